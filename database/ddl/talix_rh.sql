@@ -1,0 +1,24 @@
+-- =============================================================================
+-- TALIX stand-in database: schema TALIX_RH (employees)
+-- Loaded after talix.sql.
+-- =============================================================================
+
+-- One row per employee. The finance rights of a user are columns of the
+-- employee whose USERNAME is that database user (upper case, as Oracle's
+-- USER). A user without an employee row has none of these rights.
+CREATE TABLE "TALIX_RH.FUNCIONARIO" (
+  CODIGO_FUNCIONARIO          NUMBER          NOT NULL,
+  NOME                        VARCHAR2(100)   NOT NULL,
+  USERNAME                    VARCHAR2(30),
+  ATIVO                       INTEGER         NOT NULL DEFAULT 1,
+  -- 1 = may change and delete payable titles of a bulletin reimbursement
+  VISUALIZAR_TITULO_PAGAR     INTEGER         NOT NULL DEFAULT 0,
+  -- 1 = may remove receivable discounts of a bulletin
+  VISUALIZAR_TITULO_RECEBER   INTEGER         NOT NULL DEFAULT 0,
+  -- 1 = may delete occurrences of payable titles
+  PERMITE_EXCLUIR_OCORRENCIA  INTEGER         NOT NULL DEFAULT 0,
+  CONSTRAINT PK_FUNCIONARIO PRIMARY KEY (CODIGO_FUNCIONARIO),
+  CONSTRAINT UK_FUNCIONARIO_USERNAME UNIQUE (USERNAME),
+  CONSTRAINT FK_FUNCIONARIO_USUARIO FOREIGN KEY (USERNAME)
+    REFERENCES "TALIX.USUARIO" (USERNAME)
+);

@@ -1,0 +1,96 @@
+// The database component: a named session ("Data_Base") on an engine
+// connection that it either adopts from the host (never closing it) or opens
+// itself. Transactions are the connection's and so shared by every dataset on
+// the database. Queries find their database by name, in any letter case.
+#pragma once
+
+#include "db/Driver.h"
+#include "db/OracleDialect.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace talix::db {
+
+class DataSet;
+class Params;
+
+class Database : public QObject {
+    Q_OBJECT
+public:
+    explicit Database(QObject *parent = nullptr);
+    ~Database() override;
+
+    QString DatabaseName() const { return m_name; }
+    void SetDatabaseName(const QString &name) { m_name = name; }
+    // The live database of that name (any letter case), or nullptr.
+    static Database *find(const QString &name);
+    // The same, or talix::Error when there is none.
+    static Database &byName(const QString &name);
+
+    // ---- connection
+    // Works on a connection owned by someone else; nullptr detaches.
+    void SetHandle(Connection *handle);
+    Connection *Handle() const { return m_connection; }
+    // Opens a connection of its own through the factory and runs AfterConnect.
+    void Open();
+    // Closes every dataset and lets go of the connection (closing only its own).
+    void Close();
+    bool Connected() const { return m_connection != nullptr; }
+    std::function<std::unique_ptr<Connection>()> ConnectionFactory;
+    std::function<void(Database &)> AfterConnect;
+
+    // ---- parameter list ("NAME=VALUE" lines)
+    QStringList &Params() { return m_params; }
+    const QStringList &Params() const { return m_params; }
+    QString paramValue(const QString &name) const;
+
+    // ---- transactions
+    void StartTransaction();
+    void Commit();
+    void Rollback();
+    bool InTransaction() const;
+
+    // ---- datasets
+    void CloseDataSets();
+    void attach(DataSet *dataSet);
+    void detach(DataSet *dataSet);
+
+    // ---- running Oracle SQL
+    Connection &connection();  // connects on demand; throws when it cannot
+    // Runs every statement of the text (a plain statement or a BEGIN ... END
+    // block) with parameter values looked up by name; returns rows affected.
+    qint64 execute(const QString &oracleSql, const db::Params *params = nullptr);
+    // The statement of a query ready to step, parameters bound. A block cannot be
+    // opened as a query.
+    std::unique_ptr<Statement> openCursor(const QString &oracleSql, const db::Params *params);
+
+private:
+    void bindParameters(Statement &statement, const EngineStatement &engine, const db::Params *params) const;
+
+    QString m_name = QStringLiteral("Data_Base");
+    Connection *m_connection = nullptr;
+    std::unique_ptr<Connection> m_owned;
+    QStringList m_params;
+    std::vector<QPointer<DataSet>> m_dataSets;
+};
+
+// Rolls back on destruction unless committed: one transaction per multi-row write.
+class Transaction {
+public:
+    explicit Transaction(Database &database);
+    ~Transaction();
+    void commit();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+private:
+    Database &m_database;
+    bool m_done = false;
+};
+
+} // namespace talix::db

@@ -1,0 +1,220 @@
+#include "db/Field.h"
+
+#include "Errors.h"
+#include "db/DataSet.h"
+#include "db/DateConv.h"
+#include "text/Format.h"
+
+using namespace Qt::StringLiterals;
+
+namespace talix::db {
+
+const char *fieldTypeName(FieldType type)
+{
+    switch (type) {
+    case FieldType::String: return "String";
+    case FieldType::Integer: return "Integer";
+    case FieldType::Float: return "Float";
+    case FieldType::DateTime: return "DateTime";
+    case FieldType::Memo: return "Memo";
+    case FieldType::Blob: return "Blob";
+    case FieldType::Boolean: return "Boolean";
+    case FieldType::Unknown: break;
+    }
+    return "Unknown";
+}
+
+Field::Field(DataSet &dataSet, QString name, FieldType type, bool calculated)
+    : DisplayLabel(name), m_dataSet(dataSet), m_name(std::move(name)), m_type(type), m_calculated(calculated)
+{
+    if (type == FieldType::Integer || type == FieldType::Float)
+        Alignment = Qt::AlignRight | Qt::AlignVCenter;
+    else
+        Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QVariant Field::Value() const
+{
+    return m_dataSet.fieldValue(m_index);
+}
+
+QVariant Field::OldValue() const
+{
+    return m_dataSet.fieldOldValue(m_index);
+}
+
+void Field::SetValue(const QVariant &value)
+{
+    m_dataSet.setFieldValue(*this, convert(value));
+}
+
+QVariant Field::convert(const QVariant &value) const
+{
+    if (value.isNull() || !value.isValid())
+        return {};
+    switch (m_type) {
+    case FieldType::String:
+    case FieldType::Memo: {
+        QString s;
+        if (value.typeId() == QMetaType::Double)
+            s = text::floatToStr(value.toDouble());
+        else if (value.typeId() == QMetaType::QDateTime)
+            s = text::dateTimeToStr(value.toDateTime());
+        else
+            s = value.toString();
+        return s.isEmpty() ? QVariant() : QVariant(s);  // Oracle keeps no empty text
+    }
+    case FieldType::Integer: {
+        if (value.typeId() == QMetaType::QString) {
+            const QString s = value.toString().trimmed();
+            if (s.isEmpty())
+                return {};
+            bool ok = false;
+            const qint64 v = s.toLongLong(&ok);
+            if (!ok)
+                throw Error(u"'"_s + s + u"' não é um valor inteiro válido"_s);
+            return QVariant(v);
+        }
+        return QVariant(static_cast<qint64>(qRound64(value.toDouble())));
+    }
+    case FieldType::Float: {
+        if (value.typeId() == QMetaType::QString) {
+            const QString s = value.toString().trimmed();
+            return s.isEmpty() ? QVariant() : QVariant(text::strToFloat(s));
+        }
+        if (value.typeId() == QMetaType::QDateTime)
+            return QVariant(dateTimeToDays(value.toDateTime()));
+        return QVariant(value.toDouble());
+    }
+    case FieldType::DateTime: {
+        if (value.typeId() == QMetaType::QDateTime)
+            return value.toDateTime().isValid() ? value : QVariant();
+        if (value.typeId() == QMetaType::QDate)
+            return value.toDate().isValid() ? QVariant(value.toDate().startOfDay()) : QVariant();
+        if (value.typeId() == QMetaType::QString) {
+            const QString s = value.toString().trimmed();
+            if (s.isEmpty())
+                return {};
+            const QDateTime dt = text::strToDateTime(s);
+            if (!dt.isValid())
+                throw Error(u"'"_s + s + u"' não é uma data válida"_s);
+            return QVariant(dt);
+        }
+        return value.canConvert<QDateTime>() ? QVariant(value.toDateTime()) : QVariant();
+    }
+    case FieldType::Boolean:
+        return QVariant(value.toBool());
+    case FieldType::Blob:
+        return QVariant(value.toByteArray());
+    case FieldType::Unknown:
+        break;
+    }
+    return value;
+}
+
+QString Field::AsString() const
+{
+    const QVariant v = Value();
+    if (v.isNull())
+        return {};
+    switch (m_type) {
+    case FieldType::Float:
+        return text::floatToStr(v.toDouble());
+    case FieldType::DateTime:
+        return text::dateTimeToStr(v.toDateTime());
+    case FieldType::Boolean:
+        return v.toBool() ? u"True"_s : u"False"_s;
+    default:
+        return v.toString();
+    }
+}
+
+qint64 Field::AsInteger() const
+{
+    const QVariant v = Value();
+    if (v.isNull())
+        return 0;
+    if (v.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const qint64 n = v.toString().trimmed().toLongLong(&ok);
+        if (!ok)
+            throw Error(u"'"_s + v.toString() + u"' não é um valor inteiro válido"_s);
+        return n;
+    }
+    return qRound64(v.toDouble());
+}
+
+double Field::AsFloat() const
+{
+    const QVariant v = Value();
+    if (v.isNull())
+        return 0.0;
+    if (v.typeId() == QMetaType::QString)
+        return text::strToFloat(v.toString());
+    return v.toDouble();
+}
+
+QDateTime Field::AsDateTime() const
+{
+    const QVariant v = Value();
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::QString) {
+        const QDateTime dt = text::strToDateTime(v.toString());
+        if (!dt.isValid())
+            throw Error(u"'"_s + v.toString() + u"' não é uma data válida"_s);
+        return dt;
+    }
+    return v.toDateTime();
+}
+
+bool Field::AsBoolean() const
+{
+    const QVariant v = Value();
+    return !v.isNull() && v.toBool();
+}
+
+QByteArray Field::AsBytes() const
+{
+    const QVariant v = Value();
+    return v.isNull() ? QByteArray() : v.toByteArray();
+}
+
+void Field::SetAsString(const QString &value)
+{
+    SetValue(value.isEmpty() ? QVariant() : QVariant(value));
+}
+
+QString Field::displayTextOf(const QVariant &value) const
+{
+    if (value.isNull())
+        return {};
+    switch (m_type) {
+    case FieldType::Float:
+    case FieldType::Integer:
+        return DisplayFormat.isEmpty() ? (m_type == FieldType::Float ? text::floatToStr(value.toDouble())
+                                                                      : QString::number(value.toLongLong()))
+                                       : text::formatFloat(DisplayFormat, value.toDouble());
+    case FieldType::DateTime:
+        return DisplayFormat.isEmpty() ? text::dateTimeToStr(value.toDateTime())
+                                       : text::formatDateTime(DisplayFormat, value.toDateTime());
+    case FieldType::Boolean:
+        return value.toBool() ? u"True"_s : u"False"_s;
+    case FieldType::Blob:
+        return u"(BLOB)"_s;
+    default:
+        return value.toString();
+    }
+}
+
+QString Field::Text() const
+{
+    return AsString();
+}
+
+void Field::SetText(const QString &text)
+{
+    SetValue(QVariant(text));
+}
+
+} // namespace talix::db

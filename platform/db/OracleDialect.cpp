@@ -1,0 +1,485 @@
+#include "db/OracleDialect.h"
+
+#include "Errors.h"
+#include "db/SqlTokenizer.h"
+
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace talix::db {
+namespace {
+
+using Tokens = std::vector<SqlToken>;
+
+const QSet<QString> &sqlKeywords()
+{
+    static const QSet<QString> words = {
+        u"SELECT"_s, u"FROM"_s, u"WHERE"_s, u"AND"_s, u"OR"_s, u"NOT"_s, u"THEN"_s, u"ELSE"_s,
+        u"WHEN"_s, u"CASE"_s, u"END"_s, u"IN"_s, u"IS"_s, u"LIKE"_s, u"BETWEEN"_s, u"AS"_s,
+        u"ON"_s, u"BY"_s, u"DISTINCT"_s, u"ALL"_s, u"UNION"_s, u"MINUS"_s, u"EXCEPT"_s,
+        u"INTERSECT"_s, u"JOIN"_s, u"LEFT"_s, u"RIGHT"_s, u"INNER"_s, u"OUTER"_s, u"FULL"_s,
+        u"CROSS"_s, u"HAVING"_s, u"GROUP"_s, u"ORDER"_s, u"SET"_s, u"VALUES"_s, u"INTO"_s,
+        u"ASC"_s, u"DESC"_s, u"EXISTS"_s, u"ESCAPE"_s, u"INSERT"_s, u"UPDATE"_s, u"DELETE"_s,
+        u"WITH"_s, u"OVER"_s, u"PARTITION"_s, u"RETURN"_s, u"PRIOR"_s};
+    return words;
+}
+
+bool isKeyword(const SqlToken &t)
+{
+    return t.kind == SqlToken::Name && sqlKeywords().contains(t.text.toUpper());
+}
+
+bool isArithmetic(const SqlToken &t)
+{
+    return t.kind == SqlToken::Symbol
+        && (t.text == u"+" || t.text == u"-" || t.text == u"*" || t.text == u"/" || t.text == u"||");
+}
+
+QString partName(const SqlToken &t)
+{
+    if (t.kind == SqlToken::QuotedName)
+        return t.text.mid(1, t.text.size() - 2).replace(u"\"\""_s, u"\""_s);
+    return t.text.toUpper();
+}
+
+QString quoted(const QString &name)
+{
+    QString inner = name;
+    inner.replace(u'"', u"\"\""_s);
+    return u'"' + inner + u'"';
+}
+
+// The significant (non-blank) tokens of a range, by index.
+std::vector<int> significant(const Tokens &tokens)
+{
+    std::vector<int> out;
+    for (int i = 0; i < static_cast<int>(tokens.size()); ++i)
+        if (!tokens[i].isBlank())
+            out.push_back(i);
+    return out;
+}
+
+// ---- names, routines, sequences, pseudo-columns -------------------------------------------
+
+Tokens rewriteNames(const Tokens &in, const QSet<QString> &schemas,
+                    const std::function<bool(const QString &)> &isRoutine)
+{
+    Tokens out;
+    const int n = static_cast<int>(in.size());
+    auto nextSignificant = [&](int from) {
+        for (int j = from; j < n; ++j)
+            if (!in[j].isBlank())
+                return j;
+        return n;
+    };
+    for (int i = 0; i < n; ++i) {
+        const SqlToken &t = in[i];
+        if (t.kind != SqlToken::Name && t.kind != SqlToken::QuotedName) {
+            out.push_back(t);
+            continue;
+        }
+        // A dotted chain written without blanks: a.b.c
+        std::vector<const SqlToken *> parts{&t};
+        int j = i;
+        while (j + 2 < n && in[j + 1].isSymbol(u".")
+               && (in[j + 2].kind == SqlToken::Name || in[j + 2].kind == SqlToken::QuotedName)) {
+            parts.push_back(&in[j + 2]);
+            j += 2;
+        }
+        const int after = nextSignificant(j + 1);
+        const bool followedByParen = after < n && in[after].isSymbol(u"(");
+        QStringList names;
+        for (const SqlToken *p : parts)
+            names << partName(*p);
+        const QString full = names.join(u'.');
+        const QString last = names.last();
+
+        if (parts.size() >= 2 && parts.back()->kind == SqlToken::Name && (last == u"NEXTVAL" || last == u"CURRVAL")) {
+            const QString sequence = names.mid(0, names.size() - 1).join(u'.');
+            out.push_back({SqlToken::Name, last.toLower() + u"('"_s + sequence + u"')"_s});
+        } else if (parts.size() >= 2 && followedByParen) {
+            out.push_back({SqlToken::QuotedName, quoted(full)});
+        } else if (parts.size() >= 2 && isRoutine && isRoutine(full)) {
+            out.push_back({SqlToken::Name, quoted(full) + u"()"_s});
+        } else if (parts.size() >= 2 && schemas.contains(names.first())) {
+            out.push_back({SqlToken::QuotedName, quoted(names[0] + u'.' + names[1])});
+            for (size_t k = 2; k < parts.size(); ++k) {
+                out.push_back({SqlToken::Symbol, u"."_s});
+                out.push_back(*parts[k]);
+            }
+        } else if (parts.size() == 1 && t.kind == SqlToken::Name && !followedByParen
+                   && (last == u"SYSDATE" || last == u"USER" || last == u"UID" || last == u"SYSTIMESTAMP")) {
+            out.push_back({SqlToken::Name, (last == u"SYSTIMESTAMP" ? u"sysdate"_s : last.toLower()) + u"()"_s});
+        } else if (parts.size() == 1 && t.kind == SqlToken::Name && last == u"MINUS") {
+            out.push_back({SqlToken::Name, u"EXCEPT"_s});
+        } else {
+            for (int k = i; k <= j; ++k)
+                out.push_back(in[k]);
+        }
+        i = j;
+    }
+    return out;
+}
+
+// ---- DELETE without FROM, '' as NULL ---------------------------------------------------------
+
+void addDeleteFrom(Tokens &tokens)
+{
+    const auto sig = significant(tokens);
+    if (sig.size() >= 2 && tokens[sig[0]].isName(u"DELETE") && !tokens[sig[1]].isName(u"FROM"))
+        tokens.insert(tokens.begin() + sig[0] + 1, {{SqlToken::Space, u" "_s}, {SqlToken::Name, u"FROM"_s}});
+}
+
+void emptyTextAsNull(Tokens &tokens)
+{
+    for (SqlToken &t : tokens)
+        if (t.kind == SqlToken::String && t.text == u"''")
+            t = {SqlToken::Name, u"NULL"_s};
+}
+
+// ---- || with Oracle's NULL rule and precedence ----------------------------------------------
+
+class ConcatRewriter {
+public:
+    explicit ConcatRewriter(const Tokens &tokens) : m_t(tokens), m_sig(significant(tokens)) {}
+
+    QString render() { return render(0, static_cast<int>(m_sig.size())); }
+
+private:
+    const SqlToken &tok(int s) const { return m_t[m_sig[s]]; }
+    int count() const { return static_cast<int>(m_sig.size()); }
+
+    bool endsOperand(int s) const
+    {
+        const SqlToken &t = tok(s);
+        switch (t.kind) {
+        case SqlToken::Number:
+        case SqlToken::String:
+        case SqlToken::QuotedName:
+        case SqlToken::Parameter:
+            return true;
+        case SqlToken::Name:
+            return !isKeyword(t) || t.isName(u"END");
+        case SqlToken::Symbol:
+            return t.text == u")";
+        default:
+            return false;
+        }
+    }
+
+    int matchForward(int s) const  // s at "(" -> index of its ")"
+    {
+        int depth = 0;
+        for (int k = s; k < count(); ++k) {
+            if (tok(k).isSymbol(u"("))
+                ++depth;
+            else if (tok(k).isSymbol(u")") && --depth == 0)
+                return k;
+        }
+        return count() - 1;
+    }
+    int caseEnd(int s) const  // s at CASE -> its END
+    {
+        int depth = 0;
+        for (int k = s; k < count(); ++k) {
+            if (tok(k).isName(u"CASE"))
+                ++depth;
+            else if (tok(k).isName(u"END") && --depth == 0)
+                return k;
+        }
+        return count() - 1;
+    }
+    // Last index of the operand that starts at s, or -1.
+    int operandEnd(int s, int hi) const
+    {
+        while (s < hi && (tok(s).isSymbol(u"-") || tok(s).isSymbol(u"+")))
+            ++s;
+        if (s >= hi)
+            return -1;
+        const SqlToken &t = tok(s);
+        int end = s;
+        if (t.isSymbol(u"(")) {
+            end = matchForward(s);
+        } else if (t.isName(u"CASE")) {
+            end = caseEnd(s);
+        } else if (t.kind == SqlToken::Number || t.kind == SqlToken::String || t.kind == SqlToken::Parameter) {
+            end = s;
+        } else if ((t.kind == SqlToken::Name && !isKeyword(t)) || t.kind == SqlToken::QuotedName) {
+            while (end + 2 < hi && tok(end + 1).isSymbol(u".") && tok(end + 2).kind != SqlToken::Symbol)
+                end += 2;
+            if (end + 1 < hi && tok(end + 1).isSymbol(u"("))
+                end = matchForward(end + 1);
+        } else {
+            return -1;
+        }
+        return std::min(end, hi - 1);
+    }
+
+    QString render(int lo, int hi)
+    {
+        QString out;
+        int s = lo;
+        while (s < hi) {
+            // Is there a || chain whose first operand starts here?
+            const auto chain = chainAt(s, lo, hi);
+            if (!chain.empty()) {
+                appendPiece(out, renderChain(chain), s);
+                s = chain.back().second + 1;
+                continue;
+            }
+            if (tok(s).isSymbol(u"(")) {
+                const int close = std::min(matchForward(s), hi - 1);
+                appendPiece(out, u"("_s + render(s + 1, close) + u")"_s, s);
+                s = close + 1;
+                continue;
+            }
+            appendPiece(out, tok(s).kind == SqlToken::Parameter ? u':' + tok(s).text : tok(s).text, s);
+            ++s;
+        }
+        return out;
+    }
+
+    // Keeps the blanks that stood before a token, so that the output reads like the input.
+    void appendPiece(QString &out, const QString &piece, int s) const
+    {
+        const int from = s == 0 ? 0 : m_sig[s - 1] + 1;
+        for (int k = from; k < m_sig[s]; ++k)
+            out += m_t[k].text;
+        out += piece;
+    }
+
+    // Operands (as [first, last] index pairs) with the operators between them,
+    // when a chain holding || starts at s; empty otherwise.
+    std::vector<std::pair<int, int>> chainAt(int s, int lo, int hi)
+    {
+        if (s > lo && endsOperand(s - 1) && !tok(s).isSymbol(u"-") && !tok(s).isSymbol(u"+"))
+            return {};
+        if (s > lo && isArithmetic(tok(s - 1)))
+            return {};
+        std::vector<std::pair<int, int>> items;
+        bool hasConcat = false;
+        int k = s;
+        while (true) {
+            const int end = operandEnd(k, hi);
+            if (end < 0)
+                break;
+            items.emplace_back(k, end);
+            if (end + 1 < hi && isArithmetic(tok(end + 1)) && operandEnd(end + 2, hi) >= 0) {
+                hasConcat = hasConcat || tok(end + 1).text == u"||";
+                items.emplace_back(end + 1, end + 1);  // operator
+                k = end + 2;
+                continue;
+            }
+            break;
+        }
+        if (!hasConcat)
+            return {};
+        return items;
+    }
+
+    QString renderOperand(std::pair<int, int> range)
+    {
+        QString text;
+        for (int k = range.first; k <= range.second;) {
+            if (tok(k).isSymbol(u"(")) {
+                const int close = matchForward(k);
+                text += u"("_s + render(k + 1, close) + u")"_s;
+                k = close + 1;
+            } else if (tok(k).isName(u"CASE")) {
+                const int end = caseEnd(k);
+                text += render(k, end + 1).trimmed();
+                k = end + 1;
+            } else {
+                text += tok(k).kind == SqlToken::Parameter ? u':' + tok(k).text : tok(k).text;
+                if (tok(k).kind == SqlToken::Name && k < range.second && !tok(k + 1).isSymbol(u"(")
+                    && !tok(k + 1).isSymbol(u"."))
+                    text += u' ';
+                ++k;
+            }
+        }
+        return text;
+    }
+
+    QString renderChain(const std::vector<std::pair<int, int>> &items)
+    {
+        // Terms of the additive level (* and / bind tighter), then a left fold,
+        // since in Oracle || + - share one precedence.
+        std::vector<QString> terms;
+        std::vector<QString> ops;
+        terms.push_back(renderOperand(items[0]));
+        for (size_t k = 1; k + 1 < items.size(); k += 2) {
+            const QString op = tok(items[k].first).text;
+            const QString operand = renderOperand(items[k + 1]);
+            if (op == u"*" || op == u"/") {
+                terms.back() = terms.back() + u' ' + op + u' ' + operand;
+            } else {
+                ops.push_back(op);
+                terms.push_back(operand);
+            }
+        }
+        QString acc = terms[0];
+        for (size_t k = 0; k < ops.size(); ++k) {
+            if (ops[k] == u"||")
+                acc = u"talix_concat("_s + acc + u", "_s + terms[k + 1] + u")"_s;
+            else
+                acc = u"("_s + acc + u' ' + ops[k] + u' ' + terms[k + 1] + u")"_s;
+        }
+        return acc;
+    }
+
+    const Tokens &m_t;
+    std::vector<int> m_sig;
+};
+
+bool containsConcat(const Tokens &tokens)
+{
+    for (const SqlToken &t : tokens)
+        if (t.isSymbol(u"||"))
+            return true;
+    return false;
+}
+
+QString joinTokens(const Tokens &tokens)
+{
+    QString out;
+    for (const SqlToken &t : tokens)
+        out += t.kind == SqlToken::Parameter ? u':' + t.text : t.text;
+    return out;
+}
+
+// :name -> ?N, one number per name.
+QString numberParameters(const QString &sql, QStringList &names)
+{
+    QString out;
+    QHash<QString, int> index;
+    for (const SqlToken &t : tokenizeSql(sql)) {
+        if (t.kind != SqlToken::Parameter) {
+            out += t.text;
+            continue;
+        }
+        const QString key = t.text.toUpper();
+        auto it = index.find(key);
+        if (it == index.end()) {
+            names << t.text;
+            it = index.insert(key, static_cast<int>(names.size()));
+        }
+        out += u'?' + QString::number(*it);
+    }
+    return out;
+}
+
+std::vector<Tokens> splitStatements(const Tokens &tokens, int from, int to)
+{
+    std::vector<Tokens> out(1);
+    int depth = 0;
+    for (int i = from; i < to; ++i) {
+        const SqlToken &t = tokens[i];
+        if (t.isSymbol(u"("))
+            ++depth;
+        else if (t.isSymbol(u")"))
+            --depth;
+        if (depth == 0 && t.isSymbol(u";")) {
+            out.emplace_back();
+            continue;
+        }
+        out.back().push_back(t);
+    }
+    return out;
+}
+
+} // namespace
+
+void OracleDialect::setSchemas(const QStringList &schemas)
+{
+    m_schemas.clear();
+    for (const QString &s : schemas)
+        m_schemas.insert(s.toUpper());
+    clearCache();
+}
+
+void OracleDialect::setRoutineLookup(std::function<bool(const QString &)> isRoutine)
+{
+    m_isRoutine = std::move(isRoutine);
+    clearCache();
+}
+
+const Translation &OracleDialect::translate(const QString &oracleSql) const
+{
+    auto it = m_cache.constFind(oracleSql);
+    if (it != m_cache.constEnd())
+        return *it;
+    if (m_cache.size() > 2000)
+        m_cache.clear();
+    return *m_cache.insert(oracleSql, translateUncached(oracleSql));
+}
+
+EngineStatement OracleDialect::translateStatement(const QString &sql) const
+{
+    Tokens tokens = rewriteNames(tokenizeSql(sql), m_schemas, m_isRoutine);
+    addDeleteFrom(tokens);
+    emptyTextAsNull(tokens);
+    const QString text = containsConcat(tokens) ? ConcatRewriter(tokens).render() : joinTokens(tokens);
+    EngineStatement statement;
+    statement.sql = numberParameters(text, statement.parameters);
+    return statement;
+}
+
+Translation OracleDialect::translateUncached(const QString &oracleSql) const
+{
+    Translation result;
+    const Tokens tokens = tokenizeSql(oracleSql);
+    const auto sig = significant(tokens);
+    if (sig.empty() || !(tokens[sig[0]].isName(u"BEGIN") || tokens[sig[0]].isName(u"DECLARE"))) {
+        result.statements.push_back(translateStatement(oracleSql));
+        return result;
+    }
+    if (tokens[sig[0]].isName(u"DECLARE"))
+        throw Error(u"Bloco PL/SQL com declarações não é suportado: "_s + oracleSql);
+
+    // BEGIN ... END; : the statements between, one by one.
+    int endIndex = -1;
+    for (auto it = sig.rbegin(); it != sig.rend(); ++it) {
+        if (tokens[*it].isName(u"END")) {
+            endIndex = *it;
+            break;
+        }
+    }
+    if (endIndex < 0)
+        throw Error(u"Bloco PL/SQL sem END: "_s + oracleSql);
+    result.isBlock = true;
+    for (Tokens &part : splitStatements(tokens, sig[0] + 1, endIndex)) {
+        const auto partSig = significant(part);
+        if (partSig.empty())
+            continue;
+        const SqlToken &first = part[partSig[0]];
+        if (first.isName(u"COMMIT")) {
+            result.statements.push_back({EngineStatement::Commit, {}, {}});
+        } else if (first.isName(u"ROLLBACK")) {
+            result.statements.push_back({EngineStatement::Rollback, {}, {}});
+        } else if (first.isName(u"NULL") && partSig.size() == 1) {
+            continue;
+        } else if (first.isName(u"SELECT") || first.isName(u"INSERT") || first.isName(u"UPDATE")
+                   || first.isName(u"DELETE") || first.isName(u"WITH")) {
+            result.statements.push_back(translateStatement(joinTokens(part).trimmed()));
+        } else if (first.kind == SqlToken::Name || first.kind == SqlToken::QuotedName) {
+            // A routine call. Anything else (assignments, IF, loops) is not a call.
+            for (const SqlToken &t : part)
+                if (t.isSymbol(u":=") || t.isName(u"IF") || t.isName(u"LOOP") || t.isName(u"FOR"))
+                    throw Error(u"Instrução PL/SQL não suportada: "_s + joinTokens(part).trimmed());
+            QString call = joinTokens(part).trimmed();
+            const auto callSig = significant(part);
+            bool hasParen = false;
+            for (int s : callSig)
+                hasParen = hasParen || part[s].isSymbol(u"(");
+            if (!hasParen)
+                call += u"()"_s;
+            result.statements.push_back(translateStatement(u"SELECT "_s + call));
+        } else {
+            throw Error(u"Instrução PL/SQL não suportada: "_s + joinTokens(part).trimmed());
+        }
+    }
+    return result;
+}
+
+} // namespace talix::db

@@ -1,0 +1,79 @@
+#include "db/Params.h"
+
+#include "Errors.h"
+
+using namespace Qt::StringLiterals;
+
+namespace talix::db {
+
+QVariant Param::boundValue() const
+{
+    if (m_value.isNull())
+        return {};
+    switch (m_type) {
+    case FieldType::Integer:
+        return m_value.typeId() == QMetaType::Double ? m_value : QVariant(m_value.toLongLong());
+    case FieldType::Float:
+        return QVariant(m_value.toDouble());
+    case FieldType::DateTime:
+        return m_value.typeId() == QMetaType::QDate ? QVariant(m_value.toDate().startOfDay())
+                                                     : QVariant(m_value.toDateTime());
+    case FieldType::String:
+    case FieldType::Memo:
+        return QVariant(m_value.toString());
+    case FieldType::Boolean:
+        return QVariant(m_value.toBool());
+    default:
+        return m_value;
+    }
+}
+
+Param *Params::Items(int index) const
+{
+    if (index < 0 || index >= Count())
+        throw Error(u"Índice de parâmetro fora dos limites (%1)"_s.arg(index));
+    return m_items[static_cast<size_t>(index)].get();
+}
+
+Param *Params::FindParam(const QString &name) const
+{
+    for (const auto &p : m_items)
+        if (p->Name().compare(name, Qt::CaseInsensitive) == 0)
+            return p.get();
+    return nullptr;
+}
+
+Param *Params::ParamByName(const QString &name) const
+{
+    if (Param *p = FindParam(name))
+        return p;
+    throw Error(u"Parâmetro '"_s + name + u"' não encontrado"_s);
+}
+
+void Params::rebuild(const QStringList &names)
+{
+    std::vector<std::unique_ptr<Param>> items;
+    items.reserve(static_cast<size_t>(names.size()));
+    for (const QString &name : names) {
+        auto param = std::make_unique<Param>(name);
+        if (const Param *old = FindParam(name)) {
+            param->SetDataType(old->DataType());
+            param->SetValue(old->Value());
+        }
+        items.push_back(std::move(param));
+    }
+    m_items = std::move(items);
+}
+
+void Params::assign(const Params &other)
+{
+    m_items.clear();
+    for (const auto &p : other.m_items) {
+        auto copy = std::make_unique<Param>(p->Name());
+        copy->SetDataType(p->DataType());
+        copy->SetValue(p->Value());
+        m_items.push_back(std::move(copy));
+    }
+}
+
+} // namespace talix::db

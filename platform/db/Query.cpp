@@ -1,0 +1,138 @@
+#include "db/Query.h"
+
+#include "Errors.h"
+#include "db/Database.h"
+#include "db/SqlTokenizer.h"
+#include "db/UpdateSQL.h"
+
+using namespace Qt::StringLiterals;
+
+namespace talix::db {
+
+FieldType fieldTypeFromDeclared(const QString &declaredType)
+{
+    const QString t = declaredType.toUpper();
+    if (t.isEmpty())
+        return FieldType::Unknown;
+    if (t.contains(u"CLOB"_s) || t == u"LONG"_s || t.contains(u"MEMO"_s))
+        return FieldType::Memo;
+    if (t.contains(u"BLOB"_s) || t.contains(u"RAW"_s))
+        return FieldType::Blob;
+    if (t.contains(u"CHAR"_s) || t.contains(u"TEXT"_s))
+        return FieldType::String;
+    if (t.contains(u"DATE"_s) || t.contains(u"TIME"_s))
+        return FieldType::DateTime;
+    if (t.contains(u"BOOL"_s))
+        return FieldType::Boolean;
+    if (t.contains(u"INT"_s))
+        return FieldType::Integer;
+    return FieldType::Float;  // NUMBER, NUMERIC, DECIMAL, REAL, FLOAT, DOUBLE
+}
+
+Query::Query(QObject *parent, const QString &databaseName)
+    : DataSet(parent), m_databaseName(databaseName), m_sql([this] { sqlChanged(); })
+{
+}
+
+Query::~Query()
+{
+    if (m_attachedTo)
+        m_attachedTo->detach(this);
+}
+
+void Query::SetDatabaseName(const QString &name)
+{
+    Close();
+    m_databaseName = name;
+}
+
+Database &Query::database() const
+{
+    return Database::byName(m_databaseName);
+}
+
+void Query::sqlChanged()
+{
+    Close();
+    m_params.rebuild(sqlParameterNames(m_sql.Text()));
+}
+
+void Query::openCursor()
+{
+    Database &db = database();
+    auto statement = db.openCursor(m_sql.Text(), &m_params);
+    const int columns = statement->columnCount();
+    if (columns == 0)
+        throw Error(u"A instrução não retorna linhas; use ExecSQL"_s);
+    std::vector<FieldType> types(static_cast<size_t>(columns));
+    std::vector<Field *> fields(static_cast<size_t>(columns));
+    for (int c = 0; c < columns; ++c) {
+        Field *f = addField(statement->columnName(c), fieldTypeFromDeclared(statement->declaredType(c)));
+        fields[static_cast<size_t>(c)] = f;
+        types[static_cast<size_t>(c)] = f->DataType();
+    }
+    while (statement->step()) {
+        std::vector<QVariant> values(static_cast<size_t>(columns));
+        for (int c = 0; c < columns; ++c)
+            values[static_cast<size_t>(c)] = statement->value(c, types[static_cast<size_t>(c)]);
+        appendRow(std::move(values));
+    }
+    // An expression column the engine cannot type takes the type of its values.
+    for (int c = 0; c < columns; ++c) {
+        if (types[static_cast<size_t>(c)] != FieldType::Unknown)
+            continue;
+        FieldType inferred = FieldType::Unknown;
+        for (int r = 0; r < RecordCount(); ++r) {
+            const QVariant v = valueAt(r, c);
+            if (v.isNull())
+                continue;
+            FieldType t = v.typeId() == QMetaType::LongLong ? FieldType::Integer
+                : v.typeId() == QMetaType::Double           ? FieldType::Float
+                : v.typeId() == QMetaType::QByteArray       ? FieldType::Blob
+                                                            : FieldType::String;
+            if (inferred == FieldType::Integer && t == FieldType::Float)
+                inferred = FieldType::Float;
+            else if (inferred == FieldType::Unknown)
+                inferred = t;
+        }
+        if (inferred == FieldType::Unknown)
+            inferred = FieldType::String;
+        retypeField(c, inferred);
+    }
+    db.attach(this);
+    m_attachedTo = &db;
+}
+
+void Query::closeCursor()
+{
+    if (m_attachedTo)
+        m_attachedTo->detach(this);
+    m_attachedTo = nullptr;
+}
+
+void Query::ExecSQL()
+{
+    m_rowsAffected = database().execute(m_sql.Text(), &m_params);
+}
+
+void Query::applyChange(UpdateKind kind, const std::vector<QVariant> &values, const std::vector<QVariant> &oldValues)
+{
+    if (!m_updateObject)
+        throw Error(u"Não é possível modificar um conjunto de dados somente leitura"_s);
+    m_updateObject->apply(database(), kind, *this, values, oldValues);
+}
+
+void Query::beginApply()
+{
+    database().connection().execute(u"SAVEPOINT talix_apply"_s);
+}
+
+void Query::endApply(bool succeeded)
+{
+    Connection &conn = database().connection();
+    if (!succeeded)
+        conn.execute(u"ROLLBACK TO talix_apply"_s);
+    conn.execute(u"RELEASE talix_apply"_s);
+}
+
+} // namespace talix::db

@@ -1,0 +1,60 @@
+// A dataset over Oracle SQL on a named database: SQL held as lines, named
+// parameters, rows read at Open, and writes through an UpdateSQL object.
+#pragma once
+
+#include "db/DataSet.h"
+#include "db/Database.h"
+#include "db/Params.h"
+#include "db/SqlLines.h"
+#include "db/UpdateSQL.h"
+
+#include <QPointer>
+
+namespace talix::db {
+
+// The field type a declared column type stands for ("" when it says nothing).
+FieldType fieldTypeFromDeclared(const QString &declaredType);
+
+class Query : public DataSet {
+    Q_OBJECT
+public:
+    explicit Query(QObject *parent = nullptr, const QString &databaseName = QStringLiteral("Data_Base"));
+    ~Query() override;
+
+    QString DatabaseName() const { return m_databaseName; }
+    void SetDatabaseName(const QString &name);
+    Database &database() const;  // throws when no database has that name
+
+    SqlLines &SQL() { return m_sql; }
+    const SqlLines &SQL() const { return m_sql; }
+    db::Params &Params() { return m_params; }
+    const db::Params &Params() const { return m_params; }
+    Param *ParamByName(const QString &name) const { return m_params.ParamByName(name); }
+
+    void ExecSQL();
+    qint64 RowsAffected() const { return m_rowsAffected; }
+
+    UpdateSQL *UpdateObject() const { return m_updateObject; }
+    void SetUpdateObject(UpdateSQL *updateObject) { m_updateObject = updateObject; }
+
+protected:
+    void openCursor() override;
+    void closeCursor() override;
+    void applyChange(UpdateKind kind, const std::vector<QVariant> &values,
+                     const std::vector<QVariant> &oldValues) override;
+    void beginApply() override;
+    void endApply(bool succeeded) override;
+    bool canWrite() const override { return m_updateObject != nullptr; }
+
+private:
+    void sqlChanged();
+
+    QString m_databaseName;
+    SqlLines m_sql;
+    db::Params m_params;
+    QPointer<UpdateSQL> m_updateObject;
+    QPointer<Database> m_attachedTo;
+    qint64 m_rowsAffected = 0;
+};
+
+} // namespace talix::db

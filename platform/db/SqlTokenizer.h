@@ -1,0 +1,28 @@
+// Splits SQL text into tokens. Comments, strings and quoted identifiers are
+// kept whole, so that nothing inside them is ever taken for a parameter, a
+// name or a keyword.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+namespace talix::db {
+
+struct SqlToken {
+    enum Kind { Space, Comment, String, QuotedName, Name, Number, Parameter, Symbol };
+    Kind kind;
+    QString text;  // the token as written (Parameter: the name without the colon)
+
+    bool isName(QStringView word) const { return kind == Name && text.compare(word, Qt::CaseInsensitive) == 0; }
+    bool isSymbol(QStringView symbol) const { return kind == Symbol && text == symbol; }
+    bool isBlank() const { return kind == Space || kind == Comment; }
+};
+
+std::vector<SqlToken> tokenizeSql(const QString &sql);
+
+// The parameter names of a statement in order of first use, each once
+// (names compare without regard to letter case).
+QStringList sqlParameterNames(const QString &sql);
+
+} // namespace talix::db

@@ -1,0 +1,397 @@
+#include "db/SqliteConnection.h"
+
+#include "Errors.h"
+#include "db/DateConv.h"
+#include "db/OracleFormat.h"
+
+#include <sqlite3.h>
+
+#include <QFileInfo>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace talix::db {
+namespace {
+
+QString numberAsText(sqlite3_stmt *stmt, int column)
+{
+    if (sqlite3_column_type(stmt, column) == SQLITE_INTEGER)
+        return QString::number(sqlite3_column_int64(stmt, column));
+    return oracle::numberText(sqlite3_column_double(stmt, column));
+}
+
+class SqliteStatement final : public Statement {
+public:
+    SqliteStatement(sqlite3 *db, sqlite3_stmt *stmt) : m_db(db), m_stmt(stmt) {}
+    ~SqliteStatement() override { sqlite3_finalize(m_stmt); }
+
+    int parameterCount() const override { return m_stmt ? sqlite3_bind_parameter_count(m_stmt) : 0; }
+
+    void bind(int index, const QVariant &value) override
+    {
+        if (!m_stmt)
+            return;
+        int rc = SQLITE_OK;
+        if (value.isNull()) {
+            rc = sqlite3_bind_null(m_stmt, index);
+        } else {
+            switch (value.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+            case QMetaType::Long:
+            case QMetaType::Short:
+                rc = sqlite3_bind_int64(m_stmt, index, value.toLongLong());
+                break;
+            case QMetaType::Bool:
+                rc = sqlite3_bind_int64(m_stmt, index, value.toBool() ? 1 : 0);
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(m_stmt, index, value.toDouble());
+                break;
+            case QMetaType::QDateTime:
+                rc = sqlite3_bind_double(m_stmt, index, dateTimeToDays(value.toDateTime()));
+                break;
+            case QMetaType::QDate:
+                rc = sqlite3_bind_double(m_stmt, index, dateToDays(value.toDate()));
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray bytes = value.toByteArray();
+                rc = sqlite3_bind_blob64(m_stmt, index, bytes.constData(), static_cast<sqlite3_uint64>(bytes.size()),
+                                         SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QString text = value.toString();
+                if (text.isEmpty()) {  // Oracle keeps no empty text
+                    rc = sqlite3_bind_null(m_stmt, index);
+                } else {
+                    const QByteArray utf8 = text.toUtf8();
+                    rc = sqlite3_bind_text64(m_stmt, index, utf8.constData(), static_cast<sqlite3_uint64>(utf8.size()),
+                                             SQLITE_TRANSIENT, SQLITE_UTF8);
+                }
+                break;
+            }
+            }
+        }
+        if (rc != SQLITE_OK)
+            throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(m_db)), rc);
+    }
+
+    bool step() override
+    {
+        if (!m_stmt)
+            return false;
+        const int rc = sqlite3_step(m_stmt);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc == SQLITE_DONE) {
+            m_changes = sqlite3_changes64(m_db);
+            return false;
+        }
+        const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
+        sqlite3_reset(m_stmt);
+        throw DatabaseError(message, rc);
+    }
+
+    void reset() override
+    {
+        if (m_stmt) {
+            sqlite3_reset(m_stmt);
+            sqlite3_clear_bindings(m_stmt);
+        }
+    }
+
+    int columnCount() const override { return m_stmt ? sqlite3_column_count(m_stmt) : 0; }
+    QString columnName(int column) const override
+    {
+        return QString::fromUtf8(sqlite3_column_name(m_stmt, column));
+    }
+    QString declaredType(int column) const override
+    {
+        const char *type = sqlite3_column_decltype(m_stmt, column);
+        return type ? QString::fromLatin1(type) : QString();
+    }
+    FieldType storedType(int column) const override
+    {
+        switch (sqlite3_column_type(m_stmt, column)) {
+        case SQLITE_INTEGER:
+            return FieldType::Integer;
+        case SQLITE_FLOAT:
+            return FieldType::Float;
+        case SQLITE_TEXT:
+            return FieldType::String;
+        case SQLITE_BLOB:
+            return FieldType::Blob;
+        default:
+            return FieldType::Unknown;
+        }
+    }
+
+    QVariant value(int column, FieldType as) const override
+    {
+        const int stored = sqlite3_column_type(m_stmt, column);
+        if (stored == SQLITE_NULL)
+            return {};
+        switch (as) {
+        case FieldType::Integer:
+            if (stored == SQLITE_FLOAT)
+                return QVariant(static_cast<qint64>(std::llround(sqlite3_column_double(m_stmt, column))));
+            return QVariant(static_cast<qint64>(sqlite3_column_int64(m_stmt, column)));
+        case FieldType::Float:
+            return QVariant(sqlite3_column_double(m_stmt, column));
+        case FieldType::Boolean:
+            return QVariant(sqlite3_column_int64(m_stmt, column) != 0);
+        case FieldType::DateTime:
+            if (stored == SQLITE_TEXT) {
+                const QString text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column)));
+                QDateTime dt = QDateTime::fromString(text, Qt::ISODate);
+                return dt.isValid() ? QVariant(dt) : QVariant();
+            }
+            return QVariant(daysToDateTime(sqlite3_column_double(m_stmt, column)));
+        case FieldType::Blob: {
+            const void *data = sqlite3_column_blob(m_stmt, column);
+            return QVariant(QByteArray(static_cast<const char *>(data), sqlite3_column_bytes(m_stmt, column)));
+        }
+        case FieldType::String:
+        case FieldType::Memo:
+            if (stored == SQLITE_INTEGER || stored == SQLITE_FLOAT)
+                return QVariant(numberAsText(m_stmt, column));
+            [[fallthrough]];
+        case FieldType::Unknown:
+            break;
+        }
+        switch (stored) {
+        case SQLITE_INTEGER:
+            return QVariant(static_cast<qint64>(sqlite3_column_int64(m_stmt, column)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(m_stmt, column));
+        case SQLITE_BLOB:
+            if (as != FieldType::String && as != FieldType::Memo) {
+                const void *data = sqlite3_column_blob(m_stmt, column);
+                return QVariant(QByteArray(static_cast<const char *>(data), sqlite3_column_bytes(m_stmt, column)));
+            }
+            [[fallthrough]];
+        default:
+            return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column)),
+                                              sqlite3_column_bytes(m_stmt, column)));
+        }
+    }
+
+    qint64 rowsAffected() const override { return m_changes; }
+
+private:
+    sqlite3 *m_db;
+    sqlite3_stmt *m_stmt;
+    qint64 m_changes = 0;
+};
+
+// ---- user functions through std::function ----------------------------------------------------
+
+struct FunctionBox {
+    Connection::ScalarFunction function;
+};
+
+QVariant argumentValue(sqlite3_value *v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qint64>(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_value_double(v));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char *>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
+    default:
+        return {};
+    }
+}
+
+void setResult(sqlite3_context *ctx, const QVariant &value)
+{
+    if (value.isNull()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+        sqlite3_result_int64(ctx, value.toLongLong());
+        return;
+    case QMetaType::Bool:
+        sqlite3_result_int64(ctx, value.toBool() ? 1 : 0);
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_result_double(ctx, value.toDouble());
+        return;
+    case QMetaType::QDateTime:
+        sqlite3_result_double(ctx, dateTimeToDays(value.toDateTime()));
+        return;
+    case QMetaType::QDate:
+        sqlite3_result_double(ctx, dateToDays(value.toDate()));
+        return;
+    case QMetaType::QByteArray: {
+        const QByteArray b = value.toByteArray();
+        sqlite3_result_blob64(ctx, b.constData(), static_cast<sqlite3_uint64>(b.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    default: {
+        const QByteArray utf8 = value.toString().toUtf8();
+        if (utf8.isEmpty())
+            sqlite3_result_null(ctx);
+        else
+            sqlite3_result_text64(ctx, utf8.constData(), static_cast<sqlite3_uint64>(utf8.size()), SQLITE_TRANSIENT,
+                                  SQLITE_UTF8);
+    }
+    }
+}
+
+void callBoxed(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    auto *box = static_cast<FunctionBox *>(sqlite3_user_data(ctx));
+    QVariantList args;
+    args.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        args.append(argumentValue(argv[i]));
+    try {
+        setResult(ctx, box->function(args));
+    } catch (const talix::Error &e) {
+        const QByteArray text = e.message().toUtf8();
+        sqlite3_result_error(ctx, text.constData(), static_cast<int>(text.size()));
+    } catch (const std::exception &e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
+} // namespace
+
+// ---- connection -------------------------------------------------------------------------------
+
+SqliteConnection::SqliteConnection(sqlite3 *db, bool owned) : m_db(db), m_owned(owned)
+{
+    installOracleFunctions(m_db, this);
+    m_dialect.setRoutineLookup([this](const QString &name) { return hasFunction(name); });
+    sqlite3_busy_timeout(m_db, 5000);
+    execute(u"PRAGMA foreign_keys = ON"_s);
+    execute(u"CREATE TEMP TABLE IF NOT EXISTS DUAL (DUMMY VARCHAR2(1))"_s);
+    execute(u"INSERT INTO temp.DUAL SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM temp.DUAL)"_s);
+}
+
+std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    const QByteArray name = path.toUtf8();
+    const int rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
+                                   nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : u"out of memory"_s;
+        sqlite3_close(db);
+        throw DatabaseError(u"Não foi possível abrir o banco de dados \""_s + path + u"\": "_s + message, rc);
+    }
+    std::unique_ptr<SqliteConnection> connection(new SqliteConnection(db, true));
+    // A file that is not a database shows up at the first read, not at open.
+    connection->execute(u"SELECT count(*) FROM sqlite_master"_s);
+    return connection;
+}
+
+std::unique_ptr<SqliteConnection> SqliteConnection::adopt(sqlite3 *handle)
+{
+    return std::unique_ptr<SqliteConnection>(new SqliteConnection(handle, false));
+}
+
+SqliteConnection::~SqliteConnection()
+{
+    if (m_owned)
+        sqlite3_close_v2(m_db);
+}
+
+QString SqliteConnection::fileName() const
+{
+    const char *name = sqlite3_db_filename(m_db, "main");
+    return name ? QString::fromUtf8(name) : QString();
+}
+
+void SqliteConnection::fail(const QString &what) const
+{
+    throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(m_db)) + (what.isEmpty() ? QString() : u"\n"_s + what),
+                        sqlite3_errcode(m_db));
+}
+
+std::unique_ptr<Statement> SqliteConnection::prepare(const QString &engineSql)
+{
+    const QByteArray utf8 = engineSql.toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    const char *tail = nullptr;
+    if (sqlite3_prepare_v2(m_db, utf8.constData(), static_cast<int>(utf8.size()), &stmt, &tail) != SQLITE_OK)
+        fail(engineSql);
+    // Only comments may follow the statement.
+    if (tail && *tail) {
+        sqlite3_stmt *rest = nullptr;
+        const int rc = sqlite3_prepare_v2(m_db, tail, -1, &rest, nullptr);
+        sqlite3_finalize(rest);
+        if (rc != SQLITE_OK || rest) {
+            sqlite3_finalize(stmt);
+            throw DatabaseError(u"Mais de uma instrução SQL num só comando: "_s + engineSql);
+        }
+    }
+    return std::make_unique<SqliteStatement>(m_db, stmt);
+}
+
+void SqliteConnection::execute(const QString &engineSql)
+{
+    char *error = nullptr;
+    if (sqlite3_exec(m_db, engineSql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error);
+        sqlite3_free(error);
+        throw DatabaseError(message, sqlite3_errcode(m_db));
+    }
+}
+
+bool SqliteConnection::inTransaction() const
+{
+    return sqlite3_get_autocommit(m_db) == 0;
+}
+
+void SqliteConnection::registerFunction(const QString &name, int argumentCount, ScalarFunction function,
+                                        bool deterministic)
+{
+    auto *box = new FunctionBox{std::move(function)};
+    const int flags = SQLITE_UTF8 | (deterministic ? SQLITE_DETERMINISTIC : 0);
+    const int rc = sqlite3_create_function_v2(m_db, name.toUtf8().constData(), argumentCount, flags, box, callBoxed,
+                                              nullptr, nullptr, [](void *p) { delete static_cast<FunctionBox *>(p); });
+    if (rc != SQLITE_OK)
+        fail(u"function "_s + name);
+    m_functions.insert(name.toUpper());
+    m_dialect.clearCache();
+}
+
+bool SqliteConnection::hasFunction(const QString &name) const
+{
+    return m_functions.contains(name.toUpper());
+}
+
+void SqliteConnection::setSessionUser(const QString &name, qint64 id)
+{
+    m_user = name.toUpper();
+    m_userId = id;
+}
+
+void SqliteConnection::setServerTime(const QDateTime &now)
+{
+    m_clockOffsetMs = QDateTime::currentDateTime().msecsTo(now);
+}
+
+QDateTime SqliteConnection::serverTime() const
+{
+    return QDateTime::currentDateTime().addMSecs(m_clockOffsetMs);
+}
+
+} // namespace talix::db

@@ -1,0 +1,65 @@
+// The SQLite engine driver: one sqlite3 connection with Oracle's built-in
+// functions and session values (USER, UID, SYSDATE) so that translated Oracle
+// SQL runs on it.
+#pragma once
+
+#include "db/Driver.h"
+#include "db/OracleDialect.h"
+
+#include <QDateTime>
+#include <QSet>
+
+struct sqlite3;
+
+namespace talix::db {
+
+class SqliteConnection final : public Connection {
+public:
+    // Opens (or creates) a database file; ":memory:" gives a private in-memory one.
+    static std::unique_ptr<SqliteConnection> open(const QString &path);
+    // Wraps a connection opened elsewhere; it is never closed here.
+    static std::unique_ptr<SqliteConnection> adopt(sqlite3 *handle);
+    ~SqliteConnection() override;
+
+    SqliteConnection(const SqliteConnection &) = delete;
+    SqliteConnection &operator=(const SqliteConnection &) = delete;
+
+    sqlite3 *handle() const { return m_db; }
+    QString fileName() const;
+
+    std::unique_ptr<Statement> prepare(const QString &engineSql) override;
+    void execute(const QString &engineSql) override;
+    bool inTransaction() const override;
+    const OracleDialect &dialect() const override { return m_dialect; }
+    OracleDialect &dialect() { return m_dialect; }
+
+    void registerFunction(const QString &name, int argumentCount, ScalarFunction function,
+                          bool deterministic = false) override;
+    bool hasFunction(const QString &name) const override;
+
+    // The session values that Oracle's USER, UID and SYSDATE give.
+    void setSessionUser(const QString &name, qint64 id);
+    QString sessionUser() const { return m_user; }
+    qint64 sessionUserId() const { return m_userId; }
+    // The server clock runs on from the time given (tests and the host set it).
+    void setServerTime(const QDateTime &now);
+    void resetServerTime() { m_clockOffsetMs = 0; }
+    QDateTime serverTime() const;
+
+    // Installs Oracle's functions on a bare handle (also used by the shell extension).
+    static void installOracleFunctions(sqlite3 *db, SqliteConnection *session);
+
+private:
+    SqliteConnection(sqlite3 *db, bool owned);
+    [[noreturn]] void fail(const QString &what) const;
+
+    sqlite3 *m_db;
+    bool m_owned;
+    OracleDialect m_dialect;
+    QSet<QString> m_functions;
+    QString m_user = QStringLiteral("TALIX");
+    qint64 m_userId = 0;
+    qint64 m_clockOffsetMs = 0;
+};
+
+} // namespace talix::db

@@ -1,0 +1,132 @@
+#include "support/TestDatabase.h"
+
+#include "Errors.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using talix::db::Database;
+using talix::db::Query;
+
+namespace {
+
+TEST(DatabaseTest, AdoptedHandleIsNeverClosed)
+{
+    auto connection = talix::db::SqliteConnection::open(u":memory:"_s);
+    connection->execute(u"create table t(a number); insert into t values (1)"_s);
+    {
+        Database database;
+        database.SetHandle(connection.get());
+        Query q(nullptr);
+        q.SQL().Add(u"select a from t"_s);
+        q.Open();
+        database.Close();  // closes its datasets, lets go of the handle
+        EXPECT_FALSE(q.Active());
+        EXPECT_FALSE(database.Connected());
+    }
+    connection->execute(u"insert into t values (2)"_s);  // still usable
+}
+
+TEST(DatabaseTest, FoundByNameInAnyLetterCase)
+{
+    Database database;
+    EXPECT_EQ(Database::find(u"DATA_BASE"_s), &database);
+    EXPECT_EQ(Database::find(u"data_base"_s), &database);
+    EXPECT_EQ(Database::find(u"outra"_s), nullptr);
+}
+
+TEST(DatabaseTest, AnUnconnectedDatabaseIsAClearError)
+{
+    Database database;
+    Query q(nullptr);
+    q.SQL().Add(u"select 1 from dual"_s);
+    try {
+        q.Open();
+        FAIL();
+    } catch (const talix::Error &e) {
+        EXPECT_EQ(e.message(), u"O banco de dados \"Data_Base\" não está conectado"_s);
+    }
+}
+
+TEST(DatabaseTest, OpensItsOwnConnectionAndRunsAfterConnect)
+{
+    Database database;
+    int connects = 0;
+    database.ConnectionFactory = [] { return talix::db::SqliteConnection::open(u":memory:"_s); };
+    database.AfterConnect = [&connects](Database &) { ++connects; };
+    database.execute(u"create table t(a number)"_s);
+    database.execute(u"insert into t values (1)"_s);
+    EXPECT_EQ(connects, 1);
+    database.SetHandle(nullptr);
+}
+
+TEST(DatabaseTest, TransactionIsSharedByEveryDatasetAndRollsBack)
+{
+    talix::test::TestDatabase db;
+    db.exec(u"create table t(a number)"_s);
+    {
+        talix::db::Transaction tx(db.database);
+        Query insert(nullptr);
+        insert.SQL().Add(u"insert into t values (:a)"_s);
+        insert.ParamByName(u"a"_s)->SetAsInteger(1);
+        insert.ExecSQL();
+        EXPECT_EQ(db.scalar(u"select count(*) from t"_s).toInt(), 1);  // same session sees it
+        EXPECT_THROW(db.database.StartTransaction(), talix::Error);
+    }  // not committed: rolled back
+    EXPECT_FALSE(db.database.InTransaction());
+    EXPECT_EQ(db.scalar(u"select count(*) from t"_s).toInt(), 0);
+}
+
+TEST(DatabaseTest, BlocksRunRoutinesAndTheirCommitActsOnTheSession)
+{
+    talix::test::TestDatabase db;
+    db.exec(u"create table \"TALIX.LOG\"(v varchar2(10))"_s);
+    db.connection().dialect().setSchemas({u"TALIX"_s});
+    QStringList calls;
+    db.connection().registerFunction(u"TALIX.PKG_LOG.GRAVA"_s, 1, [&calls](const QVariantList &args) {
+        calls << args.value(0).toString();
+        return QVariant();
+    });
+    db.database.StartTransaction();
+    Query block(nullptr);
+    block.SQL().Add(u"BEGIN"_s);
+    block.SQL().Add(u"  talix.pkg_log.grava(:v);"_s);
+    block.SQL().Add(u"  INSERT INTO talix.log VALUES (:v);"_s);
+    block.SQL().Add(u"  COMMIT;"_s);
+    block.SQL().Add(u"END;"_s);
+    block.ParamByName(u"v"_s)->SetAsString(u"ok"_s);
+    block.ExecSQL();
+    EXPECT_EQ(calls, QStringList{u"ok"_s});
+    EXPECT_FALSE(db.database.InTransaction());  // the block committed
+    EXPECT_EQ(db.scalar(u"select count(*) from talix.log"_s).toInt(), 1);
+}
+
+TEST(DatabaseTest, AFailingBlockLeavesNothingHalfWritten)
+{
+    talix::test::TestDatabase db;
+    db.exec(u"create table t(a number not null)"_s);
+    EXPECT_THROW(db.database.execute(u"BEGIN INSERT INTO t VALUES (1); INSERT INTO t VALUES (NULL); END;"_s),
+                 talix::DatabaseError);
+    EXPECT_EQ(db.scalar(u"select count(*) from t"_s).toInt(), 0);
+}
+
+TEST(DatabaseTest, AnUnreadableFileIsAClearError)
+{
+    const QString path = QDir::tempPath() + u"/talix-not-a-db.txt"_s;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("this is no database, just some text that is long enough to look like a header....");
+    file.close();
+    try {
+        talix::db::SqliteConnection::open(path);
+        FAIL();
+    } catch (const talix::DatabaseError &e) {
+        EXPECT_TRUE(e.message().contains(u"not a database"_s)) << e.message().toStdString();
+    }
+    QFile::remove(path);
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+#include "db/OracleDialect.h"
+#include "support/TestDatabase.h"
+
+#include "Errors.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using talix::db::EngineStatement;
+using talix::db::OracleDialect;
+
+namespace {
+
+OracleDialect dialect()
+{
+    OracleDialect d;
+    d.setSchemas({u"TALIX"_s, u"TALIX_FIN"_s, u"TALIX_VEN"_s});
+    d.setRoutineLookup([](const QString &name) { return name == u"TALIX.PKG_TALIX.GET_EMPRESA"_s; });
+    return d;
+}
+
+struct TextCase {
+    const char *oracle;
+    const char *engine;
+};
+
+class DialectText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(DialectText, TranslatesToEngineForm)
+{
+    const auto d = dialect();
+    const auto &t = d.translate(QString::fromUtf8(GetParam().oracle));
+    ASSERT_EQ(t.statements.size(), 1u);
+    EXPECT_EQ(t.statements[0].sql.toStdString(), GetParam().engine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OracleForms, DialectText,
+    ::testing::Values(
+        TextCase{"select * from talix_fin.titulo_receber t", "select * from \"TALIX_FIN.TITULO_RECEBER\" t"},
+        TextCase{"select t.valor from talix_fin.titulo_receber t where t.x = 1",
+                 "select t.valor from \"TALIX_FIN.TITULO_RECEBER\" t where t.x = 1"},
+        TextCase{"select TALIX.PKG_TALIX.Get_Empresa EMPRESA from dual",
+                 "select \"TALIX.PKG_TALIX.GET_EMPRESA\"() EMPRESA from dual"},
+        TextCase{"select talix_fin.pkg_titulo_receber.valor_aberto(:k) v from dual",
+                 "select \"TALIX_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO\"(?1) v from dual"},
+        TextCase{"select pkg_x.f(1) from dual", "select \"PKG_X.F\"(1) from dual"},
+        TextCase{"SELECT sq_instrucao_titulo.NEXTVAL SEQUENCIAL FROM DUAL",
+                 "SELECT nextval('SQ_INSTRUCAO_TITULO') SEQUENCIAL FROM DUAL"},
+        TextCase{"select talix_fin.sq_x.currval from dual", "select currval('TALIX_FIN.SQ_X') from dual"},
+        TextCase{"select user \"USER\", uid, sysdate from dual", "select user() \"USER\", uid(), sysdate() from dual"},
+        TextCase{"DELETE TALIX.CLAUSULA_IN WHERE CHAVE = :Chave", "DELETE FROM \"TALIX.CLAUSULA_IN\" WHERE CHAVE = ?1"},
+        TextCase{"delete from t where a = :a", "delete from t where a = ?1"},
+        TextCase{"select :a, :b, :A from dual", "select ?1, ?2, ?1 from dual"},
+        TextCase{"select ':x' from t /* :y */ where c = '' -- :z", "select ':x' from t /* :y */ where c = NULL -- :z"},
+        TextCase{"select a from t minus select a from u", "select a from t EXCEPT select a from u"},
+        TextCase{"select a || b x from t", "select talix_concat(a, b) x from t"},
+        TextCase{"select 'n: ' || nvl(a, b) || c from t", "select talix_concat(talix_concat('n: ', nvl(a, b)), c) from t"},
+        TextCase{"select a + b || c from t", "select talix_concat((a + b), c) from t"},
+        TextCase{"select a || b * 2 - c from t", "select (talix_concat(a, b * 2) - c) from t"},
+        TextCase{"select nvl(a || b, 'x') from t", "select nvl(talix_concat(a, b), 'x') from t"},
+        TextCase{"select case when x = 1 then a || b else c end from t",
+                 "select case when x = 1 then talix_concat(a, b) else c end from t"},
+        TextCase{"select t.a || '-' || :p from t", "select talix_concat(talix_concat(t.a, '-'), ?1) from t"}));
+
+TEST(Dialect, BlockRunsEachStatementAndCallsRoutines)
+{
+    const auto d = dialect();
+    const auto &t = d.translate(u"BEGIN  TALIX_FIS.PKG_X.grava;  DELETE TALIX_FIN.T; COMMIT; talix.pkg_talix.set_empresa(:empresa); END;"_s);
+    ASSERT_TRUE(t.isBlock);
+    ASSERT_EQ(t.statements.size(), 4u);
+    EXPECT_EQ(t.statements[0].sql, u"SELECT \"TALIX_FIS.PKG_X.GRAVA\"()"_s);
+    EXPECT_EQ(t.statements[1].sql, u"DELETE FROM \"TALIX_FIN.T\""_s);
+    EXPECT_EQ(t.statements[2].kind, EngineStatement::Commit);
+    EXPECT_EQ(t.statements[3].sql, u"SELECT \"TALIX.PKG_TALIX.SET_EMPRESA\"(?1)"_s);
+    EXPECT_EQ(t.statements[3].parameters, QStringList{u"empresa"_s});
+}
+
+TEST(Dialect, RefusesPlsqlItCannotRun)
+{
+    const auto d = dialect();
+    EXPECT_THROW(d.translate(u"BEGIN x := 1; END;"_s), talix::Error);
+    EXPECT_THROW(d.translate(u"DECLARE n NUMBER; BEGIN NULL; END;"_s), talix::Error);
+}
+
+// The Oracle semantics SQLite lacks, shown on the engine itself.
+struct ResultCase {
+    const char *expression;
+    QVariant expected;
+};
+
+class DialectResult : public ::testing::TestWithParam<ResultCase> {};
+
+TEST_P(DialectResult, GivesOracleResult)
+{
+    talix::test::TestDatabase db;
+    db.exec(u"create table t(a varchar2(10), b varchar2(10), n number, d date);"
+            u"insert into t values('x', null, 10, 45000.75);"_s);
+    const QVariant got = db.scalar(u"select "_s + QString::fromUtf8(GetParam().expression) + u" from t"_s);
+    const QVariant &want = GetParam().expected;
+    if (want.isNull()) {
+        EXPECT_TRUE(got.isNull()) << got.toString().toStdString();
+    } else if (want.typeId() == QMetaType::Double) {
+        EXPECT_DOUBLE_EQ(got.toDouble(), want.toDouble());
+    } else {
+        EXPECT_EQ(got.toString().toStdString(), want.toString().toStdString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OracleSemantics, DialectResult,
+    ::testing::Values(ResultCase{"a || b", u"x"_s},                  // NULL inside || counts as empty
+                      ResultCase{"b || b", QVariant()},              // but NULL || NULL is NULL
+                      ResultCase{"'n=' || n", u"n=10"_s},            // numbers as Oracle writes them
+                      ResultCase{"nvl('', 'empty')", u"empty"_s},    // '' is NULL
+                      ResultCase{"d - 44999", QVariant(1.75)},       // date arithmetic gives days
+                      ResultCase{"trunc(d) - 44999", QVariant(1.0)},
+                      ResultCase{"n - 2 || 'x'", u"8x"_s}));         // || shares + - precedence
+
+} // namespace

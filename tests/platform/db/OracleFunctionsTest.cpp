@@ -1,0 +1,105 @@
+#include "support/TestDatabase.h"
+
+#include "Errors.h"
+#include "db/DateConv.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Case {
+    const char *expression;
+    const char *expected;  // nullptr: NULL
+};
+
+class OracleFunctions : public ::testing::TestWithParam<Case> {};
+
+// Results are compared as the text to_char gives without a format, dates as DD/MM/YYYY HH24:MI:SS.
+TEST_P(OracleFunctions, MatchOracle)
+{
+    talix::test::TestDatabase db;
+    const QVariant got = db.scalar(u"select "_s + QString::fromUtf8(GetParam().expression) + u" r from dual"_s);
+    if (!GetParam().expected) {
+        EXPECT_TRUE(got.isNull()) << "got " << got.toString().toStdString();
+        return;
+    }
+    QString text = got.toString();
+    if (got.typeId() == QMetaType::Double) {
+        text = QString::number(got.toDouble(), 'g', 15);
+    }
+    EXPECT_EQ(text.toStdString(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OracleFunctions,
+    ::testing::Values(
+        Case{"nvl(null, 2)", "2"}, Case{"nvl(1, 2)", "1"}, Case{"nvl2(null, 'a', 'b')", "b"},
+        Case{"nvl2(0, 'a', 'b')", "a"},
+        Case{"decode(2, 1, 'um', 2, 'dois', 'outro')", "dois"}, Case{"decode(9, 1, 'um', 'outro')", "outro"},
+        Case{"decode(9, 1, 'um')", nullptr}, Case{"decode(null, null, 'nulo', 'x')", "nulo"},
+        Case{"decode('1', 1, 'num')", "num"},
+        Case{"trunc(12.789)", "12"}, Case{"trunc(12.789, 2)", "12.78"}, Case{"trunc(-12.7)", "-12"},
+        Case{"trunc(0.29, 2)", "0.29"},
+        Case{"round(2.675, 2)", "2.68"}, Case{"round(-2.5)", "-3"}, Case{"round(1.005, 2)", "1.01"},
+        Case{"round(12.344, 2)", "12.34"}, Case{"round(null, 2)", nullptr},
+        Case{"to_char(to_date('15/03/2026 14:05:09', 'DD/MM/YYYY HH24:MI:SS'), 'DD/MM/YYYY HH24:MI:SS')",
+             "15/03/2026 14:05:09"},
+        Case{"to_char(trunc(to_date('15/03/2026 14:05', 'DD/MM/YYYY HH24:MI'), 'MM'), 'DD/MM/YYYY')", "01/03/2026"},
+        Case{"to_char(trunc(to_date('15/03/2026', 'DD/MM/YYYY'), 'YYYY'), 'DD/MM/YYYY')", "01/01/2026"},
+        Case{"to_char(round(to_date('15/03/2026 13:00', 'DD/MM/YYYY HH24:MI'), 'DD'), 'DD/MM/YYYY')", "16/03/2026"},
+        Case{"to_char(to_date('01/01/1500'), 'DD/MM/YYYY')", "01/01/1500"},
+        Case{"to_char(to_date('05-FEV-2026', 'DD-MON-YYYY'), 'DD/MM/YYYY')", "05/02/2026"},
+        Case{"to_char(to_date('05/02/2026', 'DD/MM/YYYY'), 'DD-MON-YYYY')", "05-FEV-2026"},
+        Case{"to_char(to_date('05/02/2026', 'DD/MM/YYYY'), 'MONTH', 'NLS_DATE_LANGUAGE=PORTUGUESE')", "FEVEREIRO"},
+        Case{"to_char(to_date('05/05/2026', 'DD/MM/YYYY'), 'MONTH', 'NLS_DATE_LANGUAGE=PORTUGUESE')", "MAIO     "},
+        Case{"to_char(to_date('05/02/26', 'dd/mm/rrrr'), 'dd/mm/rrrr')", "05/02/2026"},
+        Case{"to_char(1234567.891, 'FM99G999G990D00')", "1.234.567,89"}, Case{"to_char(0.5, 'FM99G999G990D00')", "0,50"},
+        Case{"to_char(-12.5, 'FM99G999G990D00')", "-12,50"}, Case{"to_char(1.2345, 'FM9990D000')", "1,235"},
+        Case{"to_char(5, '09')", " 05"}, Case{"to_char(123456, '9G999')", "######"},
+        Case{"to_char(42)", "42"}, Case{"to_char(2.5)", "2,5"},
+        Case{"to_number('10,00')", "10"}, Case{"to_number(' 7 ')", "7"}, Case{"to_number('2,5')", "2.5"},
+        Case{"sign(-4)", "-1"}, Case{"sign(0)", "0"},
+        Case{"lpad('7', 3, '0')", "007"}, Case{"lpad('abcd', 2)", "ab"}, Case{"rpad('ab', 4, '*')", "ab**"},
+        Case{"rpad(' ', 2)", "  "},
+        Case{"substr('abcdef', 0, 2)", "ab"}, Case{"substr('abcdef', -2)", "ef"}, Case{"substr('abc', 5)", nullptr},
+        Case{"instr('a,b,c', ',', 1, 2)", "4"}, Case{"instr('a,b,c', ',', -1)", "4"}, Case{"instr('abc', 'z')", "0"},
+        Case{"trim('  x  ')", "x"}, Case{"trim('   ')", nullptr}, Case{"ltrim('xxab', 'x')", "ab"},
+        Case{"rtrim('ab  ')", "ab"},
+        Case{"greatest(1, 5, 3)", "5"}, Case{"least(4, 2, 9)", "2"}, Case{"greatest(1, null)", nullptr},
+        Case{"greatest('b', 'a')", "b"},
+        Case{"to_char(add_months(to_date('31/01/2026', 'DD/MM/YYYY'), 1), 'DD/MM/YYYY')", "28/02/2026"},
+        Case{"to_char(add_months(to_date('28/02/2026', 'DD/MM/YYYY'), 1), 'DD/MM/YYYY')", "31/03/2026"},
+        Case{"to_char(add_months(to_date('15/01/2026', 'DD/MM/YYYY'), -2), 'DD/MM/YYYY')", "15/11/2025"},
+        Case{"to_char(last_day(to_date('10/02/2028', 'DD/MM/YYYY')), 'DD/MM/YYYY')", "29/02/2028"},
+        Case{"mod(10, 3)", "1"}, Case{"replace('a-b-c', '-')", "abc"}, Case{"replace('a-b', '-', '+')", "a+b"},
+        Case{"concat('a', null)", "a"}, Case{"initcap('joão da silva')", "João Da Silva"}));
+
+TEST(OracleFunctionErrors, BadInputFailsTheStatementWithOracleCode)
+{
+    talix::test::TestDatabase db;
+    for (const char *expr : {"to_number('abc')", "to_date('31/02/2026', 'DD/MM/YYYY')", "to_date('xx/01/2026')"}) {
+        try {
+            db.scalar(u"select "_s + QString::fromUtf8(expr) + u" from dual"_s);
+            ADD_FAILURE() << expr << " did not fail";
+        } catch (const talix::DatabaseError &e) {
+            EXPECT_TRUE(e.message().startsWith(u"ORA-"_s)) << e.message().toStdString();
+        }
+    }
+}
+
+TEST(OracleSession, SysdateFollowsTheServerClockAndUserIsTheSessionUser)
+{
+    talix::test::TestDatabase db;
+    const QDateTime server(QDate(2026, 3, 10), QTime(8, 30, 0));
+    db.connection().setServerTime(server);
+    db.connection().setSessionUser(u"maria"_s, 42);
+    const QDateTime now = talix::db::daysToDateTime(db.scalar(u"select sysdate from dual"_s).toDouble());
+    EXPECT_LE(std::abs(now.secsTo(server)), 2);
+    EXPECT_EQ(db.scalar(u"select user from dual"_s).toString(), u"MARIA"_s);
+    EXPECT_EQ(db.scalar(u"select uid from dual"_s).toLongLong(), 42);
+    EXPECT_EQ(db.scalar(u"select trunc(sysdate) - to_date('09/03/2026', 'DD/MM/YYYY') from dual"_s).toDouble(), 1.0);
+}
+
+} // namespace

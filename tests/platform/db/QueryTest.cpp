@@ -1,0 +1,290 @@
+#include "support/TestDatabase.h"
+
+#include "Errors.h"
+#include "db/DataSource.h"
+#include "text/Format.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using talix::db::DataSet;
+using talix::db::FieldType;
+using talix::db::Query;
+
+namespace {
+
+class QueryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db.exec(u"create table \"TALIX_FIN.TITULO\" (ID NUMBER primary key, NOME VARCHAR2(40), VALOR NUMBER, "
+                u"VENC DATE, OBS CLOB, QTD INTEGER);"
+                u"insert into \"TALIX_FIN.TITULO\" values (1, 'Alfa', 100.5, 46000.5, 'memo 1', 3);"
+                u"insert into \"TALIX_FIN.TITULO\" values (2, 'beta', NULL, 46001, NULL, NULL);"
+                u"insert into \"TALIX_FIN.TITULO\" values (3, 'Gama', 1234.567, NULL, 'x', 1);"_s);
+        db.connection().dialect().setSchemas({u"TALIX_FIN"_s});
+    }
+
+    std::unique_ptr<Query> open(const QString &sql)
+    {
+        auto q = std::make_unique<Query>(nullptr, u"data_base"_s);  // the name in any letter case
+        q->SQL().Add(sql);
+        q->Open();
+        return q;
+    }
+
+    talix::test::TestDatabase db;
+};
+
+TEST_F(QueryTest, FieldsTakeTheirTypesFromTheDeclaredColumns)
+{
+    auto q = open(u"select t.*, t.valor * 2 dobro from talix_fin.titulo t order by id"_s);
+    EXPECT_EQ(q->FieldByName(u"id"_s)->DataType(), FieldType::Float);
+    EXPECT_EQ(q->FieldByName(u"NOME"_s)->DataType(), FieldType::String);
+    EXPECT_EQ(q->FieldByName(u"VENC"_s)->DataType(), FieldType::DateTime);
+    EXPECT_EQ(q->FieldByName(u"OBS"_s)->DataType(), FieldType::Memo);
+    EXPECT_EQ(q->FieldByName(u"QTD"_s)->DataType(), FieldType::Integer);
+    EXPECT_EQ(q->FieldByName(u"DOBRO"_s)->DataType(), FieldType::Float);  // from its values
+    EXPECT_EQ(q->RecordCount(), 3);
+    EXPECT_EQ(q->FieldByName(u"VENC"_s)->AsDateTime(), QDateTime(QDate(2025, 12, 9), QTime(12, 0)));
+    EXPECT_EQ(q->FieldByName(u"NOME"_s)->AsString(), u"Alfa"_s);
+    EXPECT_THROW(q->FieldByName(u"NADA"_s), talix::Error);
+    EXPECT_EQ(q->FindField(u"NADA"_s), nullptr);
+}
+
+TEST_F(QueryTest, DeclaredTypeWinsForAnExpressionColumn)
+{
+    Query q(nullptr);
+    q.SQL().Add(u"select max(venc) ultimo, count(*) n from talix_fin.titulo"_s);
+    q.DeclareField(u"ULTIMO"_s, FieldType::DateTime);
+    q.Open();
+    EXPECT_EQ(q.FieldByName(u"ULTIMO"_s)->AsDateTime().date(), QDate(2025, 12, 10));
+    EXPECT_EQ(q.FieldByName(u"N"_s)->DataType(), FieldType::Integer);
+}
+
+TEST_F(QueryTest, ParametersByNameAndPositionOneValuePerName)
+{
+    Query q(nullptr);
+    q.SQL().Add(u"select id from talix_fin.titulo"_s);
+    q.SQL().Add(u" where (id = :id or :id is null) and nome <> :nome order by id"_s);
+    ASSERT_EQ(q.Params().Count(), 2);
+    EXPECT_EQ(q.Params()[0]->Name(), u"id"_s);
+    q.ParamByName(u"ID"_s)->SetAsFloat(2);
+    q.Params()[1]->SetAsString(u"x"_s);
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.Fields(0)->AsInteger(), 2);
+
+    q.Close();
+    q.ParamByName(u"id"_s)->Clear();  // NULL: every row
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 3);
+    EXPECT_THROW(q.ParamByName(u"outro"_s), talix::Error);
+}
+
+TEST_F(QueryTest, ParameterValuesSurviveAChangeOfTheSqlByName)
+{
+    Query q(nullptr);
+    q.SQL().Add(u"select id from talix_fin.titulo where id >= :id"_s);
+    q.ParamByName(u"id"_s)->SetAsInteger(3);
+    q.SQL().Add(u" and nome like :n"_s);
+    EXPECT_EQ(q.ParamByName(u"id"_s)->AsInteger(), 3);
+    EXPECT_TRUE(q.ParamByName(u"n"_s)->IsNull());
+    q.ParamByName(u"n"_s)->SetAsString(u"G%"_s);
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 1);
+}
+
+TEST_F(QueryTest, NavigationEofBofRecNoLocateAndBookmarks)
+{
+    auto q = open(u"select id, nome from talix_fin.titulo order by id"_s);
+    EXPECT_TRUE(q->Bof());
+    EXPECT_FALSE(q->Eof());
+    std::vector<qint64> seen;
+    for (q->First(); !q->Eof(); q->Next())
+        seen.push_back(q->FieldByName(u"ID"_s)->AsInteger());
+    EXPECT_EQ(seen, (std::vector<qint64>{1, 2, 3}));
+    EXPECT_EQ(q->RecNo(), 3);
+    q->Prior();
+    EXPECT_EQ(q->RecNo(), 2);
+    const auto mark = q->GetBookmark();
+    EXPECT_TRUE(q->Locate(u"NOME"_s, u"BETA"_s, {.caseInsensitive = true}));
+    EXPECT_EQ(q->RecNo(), 2);
+    EXPECT_TRUE(q->Locate(u"nome"_s, u"Ga"_s, {.partialKey = true}));
+    EXPECT_EQ(q->RecNo(), 3);
+    EXPECT_FALSE(q->Locate(u"ID;NOME"_s, QVariantList{1, u"Gama"_s}));
+    EXPECT_TRUE(q->Locate(u"ID;NOME"_s, QVariantList{1, u"Alfa"_s}));
+    q->GotoBookmark(mark);
+    EXPECT_EQ(q->FieldByName(u"ID"_s)->AsInteger(), 2);
+}
+
+TEST_F(QueryTest, EmptyResultIsEofAndBof)
+{
+    auto q = open(u"select id from talix_fin.titulo where 1 = 0"_s);
+    EXPECT_TRUE(q->IsEmpty());
+    EXPECT_TRUE(q->Eof());
+    EXPECT_TRUE(q->Bof());
+    EXPECT_EQ(q->RecNo(), 0);
+    EXPECT_TRUE(q->Fields(0)->IsNull());
+}
+
+TEST_F(QueryTest, EventsComeInThePlatformsOrder)
+{
+    Query q(nullptr);
+    q.SQL().Add(u"select id, nome from talix_fin.titulo order by id"_s);
+    q.SetCachedUpdates(true);
+    QStringList log;
+    auto record = [&log](const char *name) { return [&log, name](DataSet &) { log << QString::fromLatin1(name); }; };
+    q.BeforeOpen = record("BeforeOpen");
+    q.AfterOpen = record("AfterOpen");
+    q.BeforeScroll = record("BeforeScroll");
+    q.AfterScroll = record("AfterScroll");
+    q.BeforeInsert = record("BeforeInsert");
+    q.OnNewRecord = [&log](DataSet &ds) {
+        log << u"OnNewRecord"_s;
+        ds.FieldByName(u"NOME"_s)->SetAsString(u"novo"_s);
+    };
+    q.AfterInsert = record("AfterInsert");
+    q.BeforePost = record("BeforePost");
+    q.AfterPost = record("AfterPost");
+    q.BeforeEdit = record("BeforeEdit");
+    q.AfterEdit = record("AfterEdit");
+    q.BeforeCancel = record("BeforeCancel");
+    q.AfterCancel = record("AfterCancel");
+    q.BeforeDelete = record("BeforeDelete");
+    q.AfterDelete = record("AfterDelete");
+    q.BeforeClose = record("BeforeClose");
+    q.AfterClose = record("AfterClose");
+
+    q.Open();
+    q.Next();
+    q.Append();
+    EXPECT_FALSE(q.Modified());  // values given by OnNewRecord do not count as typed
+    q.Post();
+    q.Edit();
+    q.Cancel();
+    q.Delete();
+    q.Close();
+    EXPECT_EQ(log.join(u' '),
+              u"BeforeOpen AfterOpen AfterScroll BeforeScroll AfterScroll BeforeInsert BeforeScroll OnNewRecord "
+              u"AfterInsert AfterScroll BeforePost AfterPost BeforeEdit AfterEdit BeforeCancel AfterCancel "
+              u"BeforeDelete BeforeScroll AfterDelete AfterScroll BeforeClose AfterClose"_s);
+}
+
+TEST_F(QueryTest, FieldFormatsAndTextConversion)
+{
+    auto q = open(u"select id, valor, venc from talix_fin.titulo order by id"_s);
+    talix::db::Field *valor = q->FieldByName(u"VALOR"_s);
+    valor->DisplayFormat = u",0.00"_s;
+    q->Last();
+    EXPECT_EQ(valor->DisplayText(), u"1.234,57"_s);
+    EXPECT_EQ(valor->Text(), u"1234,567"_s);
+    q->First();
+    EXPECT_EQ(q->FieldByName(u"VENC"_s)->DisplayText(), u"09/12/2025 12:00:00"_s);
+    q->Next();
+    EXPECT_EQ(valor->DisplayText(), u""_s);  // NULL shows nothing
+    EXPECT_EQ(valor->AsFloat(), 0.0);
+}
+
+TEST_F(QueryTest, OnValidateSeesTheNewValueAndCanRefuseIt)
+{
+    auto q = open(u"select id, valor, nome from talix_fin.titulo order by id"_s);
+    q->SetCachedUpdates(false);
+    talix::db::Field *valor = q->FieldByName(u"VALOR"_s);
+    int changes = 0;
+    valor->OnValidate = [](talix::db::Field &f) {
+        if (f.AsFloat() < 0)
+            throw talix::Error(u"Valor negativo"_s);
+    };
+    valor->OnChange = [&changes](talix::db::Field &) { ++changes; };
+    EXPECT_THROW(valor->SetAsFloat(1), talix::Error);  // not in edit state
+    // A query without an update object is read-only.
+    EXPECT_THROW(q->Edit(), talix::Error);
+    q->SetCachedUpdates(true);
+    q->Edit();
+    EXPECT_THROW(valor->SetAsFloat(-1), talix::Error);
+    EXPECT_DOUBLE_EQ(valor->AsFloat(), 100.5);
+    valor->SetText(u"2,5"_s);
+    EXPECT_DOUBLE_EQ(valor->AsFloat(), 2.5);
+    EXPECT_DOUBLE_EQ(valor->OldValue().toDouble(), 100.5);
+    EXPECT_EQ(changes, 1);
+    EXPECT_THROW(valor->SetText(u"abc"_s), talix::Error);
+    q->FieldByName(u"NOME"_s)->SetAsString(u""_s);
+    EXPECT_TRUE(q->FieldByName(u"NOME"_s)->IsNull());  // no empty text, as in Oracle
+}
+
+TEST_F(QueryTest, CalculatedFieldsFollowTheRowAndItsEdits)
+{
+    Query q(nullptr);
+    q.SQL().Add(u"select id, valor from talix_fin.titulo order by id"_s);
+    q.SetCachedUpdates(true);
+    q.DeclareField(u"DOBRO"_s, FieldType::Float, true);
+    q.OnCalcFields = [](DataSet &ds) {
+        ds.FieldByName(u"DOBRO"_s)->SetAsFloat(ds.FieldByName(u"VALOR"_s)->AsFloat() * 2);
+    };
+    q.Open();
+    EXPECT_DOUBLE_EQ(q.FieldByName(u"DOBRO"_s)->AsFloat(), 201.0);
+    EXPECT_DOUBLE_EQ(q.valueAt(2, q.FieldByName(u"DOBRO"_s)->Index()).toDouble(), 2469.134);
+    q.Edit();
+    q.FieldByName(u"VALOR"_s)->SetAsFloat(1);
+    EXPECT_DOUBLE_EQ(q.FieldByName(u"DOBRO"_s)->AsFloat(), 2.0);
+}
+
+TEST_F(QueryTest, FieldSettingsSurviveReopening)
+{
+    auto q = open(u"select id, valor from talix_fin.titulo"_s);
+    q->FieldByName(u"VALOR"_s)->DisplayFormat = u"0.00"_s;
+    q->Close();
+    q->Open();
+    EXPECT_EQ(q->FieldByName(u"VALOR"_s)->DisplayFormat, u"0.00"_s);
+}
+
+TEST_F(QueryTest, DataSourceTellsControlsAndDisableControlsHoldsThemBack)
+{
+    auto q = open(u"select id from talix_fin.titulo order by id"_s);
+    talix::db::DataSource ds(nullptr, q.get());
+    int changes = 0;
+    QObject::connect(&ds, &talix::db::DataSource::dataChanged, [&changes] { ++changes; });
+    q->Next();
+    EXPECT_EQ(changes, 1);
+    q->DisableControls();
+    q->Next();
+    q->First();
+    EXPECT_EQ(changes, 1);
+    q->EnableControls();
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(QueryTest, EngineErrorsCarryTheEngineText)
+{
+    Query q(nullptr);
+    q.SQL().Add(u"select nada from talix_fin.titulo"_s);
+    try {
+        q.Open();
+        FAIL() << "opened";
+    } catch (const talix::DatabaseError &e) {
+        EXPECT_TRUE(e.message().contains(u"no such column: nada"_s)) << e.message().toStdString();
+    }
+    EXPECT_FALSE(q.Active());
+
+    Query other(nullptr, u"Outra_Base"_s);
+    other.SQL().Add(u"select 1 from dual"_s);
+    try {
+        other.Open();
+        FAIL() << "opened";
+    } catch (const talix::Error &e) {
+        EXPECT_EQ(e.message(), u"Banco de dados desconhecido: Outra_Base"_s);
+    }
+}
+
+TEST_F(QueryTest, ExecSqlReportsRowsAffected)
+{
+    Query q(nullptr);
+    q.SQL().Add(u"update talix_fin.titulo set nome = nome || '!' where id > :id"_s);
+    q.ParamByName(u"id"_s)->SetAsInteger(1);
+    q.ExecSQL();
+    EXPECT_EQ(q.RowsAffected(), 2);
+    EXPECT_EQ(db.scalar(u"select nome from talix_fin.titulo where id = 2"_s).toString(), u"beta!"_s);
+}
+
+} // namespace

@@ -29,6 +29,30 @@ bool sameValue(const QVariant &a, const QVariant &b, const LocateOptions &option
 
 } // namespace
 
+QVariant *DataSet::CellArena::allocate(size_t count)
+{
+    if (m_blocks.empty() || m_blocks.back().capacity - m_blocks.back().used < count) {
+        const size_t capacity = std::max<size_t>(count, 16384);
+        auto *cells = static_cast<QVariant *>(::operator new(capacity * sizeof(QVariant)));
+        m_blocks.push_back({cells, 0, capacity});
+    }
+    Block &block = m_blocks.back();
+    QVariant *cells = block.cells + block.used;
+    for (size_t i = 0; i < count; ++i)
+        new (cells + i) QVariant();
+    block.used += count;
+    return cells;
+}
+
+void DataSet::CellArena::clear()
+{
+    for (Block &block : m_blocks) {
+        std::destroy_n(block.cells, block.used);
+        ::operator delete(block.cells);
+    }
+    m_blocks.clear();
+}
+
 DataSet::DataSet(QObject *parent) : QObject(parent) {}
 
 DataSet::~DataSet() = default;
@@ -44,10 +68,25 @@ void DataSet::Open()
     m_fields.clear();
     m_records.clear();
     m_deleted.clear();
+    m_arena.clear();
     try {
         openCursor();
+        // Calculated fields come after the columns, as declared.
+        for (const Declaration &d : m_declarations)
+            if (d.calculated && !FindField(d.name))
+                addField(d.name, d.type);
+        const auto width = static_cast<size_t>(FieldCount());
+        while (nextRow()) {
+            Row row;
+            row.values = m_arena.allocate(width);
+            row.id = m_nextId++;
+            readRow(row.values);
+            m_records.push_back(std::move(row));
+        }
+        rowsRead();
     } catch (...) {
         m_records.clear();
+        m_arena.clear();
         m_fields = std::move(m_previousFields);
         m_previousFields.clear();
         closeCursor();
@@ -60,17 +99,10 @@ void DataSet::Open()
 
 void DataSet::finishOpen()
 {
-    // Calculated fields come after the columns, as declared.
-    for (const Declaration &d : m_declarations)
-        if (d.calculated && !FindField(d.name))
-            addField(d.name, d.type);
     m_previousFields.clear();
-    const int calcCount = calcFieldCount();
-    for (Row &row : m_records) {
-        row.values.resize(m_fields.size());
-        if (calcCount > 0)
+    if (calcFieldCount() > 0)
+        for (Row &row : m_records)
             calculate(row.values);
-    }
     m_state = DataSetState::Browse;
     m_current = m_records.empty() ? -1 : 0;
     m_bof = true;
@@ -87,6 +119,7 @@ void DataSet::Close()
     fire(BeforeClose);
     m_records.clear();
     m_deleted.clear();
+    m_arena.clear();
     m_editBuffer.clear();
     m_state = DataSetState::Inactive;
     m_current = -1;
@@ -178,14 +211,6 @@ int DataSet::calcFieldCount() const
                                           [](const auto &f) { return f->Calculated(); }));
 }
 
-void DataSet::appendRow(std::vector<QVariant> &&values)
-{
-    Row row;
-    row.values = std::move(values);
-    row.id = m_nextId++;
-    m_records.push_back(std::move(row));
-}
-
 void DataSet::retypeField(int index, FieldType type)
 {
     Field &field = *m_fields[static_cast<size_t>(index)];
@@ -193,7 +218,7 @@ void DataSet::retypeField(int index, FieldType type)
     field.Alignment = (type == FieldType::Integer || type == FieldType::Float) ? (Qt::AlignRight | Qt::AlignVCenter)
                                                                               : (Qt::AlignLeft | Qt::AlignVCenter);
     for (Row &row : m_records) {
-        QVariant &v = row.values[static_cast<size_t>(index)];
+        QVariant &v = row.values[index];
         if (v.isNull())
             continue;
         if (type == FieldType::Float && v.typeId() != QMetaType::Double)
@@ -203,14 +228,14 @@ void DataSet::retypeField(int index, FieldType type)
     }
 }
 
-void DataSet::calculate(std::vector<QVariant> &values)
+void DataSet::calculate(QVariant *values)
 {
     if (!OnCalcFields)
         return;
     const DataSetState saved = m_state;
-    std::vector<QVariant> *savedBuffer = m_calcBuffer;
+    QVariant *savedBuffer = m_calcBuffer;
     m_state = DataSetState::CalcFields;
-    m_calcBuffer = &values;
+    m_calcBuffer = values;
     try {
         OnCalcFields(*this);
     } catch (...) {
@@ -226,25 +251,20 @@ const QVariant &DataSet::fieldValue(int index) const
 {
     if (m_validating && m_validating->Index() == index)
         return m_validatingValue;
-    const std::vector<QVariant> *buffer = nullptr;
+    if (index < 0 || index >= FieldCount())
+        return kNull;
     switch (m_state) {
+    case DataSetState::Browse:
+        return m_current >= 0 ? m_records[static_cast<size_t>(m_current)].values[index] : kNull;
     case DataSetState::Edit:
     case DataSetState::Insert:
-        buffer = &m_editBuffer;
-        break;
+        return m_editBuffer[static_cast<size_t>(index)];
     case DataSetState::CalcFields:
-        buffer = m_calcBuffer;
-        break;
-    case DataSetState::Browse:
-        if (m_current >= 0)
-            buffer = &m_records[static_cast<size_t>(m_current)].values;
-        break;
+        return m_calcBuffer[index];
     case DataSetState::Inactive:
         break;
     }
-    if (!buffer || index < 0 || static_cast<size_t>(index) >= buffer->size())
-        return kNull;
-    return (*buffer)[static_cast<size_t>(index)];
+    return kNull;
 }
 
 QVariant DataSet::fieldOldValue(int index) const
@@ -252,10 +272,11 @@ QVariant DataSet::fieldOldValue(int index) const
     if (m_current < 0 || m_state == DataSetState::Inactive)
         return {};
     const Row &row = m_records[static_cast<size_t>(m_current)];
-    if (m_state == DataSetState::Insert || row.status == UpdateStatus::Inserted)
+    if (m_state == DataSetState::Insert || row.status() == UpdateStatus::Inserted || index < 0 || index >= FieldCount())
         return {};
-    const auto &source = row.original.empty() ? row.values : row.original;
-    return static_cast<size_t>(index) < source.size() ? source[static_cast<size_t>(index)] : QVariant();
+    if (row.change && !row.change->original.empty())
+        return row.change->original[static_cast<size_t>(index)];
+    return row.values[index];
 }
 
 void DataSet::setFieldValue(Field &field, const QVariant &value)
@@ -265,9 +286,8 @@ void DataSet::setFieldValue(Field &field, const QVariant &value)
         throw Error(u"O conjunto de dados não está em modo de edição ou inclusão"_s);
     if (field.ReadOnly && !calcState)
         throw Error(u"O campo '"_s + field.FieldName() + u"' não pode ser modificado"_s);
-    std::vector<QVariant> &buffer = calcState ? *m_calcBuffer : m_editBuffer;
     if (calcState) {
-        buffer[static_cast<size_t>(field.Index())] = value;
+        m_calcBuffer[field.Index()] = value;
         return;
     }
     if (field.OnValidate) {
@@ -282,12 +302,12 @@ void DataSet::setFieldValue(Field &field, const QVariant &value)
         }
         m_validating = nullptr;
     }
-    buffer[static_cast<size_t>(field.Index())] = value;
+    m_editBuffer[static_cast<size_t>(field.Index())] = value;
     if (field.DataType() == FieldType::Blob || field.DataType() == FieldType::Memo)
         field.m_modified = true;
     m_modified = true;
     if (!field.Calculated() && calcFieldCount() > 0)
-        calculate(m_editBuffer);
+        calculate(m_editBuffer.data());
     if (field.OnChange)
         field.OnChange(field);
     if (!ControlsDisabled())
@@ -398,7 +418,7 @@ bool DataSet::Locate(const QString &keyFields, const QVariant &values, LocateOpt
         const Row &row = m_records[static_cast<size_t>(r)];
         bool match = true;
         for (size_t k = 0; k < indexes.size() && match; ++k)
-            match = sameValue(row.values[static_cast<size_t>(indexes[k])], wanted[static_cast<qsizetype>(k)], options);
+            match = sameValue(row.values[indexes[k]], wanted[static_cast<qsizetype>(k)], options);
         if (match) {
             moveTo(r);
             m_bof = m_eof = false;
@@ -447,7 +467,7 @@ QVariant DataSet::valueAt(int row, int fieldIndex) const
         return {};
     if (row == m_current && (m_state == DataSetState::Edit || m_state == DataSetState::Insert))
         return m_editBuffer[static_cast<size_t>(fieldIndex)];
-    return m_records[static_cast<size_t>(row)].values[static_cast<size_t>(fieldIndex)];
+    return m_records[static_cast<size_t>(row)].values[fieldIndex];
 }
 
 // ---- editing ----------------------------------------------------------------------------------
@@ -457,12 +477,29 @@ bool DataSet::CanModify() const
     return m_cachedUpdates || canWrite();
 }
 
-DataSet::Row DataSet::newRow(int fieldCount)
+DataSet::Row DataSet::newRow()
 {
     Row row;
-    row.values.resize(static_cast<size_t>(fieldCount));
+    row.values = m_arena.allocate(static_cast<size_t>(FieldCount()));
     row.id = m_nextId++;
     return row;
+}
+
+std::vector<QVariant> DataSet::copyOf(const Row &row) const
+{
+    return std::vector<QVariant>(row.values, row.values + FieldCount());
+}
+
+void DataSet::store(Row &row, const std::vector<QVariant> &values)
+{
+    std::copy_n(values.begin(), std::min<size_t>(values.size(), static_cast<size_t>(FieldCount())), row.values);
+}
+
+DataSet::Change &DataSet::changeOf(Row &row)
+{
+    if (!row.change)
+        row.change = std::make_unique<Change>();
+    return *row.change;
 }
 
 void DataSet::beginInsert(int position)
@@ -473,7 +510,7 @@ void DataSet::beginInsert(int position)
     CheckBrowseMode();
     fire(BeforeInsert);
     fire(BeforeScroll);
-    m_records.insert(m_records.begin() + position, newRow(FieldCount()));
+    m_records.insert(m_records.begin() + position, newRow());
     m_current = position;
     m_editBuffer.assign(static_cast<size_t>(FieldCount()), QVariant());
     for (auto &f : m_fields)
@@ -515,7 +552,7 @@ void DataSet::Edit()
     if (!CanModify())
         throw Error(u"Não é possível modificar um conjunto de dados somente leitura"_s);
     fire(BeforeEdit);
-    m_editBuffer = m_records[static_cast<size_t>(m_current)].values;
+    m_editBuffer = copyOf(m_records[static_cast<size_t>(m_current)]);
     for (auto &f : m_fields)
         f->m_modified = false;
     m_state = DataSetState::Edit;
@@ -539,19 +576,21 @@ void DataSet::Post()
     Row &row = m_records[static_cast<size_t>(m_current)];
     const bool inserting = m_state == DataSetState::Insert;
     if (m_cachedUpdates) {
+        Change &change = changeOf(row);
         if (inserting) {
-            row.status = UpdateStatus::Inserted;
-        } else if (row.status == UpdateStatus::Unmodified) {
-            row.original = row.values;
-            row.status = UpdateStatus::Modified;
+            change.status = UpdateStatus::Inserted;
+        } else if (change.status == UpdateStatus::Unmodified) {
+            change.original = copyOf(row);
+            change.status = UpdateStatus::Modified;
         }
-        if (row.serial == 0)
-            row.serial = m_nextSerial++;
+        if (change.serial == 0)
+            change.serial = m_nextSerial++;
     } else {
         // Written at once; a failure leaves the row in edit with what was typed.
-        applyChange(inserting ? UpdateKind::Insert : UpdateKind::Modify, m_editBuffer, row.values);
+        applyChange(inserting ? UpdateKind::Insert : UpdateKind::Modify, m_editBuffer,
+                    inserting ? std::vector<QVariant>(m_editBuffer.size()) : copyOf(row));
     }
-    row.values = std::move(m_editBuffer);
+    store(row, m_editBuffer);
     m_editBuffer.clear();
     m_state = DataSetState::Browse;
     m_modified = false;
@@ -605,15 +644,17 @@ void DataSet::Delete()
     fire(BeforeScroll);
     const auto it = m_records.begin() + m_current;
     if (m_cachedUpdates) {
-        if (it->status != UpdateStatus::Inserted) {
+        if (it->status() != UpdateStatus::Inserted) {
             Row removed = std::move(*it);
-            removed.deletedAt = m_current;
-            removed.serial = m_nextSerial++;
-            removed.status = UpdateStatus::Deleted;
+            Change &change = changeOf(removed);
+            change.deletedAt = m_current;
+            change.serial = m_nextSerial++;
+            change.status = UpdateStatus::Deleted;
             m_deleted.push_back(std::move(removed));
         }
     } else {
-        applyChange(UpdateKind::Delete, it->values, it->values);
+        const auto values = copyOf(*it);
+        applyChange(UpdateKind::Delete, values, values);
     }
     m_records.erase(it);
     m_current = std::min(m_current, RecordCount() - 1);
@@ -637,12 +678,12 @@ void DataSet::SetCachedUpdates(bool on)
 bool DataSet::UpdatesPending() const
 {
     return !m_deleted.empty()
-        || std::any_of(m_records.begin(), m_records.end(), [](const Row &r) { return r.status != UpdateStatus::Unmodified; });
+        || std::any_of(m_records.begin(), m_records.end(), [](const Row &r) { return r.status() != UpdateStatus::Unmodified; });
 }
 
 UpdateStatus DataSet::RecordUpdateStatus() const
 {
-    return m_current >= 0 ? m_records[static_cast<size_t>(m_current)].status : UpdateStatus::Unmodified;
+    return m_current >= 0 ? m_records[static_cast<size_t>(m_current)].status() : UpdateStatus::Unmodified;
 }
 
 void DataSet::ApplyUpdates()
@@ -653,23 +694,25 @@ void DataSet::ApplyUpdates()
     CheckBrowseMode();
     std::vector<const Row *> changes;
     for (const Row &r : m_records)
-        if (r.status != UpdateStatus::Unmodified)
+        if (r.status() != UpdateStatus::Unmodified)
             changes.push_back(&r);
     for (const Row &r : m_deleted)
         changes.push_back(&r);
-    std::sort(changes.begin(), changes.end(), [](const Row *a, const Row *b) { return a->serial < b->serial; });
+    std::sort(changes.begin(), changes.end(),
+              [](const Row *a, const Row *b) { return a->change->serial < b->change->serial; });
     if (changes.empty())
         return;
     beginApply();
     try {
         for (const Row *r : changes) {
-            const auto &old = r->original.empty() ? r->values : r->original;
-            switch (r->status) {
+            const auto values = copyOf(*r);
+            const auto &old = r->change->original.empty() ? values : r->change->original;
+            switch (r->status()) {
             case UpdateStatus::Inserted:
-                applyChange(UpdateKind::Insert, r->values, std::vector<QVariant>(r->values.size()));
+                applyChange(UpdateKind::Insert, values, std::vector<QVariant>(values.size()));
                 break;
             case UpdateStatus::Modified:
-                applyChange(UpdateKind::Modify, r->values, old);
+                applyChange(UpdateKind::Modify, values, old);
                 break;
             case UpdateStatus::Deleted:
                 applyChange(UpdateKind::Delete, old, old);
@@ -688,11 +731,8 @@ void DataSet::ApplyUpdates()
 void DataSet::CommitUpdates()
 {
     m_deleted.clear();
-    for (Row &r : m_records) {
-        r.status = UpdateStatus::Unmodified;
-        r.original.clear();
-        r.serial = 0;
-    }
+    for (Row &r : m_records)
+        r.change.reset();
     for (auto &f : m_fields)
         f->m_modified = false;
 }
@@ -703,26 +743,20 @@ void DataSet::CancelUpdates()
         return;
     Cancel();
     const Bookmark current = GetBookmark();
-    std::erase_if(m_records, [](const Row &r) { return r.status == UpdateStatus::Inserted; });
+    std::erase_if(m_records, [](const Row &r) { return r.status() == UpdateStatus::Inserted; });
     for (Row &r : m_records) {
-        if (r.status == UpdateStatus::Modified) {
-            r.values = std::move(r.original);
-            r.original.clear();
-        }
-        r.status = UpdateStatus::Unmodified;
-        r.serial = 0;
+        if (r.change && !r.change->original.empty())
+            store(r, r.change->original);
+        r.change.reset();
     }
     // Deleted rows come back where they stood, latest deletion first.
-    std::sort(m_deleted.begin(), m_deleted.end(), [](const Row &a, const Row &b) { return a.serial > b.serial; });
+    std::sort(m_deleted.begin(), m_deleted.end(),
+              [](const Row &a, const Row &b) { return a.change->serial > b.change->serial; });
     for (Row &r : m_deleted) {
-        if (!r.original.empty()) {
-            r.values = std::move(r.original);
-            r.original.clear();
-        }
-        r.status = UpdateStatus::Unmodified;
-        r.serial = 0;
-        const int at = std::clamp(r.deletedAt, 0, RecordCount());
-        r.deletedAt = -1;
+        if (!r.change->original.empty())
+            store(r, r.change->original);
+        const int at = std::clamp(r.change->deletedAt, 0, RecordCount());
+        r.change.reset();
         m_records.insert(m_records.begin() + at, std::move(r));
     }
     m_deleted.clear();

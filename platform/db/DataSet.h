@@ -125,17 +125,49 @@ Q_SIGNALS:
     void updatingRecord();
 
 protected:
-    struct Row {
-        std::vector<QVariant> values;
-        std::vector<QVariant> original;  // as read, while a cached change stands
+    // Where the field values of the rows live: blocks of cells that are freed
+    // together when the dataset closes (one allocation per block, not per row).
+    class CellArena {
+    public:
+        CellArena() = default;
+        CellArena(const CellArena &) = delete;
+        CellArena &operator=(const CellArena &) = delete;
+        ~CellArena() { clear(); }
+        QVariant *allocate(size_t count);  // null cells
+        void clear();
+
+    private:
+        struct Block {
+            QVariant *cells;
+            size_t used;
+            size_t capacity;
+        };
+        std::vector<Block> m_blocks;
+    };
+
+    struct Change {
         UpdateStatus status = UpdateStatus::Unmodified;
-        quint64 id = 0;
-        quint64 serial = 0;  // order of the cached change
+        std::vector<QVariant> original;  // as read, while a cached change stands
+        quint64 serial = 0;              // order of the cached change
         int deletedAt = -1;
     };
 
-    // Fills the field list (through addField) and the rows.
+    struct Row {
+        QVariant *values = nullptr;  // FieldCount() cells in the arena
+        quint64 id = 0;
+        std::unique_ptr<Change> change;  // none while the row is as read
+
+        UpdateStatus status() const { return change ? change->status : UpdateStatus::Unmodified; }
+    };
+
+    // Runs the statement and defines the fields (through addField).
     virtual void openCursor() = 0;
+    // Steps to the next row of the result; false at its end.
+    virtual bool nextRow() = 0;
+    // Writes the current result row into the data cells (calculated ones follow).
+    virtual void readRow(QVariant *cells) = 0;
+    // After the last row: a last look at what was read (types of untyped columns).
+    virtual void rowsRead() {}
     virtual void closeCursor() {}
     // Writes one change to the database (cached or not).
     virtual void applyChange(UpdateKind kind, const std::vector<QVariant> &values,
@@ -147,10 +179,8 @@ protected:
 
     // For openCursor: the field of a column (kept from a declaration or an earlier opening).
     Field *addField(const QString &name, FieldType type);
-    void appendRow(std::vector<QVariant> &&values);
     // Gives a column read without a type the type of its values.
     void retypeField(int index, FieldType type);
-    void reserveRows(size_t count) { m_records.reserve(count); }
 
 private:
     friend class Field;
@@ -160,7 +190,10 @@ private:
     QVariant fieldOldValue(int index) const;
 
     void finishOpen();
-    void calculate(std::vector<QVariant> &values);
+    void calculate(QVariant *values);
+    std::vector<QVariant> copyOf(const Row &row) const;
+    void store(Row &row, const std::vector<QVariant> &values);
+    Change &changeOf(Row &row);
     void checkActive() const;
     void checkNotEmpty() const;
     void moveTo(int row);
@@ -168,7 +201,7 @@ private:
     void notifyState();
     void fire(const Event &event) { if (event) event(*this); }
     void beginInsert(int position);
-    Row newRow(int fieldCount);
+    Row newRow();
     int calcFieldCount() const;
 
     struct Declaration {
@@ -184,7 +217,8 @@ private:
     std::vector<Row> m_records;
     std::vector<Row> m_deleted;
     std::vector<QVariant> m_editBuffer;
-    std::vector<QVariant> *m_calcBuffer = nullptr;
+    QVariant *m_calcBuffer = nullptr;
+    CellArena m_arena;
     const Field *m_validating = nullptr;
     QVariant m_validatingValue;
     DataSetState m_state = DataSetState::Inactive;

@@ -27,14 +27,21 @@ double dateTimeToDays(const QDateTime &value)
 QDateTime daysToDateTime(double days)
 {
     // Rounded to the millisecond so that a time written and read back is the same time.
-    const auto totalMs = static_cast<qint64>(std::llround(days * kMsPerDay));
-    qint64 dayPart = totalMs / 86400000;
-    qint64 msPart = totalMs % 86400000;
-    if (msPart < 0) {
-        msPart += 86400000;
-        --dayPart;
-    }
-    return QDateTime(kEpoch.addDays(dayPart), QTime::fromMSecsSinceStartOfDay(static_cast<int>(msPart)));
+    constexpr double kEpochDays = 25569.0;  // 1970-01-01
+    const auto ms = static_cast<qint64>(std::llround((days - kEpochDays) * kMsPerDay));
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+}
+
+QDateTime naiveNow()
+{
+    return naive(QDateTime::currentDateTime());
+}
+
+QDateTime naive(const QDateTime &value)
+{
+    if (!value.isValid() || value.timeSpec() == Qt::UTC)
+        return value;
+    return QDateTime(value.date(), value.time(), Qt::UTC);
 }
 
 } // namespace talix::db

@@ -5,11 +5,24 @@
 
 #include <QDateTime>
 
+// Date-times here are naive wall-clock values, as the database keeps them: they
+// carry the Qt::UTC spec only so that no time-zone rule ever shifts them (and so
+// that building one costs no time-zone lookup). Compare them with naiveNow(),
+// never with QDateTime::currentDateTime().
+
 namespace talix::db {
 
 double dateTimeToDays(const QDateTime &value);
 QDateTime daysToDateTime(double days);
 double dateToDays(QDate date);
 QDate daysToDate(double days);
+inline QDateTime naiveDateTime(QDate date, QTime time = QTime(0, 0))
+{
+    return QDateTime(date, time, Qt::UTC);
+}
+// The workstation's wall clock as a naive date-time.
+QDateTime naiveNow();
+// Any date-time as the naive wall-clock value it shows.
+QDateTime naive(const QDateTime &value);
 
 } // namespace talix::db

@@ -88,9 +88,9 @@ QVariant Field::convert(const QVariant &value) const
     }
     case FieldType::DateTime: {
         if (value.typeId() == QMetaType::QDateTime)
-            return value.toDateTime().isValid() ? value : QVariant();
+            return value.toDateTime().isValid() ? QVariant(naive(value.toDateTime())) : QVariant();
         if (value.typeId() == QMetaType::QDate)
-            return value.toDate().isValid() ? QVariant(value.toDate().startOfDay()) : QVariant();
+            return value.toDate().isValid() ? QVariant(naiveDateTime(value.toDate())) : QVariant();
         if (value.typeId() == QMetaType::QString) {
             const QString s = value.toString().trimmed();
             if (s.isEmpty())
@@ -100,7 +100,9 @@ QVariant Field::convert(const QVariant &value) const
                 throw Error(u"'"_s + s + u"' não é uma data válida"_s);
             return QVariant(dt);
         }
-        return value.canConvert<QDateTime>() ? QVariant(value.toDateTime()) : QVariant();
+        if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong)
+            return QVariant(daysToDateTime(value.toDouble()));
+        return value.canConvert<QDateTime>() ? QVariant(naive(value.toDateTime())) : QVariant();
     }
     case FieldType::Boolean:
         return QVariant(value.toBool());
@@ -114,7 +116,9 @@ QVariant Field::convert(const QVariant &value) const
 
 QString Field::AsString() const
 {
-    const QVariant v = Value();
+    const QVariant &v = m_dataSet.fieldValue(m_index);
+    if (v.typeId() == QMetaType::QString)
+        return *static_cast<const QString *>(v.constData());
     if (v.isNull())
         return {};
     switch (m_type) {
@@ -131,7 +135,7 @@ QString Field::AsString() const
 
 qint64 Field::AsInteger() const
 {
-    const QVariant v = Value();
+    const QVariant &v = m_dataSet.fieldValue(m_index);
     if (v.isNull())
         return 0;
     if (v.typeId() == QMetaType::QString) {
@@ -146,7 +150,11 @@ qint64 Field::AsInteger() const
 
 double Field::AsFloat() const
 {
-    const QVariant v = Value();
+    const QVariant &v = m_dataSet.fieldValue(m_index);
+    if (v.typeId() == QMetaType::Double)
+        return *static_cast<const double *>(v.constData());
+    if (v.typeId() == QMetaType::LongLong)
+        return static_cast<double>(*static_cast<const qint64 *>(v.constData()));
     if (v.isNull())
         return 0.0;
     if (v.typeId() == QMetaType::QString)
@@ -156,7 +164,9 @@ double Field::AsFloat() const
 
 QDateTime Field::AsDateTime() const
 {
-    const QVariant v = Value();
+    const QVariant &v = m_dataSet.fieldValue(m_index);
+    if (v.typeId() == QMetaType::QDateTime)
+        return *static_cast<const QDateTime *>(v.constData());
     if (v.isNull())
         return {};
     if (v.typeId() == QMetaType::QString) {
@@ -170,7 +180,7 @@ QDateTime Field::AsDateTime() const
 
 bool Field::AsBoolean() const
 {
-    const QVariant v = Value();
+    const QVariant &v = m_dataSet.fieldValue(m_index);
     return !v.isNull() && v.toBool();
 }
 

@@ -1,6 +1,7 @@
 #include "db/OracleFormat.h"
 
 #include "Errors.h"
+#include "db/DateConv.h"
 
 #include <QLocale>
 #include <cmath>
@@ -277,7 +278,7 @@ QDateTime parseDate(const QString &text, const QString &format)
         oraError("ORA-01851", "minutes must be between 0 and 59");
     if (second > 59)
         oraError("ORA-01852", "seconds must be between 0 and 59");
-    return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
+    return naiveDateTime(QDate(year, month, day), QTime(hour, minute, second));
 }
 
 QString numberText(double value)
@@ -379,19 +380,19 @@ QDateTime truncDate(const QDateTime &value, const QString &format)
     const QDate d = value.date();
     const QTime t = value.time();
     if (f.isEmpty() || f == u"DD"_s || f == u"DDD"_s || f == u"J"_s)
-        return QDateTime(d, QTime(0, 0));
+        return naiveDateTime(d, QTime(0, 0));
     if (f == u"MM"_s || f == u"MON"_s || f == u"MONTH"_s || f == u"RM"_s)
-        return QDateTime(QDate(d.year(), d.month(), 1), QTime(0, 0));
+        return naiveDateTime(QDate(d.year(), d.month(), 1), QTime(0, 0));
     if (f == u"YYYY"_s || f == u"YEAR"_s || f == u"YYY"_s || f == u"YY"_s || f == u"Y"_s || f == u"RRRR"_s || f == u"RR"_s)
-        return QDateTime(QDate(d.year(), 1, 1), QTime(0, 0));
+        return naiveDateTime(QDate(d.year(), 1, 1), QTime(0, 0));
     if (f == u"Q"_s)
-        return QDateTime(QDate(d.year(), (d.month() - 1) / 3 * 3 + 1, 1), QTime(0, 0));
+        return naiveDateTime(QDate(d.year(), (d.month() - 1) / 3 * 3 + 1, 1), QTime(0, 0));
     if (f == u"D"_s || f == u"DY"_s || f == u"DAY"_s)
-        return QDateTime(d.addDays(-(d.dayOfWeek() % 7)), QTime(0, 0));  // back to Sunday
+        return naiveDateTime(d.addDays(-(d.dayOfWeek() % 7)), QTime(0, 0));  // back to Sunday
     if (f == u"HH"_s || f == u"HH24"_s || f == u"HH12"_s)
-        return QDateTime(d, QTime(t.hour(), 0));
+        return naiveDateTime(d, QTime(t.hour(), 0));
     if (f == u"MI"_s)
-        return QDateTime(d, QTime(t.hour(), t.minute()));
+        return naiveDateTime(d, QTime(t.hour(), t.minute()));
     oraError("ORA-01898", "too many precision specifiers");
 }
 

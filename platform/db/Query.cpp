@@ -60,51 +60,58 @@ void Query::sqlChanged()
 void Query::openCursor()
 {
     Database &db = database();
-    auto statement = db.openCursor(m_sql.Text(), &m_params);
-    const int columns = statement->columnCount();
+    m_cursor = db.openCursor(m_sql.Text(), &m_params);
+    const int columns = m_cursor->columnCount();
     if (columns == 0)
         throw Error(u"A instrução não retorna linhas; use ExecSQL"_s);
-    std::vector<FieldType> types(static_cast<size_t>(columns));
-    std::vector<Field *> fields(static_cast<size_t>(columns));
-    for (int c = 0; c < columns; ++c) {
-        Field *f = addField(statement->columnName(c), fieldTypeFromDeclared(statement->declaredType(c)));
-        fields[static_cast<size_t>(c)] = f;
-        types[static_cast<size_t>(c)] = f->DataType();
-    }
-    while (statement->step()) {
-        std::vector<QVariant> values(static_cast<size_t>(columns));
-        for (int c = 0; c < columns; ++c)
-            values[static_cast<size_t>(c)] = statement->value(c, types[static_cast<size_t>(c)]);
-        appendRow(std::move(values));
-    }
+    m_columnTypes.assign(static_cast<size_t>(columns), FieldType::Unknown);
+    for (int c = 0; c < columns; ++c)
+        m_columnTypes[static_cast<size_t>(c)]
+            = addField(m_cursor->columnName(c), fieldTypeFromDeclared(m_cursor->declaredType(c)))->DataType();
+    db.attach(this);
+    m_attachedTo = &db;
+}
+
+bool Query::nextRow()
+{
+    return m_cursor->step();
+}
+
+void Query::readRow(QVariant *cells)
+{
+    const auto columns = static_cast<int>(m_columnTypes.size());
+    for (int c = 0; c < columns; ++c)
+        cells[c] = m_cursor->value(c, m_columnTypes[static_cast<size_t>(c)]);
+}
+
+void Query::rowsRead()
+{
+    m_cursor.reset();
     // An expression column the engine cannot type takes the type of its values.
-    for (int c = 0; c < columns; ++c) {
-        if (types[static_cast<size_t>(c)] != FieldType::Unknown)
+    for (int c = 0; c < static_cast<int>(m_columnTypes.size()); ++c) {
+        if (m_columnTypes[static_cast<size_t>(c)] != FieldType::Unknown)
             continue;
         FieldType inferred = FieldType::Unknown;
         for (int r = 0; r < RecordCount(); ++r) {
             const QVariant v = valueAt(r, c);
             if (v.isNull())
                 continue;
-            FieldType t = v.typeId() == QMetaType::LongLong ? FieldType::Integer
-                : v.typeId() == QMetaType::Double           ? FieldType::Float
-                : v.typeId() == QMetaType::QByteArray       ? FieldType::Blob
-                                                            : FieldType::String;
+            const FieldType t = v.typeId() == QMetaType::LongLong ? FieldType::Integer
+                : v.typeId() == QMetaType::Double                 ? FieldType::Float
+                : v.typeId() == QMetaType::QByteArray             ? FieldType::Blob
+                                                                  : FieldType::String;
             if (inferred == FieldType::Integer && t == FieldType::Float)
                 inferred = FieldType::Float;
             else if (inferred == FieldType::Unknown)
                 inferred = t;
         }
-        if (inferred == FieldType::Unknown)
-            inferred = FieldType::String;
-        retypeField(c, inferred);
+        retypeField(c, inferred == FieldType::Unknown ? FieldType::String : inferred);
     }
-    db.attach(this);
-    m_attachedTo = &db;
 }
 
 void Query::closeCursor()
 {
+    m_cursor.reset();
     if (m_attachedTo)
         m_attachedTo->detach(this);
     m_attachedTo = nullptr;

@@ -39,6 +39,9 @@ public:
 
 protected:
     void openCursor() override;
+    bool nextRow() override;
+    void readRow(QVariant *cells) override;
+    void rowsRead() override;
     void closeCursor() override;
     void applyChange(UpdateKind kind, const std::vector<QVariant> &values,
                      const std::vector<QVariant> &oldValues) override;
@@ -54,6 +57,8 @@ private:
     db::Params m_params;
     QPointer<UpdateSQL> m_updateObject;
     QPointer<Database> m_attachedTo;
+    std::unique_ptr<Statement> m_cursor;  // while the rows are read
+    std::vector<FieldType> m_columnTypes;
     qint64 m_rowsAffected = 0;
 };
 

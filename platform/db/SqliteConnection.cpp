@@ -148,8 +148,8 @@ public:
         case FieldType::DateTime:
             if (stored == SQLITE_TEXT) {
                 const QString text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column)));
-                QDateTime dt = QDateTime::fromString(text, Qt::ISODate);
-                return dt.isValid() ? QVariant(dt) : QVariant();
+                const QDateTime dt = QDateTime::fromString(text, Qt::ISODate);
+                return dt.isValid() ? QVariant(naive(dt)) : QVariant();
             }
             return QVariant(daysToDateTime(sqlite3_column_double(m_stmt, column)));
         case FieldType::Blob: {
@@ -289,7 +289,7 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString &path)
 {
     sqlite3 *db = nullptr;
     const QByteArray name = path.toUtf8();
-    const int rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
+    const int rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
                                    nullptr);
     if (rc != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : u"out of memory"_s;
@@ -386,12 +386,12 @@ void SqliteConnection::setSessionUser(const QString &name, qint64 id)
 
 void SqliteConnection::setServerTime(const QDateTime &now)
 {
-    m_clockOffsetMs = QDateTime::currentDateTime().msecsTo(now);
+    m_clockOffsetMs = naiveNow().msecsTo(naive(now));
 }
 
 QDateTime SqliteConnection::serverTime() const
 {
-    return QDateTime::currentDateTime().addMSecs(m_clockOffsetMs);
+    return naiveNow().addMSecs(m_clockOffsetMs);
 }
 
 } // namespace talix::db

@@ -357,7 +357,7 @@ void fnAddMonths(sqlite3_context *ctx, int, sqlite3_value **v)
         const QDate date = d.date();
         QDate shifted = QDate(date.year(), date.month(), 1).addMonths(months);
         const int day = date.day() == date.daysInMonth() ? shifted.daysInMonth() : std::min(date.day(), shifted.daysInMonth());
-        resultDate(ctx, QDateTime(QDate(shifted.year(), shifted.month(), day), d.time()));
+        resultDate(ctx, naiveDateTime(QDate(shifted.year(), shifted.month(), day), d.time()));
     });
 }
 
@@ -367,7 +367,7 @@ void fnLastDay(sqlite3_context *ctx, int, sqlite3_value **v)
         if (isNull(v[0]))
             return sqlite3_result_null(ctx);
         const QDateTime d = dateTime(v[0]);
-        resultDate(ctx, QDateTime(QDate(d.date().year(), d.date().month(), d.date().daysInMonth()), d.time()));
+        resultDate(ctx, naiveDateTime(QDate(d.date().year(), d.date().month(), d.date().daysInMonth()), d.time()));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "text/Format.h"
 
 #include "Errors.h"
+#include "db/DateConv.h"
 #include "db/OracleFormat.h"
 
 #include <cmath>
@@ -232,7 +233,7 @@ QDateTime strToDateTime(const QString &text)
     for (const QString &f : {dateFormat + u" hh:mm:ss"_s, dateFormat + u" hh:mm"_s, dateFormat}) {
         const QDateTime dt = QDateTime::fromString(s, f);
         if (dt.isValid())
-            return dt;
+            return db::naive(dt);
     }
     return {};
 }

@@ -92,7 +92,7 @@ TEST(OracleFunctionErrors, BadInputFailsTheStatementWithOracleCode)
 TEST(OracleSession, SysdateFollowsTheServerClockAndUserIsTheSessionUser)
 {
     talix::test::TestDatabase db;
-    const QDateTime server(QDate(2026, 3, 10), QTime(8, 30, 0));
+    const QDateTime server(QDate(2026, 3, 10), QTime(8, 30, 0), Qt::UTC);
     db.connection().setServerTime(server);
     db.connection().setSessionUser(u"maria"_s, 42);
     const QDateTime now = talix::db::daysToDateTime(db.scalar(u"select sysdate from dual"_s).toDouble());

@@ -46,7 +46,7 @@ TEST_F(QueryTest, FieldsTakeTheirTypesFromTheDeclaredColumns)
     EXPECT_EQ(q->FieldByName(u"QTD"_s)->DataType(), FieldType::Integer);
     EXPECT_EQ(q->FieldByName(u"DOBRO"_s)->DataType(), FieldType::Float);  // from its values
     EXPECT_EQ(q->RecordCount(), 3);
-    EXPECT_EQ(q->FieldByName(u"VENC"_s)->AsDateTime(), QDateTime(QDate(2025, 12, 9), QTime(12, 0)));
+    EXPECT_EQ(q->FieldByName(u"VENC"_s)->AsDateTime(), QDateTime(QDate(2025, 12, 9), QTime(12, 0), Qt::UTC));
     EXPECT_EQ(q->FieldByName(u"NOME"_s)->AsString(), u"Alfa"_s);
     EXPECT_THROW(q->FieldByName(u"NADA"_s), talix::Error);
     EXPECT_EQ(q->FindField(u"NADA"_s), nullptr);

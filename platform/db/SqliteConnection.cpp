@@ -296,10 +296,14 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString &path)
         sqlite3_close(db);
         throw DatabaseError(u"Não foi possível abrir o banco de dados \""_s + path + u"\": "_s + message, rc);
     }
-    std::unique_ptr<SqliteConnection> connection(new SqliteConnection(db, true));
     // A file that is not a database shows up at the first read, not at open.
-    connection->execute(u"SELECT count(*) FROM sqlite_master"_s);
-    return connection;
+    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+        const int code = sqlite3_errcode(db);
+        sqlite3_close(db);
+        throw DatabaseError(u"Não foi possível abrir o banco de dados \""_s + path + u"\": "_s + message, code);
+    }
+    return std::unique_ptr<SqliteConnection>(new SqliteConnection(db, true));
 }
 
 std::unique_ptr<SqliteConnection> SqliteConnection::adopt(sqlite3 *handle)

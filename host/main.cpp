@@ -5,6 +5,8 @@
 
 #include "Errors.h"
 #include "db/SqliteConnection.h"
+#include "DemoData.h"
+#include "TalixDatabase.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -58,8 +60,14 @@ int main(int argc, char **argv)
 
     std::unique_ptr<talix::db::SqliteConnection> connection;
     try {
-        connection = talix::db::SqliteConnection::open(parser.value(dbOption));
-        connection->setSessionUser(parser.value(userOption), 0);
+        const QString file = parser.value(dbOption);
+        if (QFileInfo::exists(file)) {
+            connection = talix::database::open(file);
+        } else {
+            connection = talix::database::create(file);
+            talix::database::generateDemo(*connection, QDate::currentDate());
+        }
+        talix::database::setSessionUser(*connection, parser.value(userOption));
     } catch (const talix::Error &e) {
         return fail(e.message());
     }

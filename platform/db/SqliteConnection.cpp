@@ -308,11 +308,28 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString &path)
 
 std::unique_ptr<SqliteConnection> SqliteConnection::adopt(sqlite3 *handle)
 {
-    return std::unique_ptr<SqliteConnection>(new SqliteConnection(handle, false));
+    std::unique_ptr<SqliteConnection> connection(new SqliteConnection(handle, false));
+    // Whoever owns the handle closes it; the close hooks must run first, or
+    // statements prepared here would keep it from closing.
+    sqlite3_trace_v2(
+        handle, SQLITE_TRACE_CLOSE,
+        [](unsigned, void *context, void *, void *) {
+            auto *self = static_cast<SqliteConnection *>(context);
+            for (auto &hook : self->m_closeHooks)
+                hook();
+            self->m_closeHooks.clear();
+            return 0;
+        },
+        connection.get());
+    return connection;
 }
 
 SqliteConnection::~SqliteConnection()
 {
+    for (auto &hook : m_closeHooks)
+        hook();
+    if (!m_owned)
+        sqlite3_trace_v2(m_db, 0, nullptr, nullptr);
     if (m_owned)
         sqlite3_close_v2(m_db);
 }

@@ -46,6 +46,9 @@ public:
     void resetServerTime() { m_clockOffsetMs = 0; }
     QDateTime serverTime() const;
 
+    // Runs before the connection closes (so that cached statements can go first).
+    void onClose(std::function<void()> hook) { m_closeHooks.push_back(std::move(hook)); }
+
     // Installs Oracle's functions on a bare handle (also used by the shell extension).
     static void installOracleFunctions(sqlite3 *db, SqliteConnection *session);
 
@@ -57,6 +60,7 @@ private:
     bool m_owned;
     OracleDialect m_dialect;
     QSet<QString> m_functions;
+    std::vector<std::function<void()>> m_closeHooks;
     QString m_user = QStringLiteral("TALIX");
     qint64 m_userId = 0;
     qint64 m_clockOffsetMs = 0;

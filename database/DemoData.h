@@ -1,0 +1,30 @@
+// Business rows for a TALIX database: a demo set that shows every situation
+// of the bulletin settlement around a given day, and a scale set for
+// benchmarks. Both are deterministic for a seed.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace talix::db {
+class SqliteConnection;
+}
+
+namespace talix::database {
+
+struct DemoCounts {
+    qint64 bulletins = 0;
+    qint64 bulletinItems = 0;
+    qint64 receivableTitles = 0;
+    qint64 instructions = 0;
+    qint64 customers = 0;
+};
+
+// Fills a new, empty TALIX database (made by create()) in one transaction.
+DemoCounts generateDemo(db::SqliteConnection &connection, QDate today, quint32 seed = 1);
+
+// As generateDemo, plus `bulletins` more spread over the year before today,
+// with proportionate orders, invoices, titles and instructions.
+DemoCounts generateScale(db::SqliteConnection &connection, QDate today, qint64 bulletins, quint32 seed = 1);
+
+} // namespace talix::database

@@ -1,0 +1,50 @@
+#include "RoutineContext.h"
+
+#include "db/SqliteConnection.h"
+
+namespace talix::database {
+
+db::Statement &RoutineContext::statement(const char *sql, std::initializer_list<QVariant> args)
+{
+    auto it = m_statements.find(sql);
+    if (it == m_statements.end())
+        it = m_statements.insert(sql, std::shared_ptr<db::Statement>(connection.prepare(QString::fromUtf8(sql))));
+    db::Statement &s = **it;
+    s.reset();
+    int index = 1;
+    for (const QVariant &arg : args)
+        s.bind(index++, arg);
+    return s;
+}
+
+QVariant RoutineContext::scalar(const char *sql, std::initializer_list<QVariant> args)
+{
+    db::Statement &s = statement(sql, args);
+    QVariant result;
+    try {
+        if (s.step())
+            result = s.value(0, db::FieldType::Unknown);
+    } catch (...) {
+        s.reset();
+        throw;
+    }
+    s.reset();
+    return result;
+}
+
+qint64 RoutineContext::exec(const char *sql, std::initializer_list<QVariant> args)
+{
+    db::Statement &s = statement(sql, args);
+    try {
+        while (s.step()) {
+        }
+    } catch (...) {
+        s.reset();
+        throw;
+    }
+    const qint64 changed = s.rowsAffected();
+    s.reset();
+    return changed;
+}
+
+} // namespace talix::database

@@ -1,0 +1,52 @@
+// What the stored routines of one connection share: the connection, their
+// prepared statements and the session state that Oracle keeps in package
+// variables (current company, last sequence values, recorded inconsistencies).
+#pragma once
+
+#include "db/Driver.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QVariant>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+namespace talix::db {
+class SqliteConnection;
+}
+
+namespace talix::database {
+
+struct Inconsistency {
+    QVariant company;
+    QVariant date;
+    QString key;
+    QString kind;
+    QString document;
+    QString description;
+};
+
+class RoutineContext {
+public:
+    explicit RoutineContext(db::SqliteConnection &session) : connection(session) {}
+
+    // The first column of the first row of engine SQL, or NULL. The SQL is a
+    // string literal: its statement is prepared once and reused.
+    QVariant scalar(const char *sql, std::initializer_list<QVariant> args = {});
+    // Runs engine SQL that returns no rows; the rows it changed.
+    qint64 exec(const char *sql, std::initializer_list<QVariant> args = {});
+    void releaseStatements() { m_statements.clear(); }
+
+    db::SqliteConnection &connection;
+    double company = 1;
+    QHash<QString, qint64> lastSequenceValues;
+    std::vector<Inconsistency> pendingInconsistencies;
+
+private:
+    db::Statement &statement(const char *sql, std::initializer_list<QVariant> args);
+
+    QHash<const char *, std::shared_ptr<db::Statement>> m_statements;
+};
+
+} // namespace talix::database

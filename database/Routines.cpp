@@ -1,0 +1,364 @@
+// The stored routines of the TALIX database, as functions of each connection.
+// They answer from the rows of the database the way the suite's packages do;
+// the rules of the bulletin balance are written down in ddl/talix_ven.sql.
+#include "Routines.h"
+
+#include "Errors.h"
+#include "RoutineContext.h"
+#include "db/DateConv.h"
+#include "db/OracleFormat.h"
+#include "db/SqliteConnection.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace talix::database {
+namespace {
+
+using Args = QVariantList;
+using Context = std::shared_ptr<RoutineContext>;
+
+double number(const QVariant &v)
+{
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+// ---- TALIX: session, permissions, errors -------------------------------------------------------
+
+QVariant permissionFlag(RoutineContext &ctx, const char *sql)
+{
+    // No row for the user: everything allowed (NULL, read as 0 by the caller).
+    return ctx.scalar(sql, {ctx.connection.sessionUser()});
+}
+
+QVariant errorMessage(RoutineContext &ctx, const QString &raw)
+{
+    const QVariant match = ctx.scalar(
+        "SELECT coalesce(MENSAGEM, '\x01') FROM \"TALIX.ERRO_MENSAGEM\" WHERE ?1 LIKE PATTERN ORDER BY ORDEM LIMIT 1",
+        {raw});
+    if (match.isNull())
+        return raw;
+    if (match.toString() == u"\x01"_s) {
+        // Already worded for the user: drop the "ORA-2nnnn: " code.
+        static const QRegularExpression code(u"^\\s*ORA-\\d{5}:\\s*"_s);
+        QString text = raw;
+        return text.remove(code);
+    }
+    return match;
+}
+
+// ---- sequences --------------------------------------------------------------------------------
+
+QString sequenceName(RoutineContext &ctx, const QString &written)
+{
+    const QString name = written.trimmed().toUpper();
+    if (!ctx.scalar("SELECT NAME FROM TALIX_SEQUENCE WHERE NAME = ?1", {name}).isNull())
+        return name;
+    // Unqualified, as a synonym would reach it: the one sequence of that name in any schema.
+    if (!name.contains(u'.')) {
+        const QVariant count = ctx.scalar("SELECT count(*) FROM TALIX_SEQUENCE WHERE NAME LIKE '%.' || ?1", {name});
+        if (count.toLongLong() == 1)
+            return ctx.scalar("SELECT NAME FROM TALIX_SEQUENCE WHERE NAME LIKE '%.' || ?1", {name}).toString();
+    }
+    throw DatabaseError(u"ORA-02289: sequence does not exist: "_s + name);
+}
+
+QVariant nextValue(RoutineContext &ctx, const QString &written)
+{
+    const QString name = sequenceName(ctx, written);
+    ctx.exec("UPDATE TALIX_SEQUENCE SET LAST_VALUE = LAST_VALUE + INCREMENT_BY WHERE NAME = ?1", {name});
+    const qint64 value = ctx.scalar("SELECT LAST_VALUE FROM TALIX_SEQUENCE WHERE NAME = ?1", {name}).toLongLong();
+    ctx.lastSequenceValues.insert(name, value);
+    return value;
+}
+
+QVariant currentValue(RoutineContext &ctx, const QString &written)
+{
+    const QString name = sequenceName(ctx, written);
+    if (!ctx.lastSequenceValues.contains(name))
+        throw DatabaseError(u"ORA-08002: sequence "_s + name + u".CURRVAL is not yet defined in this session"_s);
+    return ctx.lastSequenceValues.value(name);
+}
+
+// ---- TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV ------------------------------------------------------
+
+double exchangeRate(RoutineContext &ctx, const QVariant &bulletin)
+{
+    const double rate = number(
+        ctx.scalar("SELECT TAXA_CAMBIO FROM \"TALIX_VEN.BOLETIM_OCORRENCIA_DEV\" WHERE ID_BOLETIM_OCORRENCIA_DEV = ?1",
+                   {bulletin}));
+    return rate == 0.0 ? 1.0 : rate;
+}
+
+QVariant additionalValue(RoutineContext &ctx, const QVariant &bulletin)
+{
+    return ctx.scalar(
+        "SELECT VALOR_ADICIONAL FROM \"TALIX_VEN.BOLETIM_OCORRENCIA_DEV\" WHERE ID_BOLETIM_OCORRENCIA_DEV = ?1",
+        {bulletin});
+}
+
+// The bulletin's value: the list's VALOR_TOTAL.
+double bulletinValue(RoutineContext &ctx, const QVariant &bulletin)
+{
+    const double rate = exchangeRate(ctx, bulletin);
+    const double items = number(ctx.scalar(
+        "SELECT sum(round(CASE WHEN coalesce(I.CODIGO_UNIDADE_MEDIDA, 'KG') = 'KG' THEN I.PESO ELSE I.QUANTIDADE END"
+        "                 * (I.VALOR_UNITARIO / ?2), 2))"
+        "  FROM \"TALIX_VEN.BOLETIM_OCORRENCIA_DEV_ITEM\" I WHERE I.ID_BOLETIM_OCORRENCIA_DEV = ?1",
+        {bulletin, rate}));
+    const double taxesAndExpenses = number(ctx.scalar(
+        "SELECT sum(coalesce(IE.VALOR_ICMS_ST, 0)) + sum(coalesce(IE.DESPESAS_ACESSORIAS, 0))"
+        "  FROM \"TALIX_MAT.ITEM_ENTRADA\" IE, \"TALIX_VEN.BOLETIM_OCORRENCIA_DEV\" B"
+        " WHERE B.ID_BOLETIM_OCORRENCIA_DEV = ?1 AND IE.SEQUENCIAL_NOTA_ENTRADA = B.SEQUENCIAL_NOTA_ENTRADA",
+        {bulletin}));
+    return items + taxesAndExpenses / rate + number(additionalValue(ctx, bulletin));
+}
+
+// Discounts: abating instructions carrying the bulletin, but not the
+// commercial-agreement cancellation written beside them.
+double discounts(RoutineContext &ctx, const QVariant &bulletin)
+{
+    return number(ctx.scalar(
+        "SELECT sum(to_number(trim(IT.COMPLEMENTO)))"
+        "  FROM \"TALIX_FIN.INSTRUCAO_TITULO\" IT"
+        "  JOIN \"TALIX_FIN.INSTRUCAO_COBRANCA\" IC ON IC.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO_COBRANCA"
+        " WHERE IT.ID_BOLETIM_OCORRENCIA_DEV = ?1"
+        "   AND IC.CAMPO_MODIFICACAO = 'A' AND IC.TIPO_MODIFICACAO = 'A'"
+        "   AND IT.CODIGO_INSTRUCAO_COBRANCA IS NOT"
+        "       (SELECT P.INSTRUCAO_COB_CANCELAMENTO"
+        "          FROM \"TALIX_VEN.PARAMETROS\" P"
+        "          JOIN \"TALIX_VEN.BOLETIM_OCORRENCIA_DEV\" B ON B.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
+        "         WHERE B.ID_BOLETIM_OCORRENCIA_DEV = ?1)",
+        {bulletin}));
+}
+
+double reimbursement(RoutineContext &ctx, const QVariant &bulletin)
+{
+    return number(ctx.scalar("SELECT sum(VALOR) FROM \"TALIX_FIN.TITULO_PAGAR\""
+                             " WHERE ID_BOLETIM_OCORRENCIA_GNRE = ?1 OR ID_BOLETIM_OCORRENCIA_DEV = ?1",
+                             {bulletin}));
+}
+
+QVariant balance(RoutineContext &ctx, const QVariant &bulletin, const QVariant &kind)
+{
+    if (bulletin.isNull())
+        return {};
+    if (kind.toString().toUpper() != u"D"_s)
+        return 0;  // the GNRE side has no value in this database
+    const double value = bulletinValue(ctx, bulletin) - discounts(ctx, bulletin) - reimbursement(ctx, bulletin);
+    return db::oracle::roundHalfAway(value, 2);
+}
+
+QVariant currencyOfBulletin(RoutineContext &ctx, const QVariant &bulletin)
+{
+    return ctx.scalar(
+        "SELECT coalesce(B.CODIGO_INDICE, E.CODIGO_INDICE, (SELECT MOEDA_NACIONAL FROM \"TALIX.CONFIG_TALIX\"))"
+        "  FROM \"TALIX_VEN.BOLETIM_OCORRENCIA_DEV\" B"
+        "  LEFT JOIN \"TALIX_FIS.EMPRESA\" E ON E.CODIGO_EMPRESA = B.CODIGO_EMPRESA"
+        " WHERE B.ID_BOLETIM_OCORRENCIA_DEV = ?1",
+        {bulletin});
+}
+
+QVariant recordCommissionReturn(RoutineContext &ctx, const Args &a)
+{
+    if (a.value(0).isNull())
+        throw DatabaseError(u"ORA-20001: Boletim de ocorrência não informado para a devolução de comissão"_s);
+    const QVariant key = nextValue(ctx, u"TALIX_VEN.SQ_BOLETIM_DEVOLUCAO_COMISSAO"_s);
+    ctx.exec("INSERT INTO \"TALIX_VEN.BOLETIM_DEVOLUCAO_COMISSAO\""
+             " (ID_BOLETIM_DEVOLUCAO_COMISSAO, ID_BOLETIM_OCORRENCIA_DEV, VALOR_NEW, VALOR_OLD, DATA, USUARIO)"
+             " VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+             {key, a.value(0), number(a.value(1)), number(a.value(2)),
+              db::dateTimeToDays(ctx.connection.serverTime()), ctx.connection.sessionUser()});
+    return {};
+}
+
+// ---- TALIX_FIN: titles, currencies, instructions ----------------------------------------------
+
+QVariant receivableOpenValue(RoutineContext &ctx, const QVariant &title)
+{
+    return ctx.scalar(
+        "SELECT CASE WHEN TR.DATA_BAIXA IS NOT NULL THEN 0 ELSE max(0,"
+        "         TR.VALOR - coalesce(TR.VALOR_PAGO, 0) - coalesce(TR.ABATIMENTO, 0)"
+        "         - coalesce((SELECT sum(to_number(trim(IT.COMPLEMENTO)))"
+        "                       FROM \"TALIX_FIN.INSTRUCAO_TITULO\" IT"
+        "                       JOIN \"TALIX_FIN.INSTRUCAO_COBRANCA\" IC"
+        "                         ON IC.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO_COBRANCA"
+        "                      WHERE IT.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER"
+        "                        AND IC.CAMPO_MODIFICACAO = 'A' AND IC.TIPO_MODIFICACAO = 'A'), 0)) END"
+        "  FROM \"TALIX_FIN.TITULO_RECEBER\" TR WHERE TR.SEQUENCIAL_TITULO_RECEBER = ?1",
+        {title});
+}
+
+QVariant indexRate(RoutineContext &ctx, const QVariant &index, const QVariant &date)
+{
+    if (index.isNull() || date.isNull())
+        return {};
+    const double day = std::floor(number(date));
+    const QVariant rate = ctx.scalar("SELECT VALOR FROM \"TALIX_FIN.COTACAO_INDICE\""
+                                     " WHERE CODIGO_INDICE = ?1 AND DATA >= ?2 AND DATA < ?2 + 1",
+                                     {index, day});
+    if (!rate.isNull())
+        return rate;
+    // The national currency is worth 1 in itself.
+    const QVariant national = ctx.scalar("SELECT MOEDA_NACIONAL FROM \"TALIX.CONFIG_TALIX\"");
+    return number(national) == number(index) ? QVariant(1.0) : QVariant();
+}
+
+// Payable titles: open while not settled on the date; fine and daily interest
+// after the due date, the discount up to its date.
+QVariant payableOpenValue(RoutineContext &ctx, const QVariant &title, const QVariant &date)
+{
+    return ctx.scalar("SELECT CASE WHEN DATA_BAIXA IS NOT NULL AND (?2 IS NULL OR DATA_BAIXA < ?2 + 1) THEN 0"
+                      "            ELSE max(0, VALOR - coalesce(VALOR_PAGO, 0)) END"
+                      "  FROM \"TALIX_FIN.TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1",
+                      {title, date.isNull() ? QVariant() : QVariant(std::floor(number(date)))});
+}
+
+QVariant payableUpdatedValue(RoutineContext &ctx, const QVariant &title, const QVariant &date)
+{
+    const QVariant open = payableOpenValue(ctx, title, date);
+    if (open.isNull() || number(open) == 0.0 || date.isNull())
+        return open;
+    const double day = std::floor(number(date));
+    const QVariant extra = ctx.scalar(
+        "SELECT CASE WHEN ?2 > trunc(DATA_VENCIMENTO)"
+        "            THEN coalesce(MULTA, 0) + coalesce(MORA_DIARIA, 0) * (?2 - trunc(DATA_VENCIMENTO))"
+        "            WHEN DATA_DESCONTO IS NOT NULL AND ?2 <= trunc(DATA_DESCONTO) THEN -coalesce(DESCONTO, 0)"
+        "            ELSE 0 END"
+        "  FROM \"TALIX_FIN.TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1",
+        {title, day});
+    return db::oracle::roundHalfAway(number(open) + number(extra), 2);
+}
+
+// What was paid up to the date, in the currency of the index (rate of the payment day).
+QVariant payableSettledValue(RoutineContext &ctx, const QVariant &title, const QVariant &date, const QVariant &index)
+{
+    const QVariant paidOn = ctx.scalar("SELECT DATA_BAIXA FROM \"TALIX_FIN.TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1"
+                                       " AND DATA_BAIXA IS NOT NULL AND (?2 IS NULL OR DATA_BAIXA < ?2 + 1)",
+                                       {title, date.isNull() ? QVariant() : QVariant(std::floor(number(date)))});
+    if (paidOn.isNull())
+        return 0;
+    const double paid = number(
+        ctx.scalar("SELECT VALOR_PAGO FROM \"TALIX_FIN.TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1", {title}));
+    const QVariant rate = index.isNull() ? QVariant(1.0) : indexRate(ctx, index, paidOn);
+    return db::oracle::roundHalfAway(paid / (number(rate) == 0.0 ? 1.0 : number(rate)), 2);
+}
+
+QVariant instructionPermission(RoutineContext &ctx, const QVariant &code)
+{
+    const QVariant granted = ctx.scalar("SELECT count(*) FROM \"TALIX_FIN.INSTRUCAO_COBRANCA_USUARIO\""
+                                        " WHERE CODIGO_INSTRUCAO_COBRANCA = ?1 AND USUARIO = ?2",
+                                        {code, ctx.connection.sessionUser()});
+    return granted.toLongLong() > 0 ? 1 : 0;
+}
+
+// ---- TALIX_FIS.PKG_INCONSISTENCIA_CONTABIL ------------------------------------------------------
+
+QVariant recordInconsistency(RoutineContext &ctx, const Args &a)
+{
+    ctx.pendingInconsistencies.push_back({a.value(0), a.value(1), a.value(2).toString(), a.value(3).toString(),
+                                          a.value(4).toString(), a.value(5).toString()});
+    return {};
+}
+
+QVariant writeInconsistencies(RoutineContext &ctx)
+{
+    for (const Inconsistency &i : ctx.pendingInconsistencies)
+        ctx.exec("INSERT INTO \"TALIX_FIS.INCONSISTENCIA_CONTABILIZACAO\""
+                 " (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+                 {i.company, i.date, i.key, i.kind, i.document, i.description});
+    ctx.pendingInconsistencies.clear();
+    return {};
+}
+
+} // namespace
+
+void registerRoutines(db::SqliteConnection &connection)
+{
+    auto ctx = std::make_shared<RoutineContext>(connection);
+    connection.onClose([weak = std::weak_ptr<RoutineContext>(ctx)] {
+        if (auto c = weak.lock())
+            c->releaseStatements();
+    });
+    auto add = [&connection, ctx](const char *name, int argc, auto body) {
+        connection.registerFunction(QString::fromLatin1(name), argc,
+                                    [ctx, body](const Args &a) -> QVariant { return body(*ctx, a); });
+    };
+
+    // Session
+    add("TALIX.PKG_TALIX.GET_EMPRESA", 0, [](RoutineContext &c, const Args &) -> QVariant { return c.company; });
+    add("TALIX.PKG_TALIX.SET_EMPRESA", 1, [](RoutineContext &c, const Args &a) -> QVariant {
+        if (a.value(0).isNull())
+            throw DatabaseError(u"ORA-20002: Empresa não informada"_s);
+        c.company = number(a.value(0));
+        return {};
+    });
+    add("TALIX.PKG_TALIX.GET_NO_INSERT", 0, [](RoutineContext &c, const Args &) {
+        return permissionFlag(c, "SELECT NO_INSERT FROM \"TALIX.USUARIO_PERMISSAO\" WHERE USUARIO = ?1");
+    });
+    add("TALIX.PKG_TALIX.GET_NO_UPDATE", 0, [](RoutineContext &c, const Args &) {
+        return permissionFlag(c, "SELECT NO_UPDATE FROM \"TALIX.USUARIO_PERMISSAO\" WHERE USUARIO = ?1");
+    });
+    add("TALIX.PKG_TALIX.GET_NO_DELETE", 0, [](RoutineContext &c, const Args &) {
+        return permissionFlag(c, "SELECT NO_DELETE FROM \"TALIX.USUARIO_PERMISSAO\" WHERE USUARIO = ?1");
+    });
+    add("TALIX.SET_NLS_PARAMETERS", 0, [](RoutineContext &, const Args &) -> QVariant {
+        db::oracle::sessionNls() = db::oracle::NlsSettings{};  // Brazilian settings
+        return {};
+    });
+    add("TALIX_USER", 0, [](RoutineContext &c, const Args &) -> QVariant { return c.connection.sessionUser(); });
+    add("TALIX.PKG_ERRO.MENSAGEM_ERRO", 1,
+        [](RoutineContext &c, const Args &a) { return errorMessage(c, a.value(0).toString()); });
+
+    // Sequences (seq.NEXTVAL / seq.CURRVAL)
+    add("nextval", 1, [](RoutineContext &c, const Args &a) { return nextValue(c, a.value(0).toString()); });
+    add("currval", 1, [](RoutineContext &c, const Args &a) { return currentValue(c, a.value(0).toString()); });
+
+    // Bulletins
+    add("TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.VALOR_TAXA_CAMBIO_BO", 1,
+        [](RoutineContext &c, const Args &a) -> QVariant { return exchangeRate(c, a.value(0)); });
+    add("TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.VALOR_ADICIONAL", 1,
+        [](RoutineContext &c, const Args &a) { return additionalValue(c, a.value(0)); });
+    add("TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.VALOR_DESCONTO", 1,
+        [](RoutineContext &c, const Args &a) -> QVariant { return discounts(c, a.value(0)); });
+    add("TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.VALOR_RESSARCIMENTO", 1,
+        [](RoutineContext &c, const Args &a) -> QVariant { return reimbursement(c, a.value(0)); });
+    add("TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.VALOR_SALDO", 2,
+        [](RoutineContext &c, const Args &a) { return balance(c, a.value(0), a.value(1)); });
+    add("TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.CODIGO_INDICE_BO", 1,
+        [](RoutineContext &c, const Args &a) { return currencyOfBulletin(c, a.value(0)); });
+    add("TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.DEVOLUCAO_COMISSAO_BO", 3,
+        [](RoutineContext &c, const Args &a) { return recordCommissionReturn(c, a); });
+
+    // Titles and currencies
+    add("TALIX_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO", 1,
+        [](RoutineContext &c, const Args &a) { return receivableOpenValue(c, a.value(0)); });
+    add("TALIX_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", 1,
+        [](RoutineContext &c, const Args &a) { return payableOpenValue(c, a.value(0), {}); });
+    add("TALIX_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", 2,
+        [](RoutineContext &c, const Args &a) { return payableOpenValue(c, a.value(0), a.value(1)); });
+    add("TALIX_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", 2,
+        [](RoutineContext &c, const Args &a) { return payableUpdatedValue(c, a.value(0), a.value(1)); });
+    add("TALIX_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO", 3,
+        [](RoutineContext &c, const Args &a) { return payableSettledValue(c, a.value(0), a.value(1), a.value(2)); });
+    add("TALIX_FIN.VALOR_INDICE", 2,
+        [](RoutineContext &c, const Args &a) { return indexRate(c, a.value(0), a.value(1)); });
+    add("TALIX_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO", 1,
+        [](RoutineContext &c, const Args &a) { return instructionPermission(c, a.value(0)); });
+
+    // Accounting inconsistencies: recorded in the session (they survive the
+    // rollback of the failed accounting), written to the table on request.
+    add("TALIX_FIS.PKG_INCONSISTENCIA_CONTABIL.REGISTRA_INCONSISTENCIA", 6,
+        [](RoutineContext &c, const Args &a) { return recordInconsistency(c, a); });
+    add("TALIX_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA", 0,
+        [](RoutineContext &c, const Args &) { return writeInconsistencies(c); });
+    add("TALIX_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA", 0, [](RoutineContext &c, const Args &) -> QVariant {
+        c.pendingInconsistencies.clear();
+        return {};
+    });
+}
+
+} // namespace talix::database

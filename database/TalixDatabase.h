@@ -1,0 +1,34 @@
+// The stand-in TALIX database: one SQLite file (or memory) holding the tables
+// of every TALIX schema under their schema-qualified names, with the stored
+// routines of the suite registered as functions on each connection.
+#pragma once
+
+#include "db/SqliteConnection.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace talix::database {
+
+// The owners whose objects the module names as OWNER.OBJECT.
+const QStringList &schemas();
+
+// A new TALIX database at path (":memory:" for a private one): every table,
+// view and sequence, the configuration row and the error wording; no business
+// rows. Fails when the file already holds tables.
+std::unique_ptr<db::SqliteConnection> create(const QString &path);
+
+// An existing TALIX database file; fails with a clear message when the file is
+// missing or is no TALIX database.
+std::unique_ptr<db::SqliteConnection> open(const QString &path);
+
+// Makes a connection to a TALIX database speak for it: the schema names for
+// the dialect and the stored routines with their per-connection session state.
+void install(db::SqliteConnection &connection);
+
+// The session's database user; its id (UID) comes from TALIX.USUARIO (0 when
+// the user is not registered there).
+void setSessionUser(db::SqliteConnection &connection, const QString &userName);
+
+} // namespace talix::database

@@ -1,0 +1,108 @@
+// talix-db: creates TALIX database files (demo or scale data) and reports what
+// one holds.
+#include "DemoData.h"
+#include "TalixDatabase.h"
+
+#include "Errors.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "talix-db: %s\n", qPrintable(message));
+    return 2;
+}
+
+void printCounts(talix::db::SqliteConnection &c)
+{
+    const std::pair<const char *, const char *> tables[] = {
+        {"bulletins", "TALIX_VEN.BOLETIM_OCORRENCIA_DEV"}, {"bulletin items", "TALIX_VEN.BOLETIM_OCORRENCIA_DEV_ITEM"},
+        {"customers", "TALIX_FIN.CLIENTE"},                {"receivable titles", "TALIX_FIN.TITULO_RECEBER"},
+        {"instructions", "TALIX_FIN.INSTRUCAO_TITULO"},    {"payable titles", "TALIX_FIN.TITULO_PAGAR"},
+    };
+    for (const auto &[label, table] : tables) {
+        auto s = c.prepare(u"SELECT count(*) FROM \""_s + QString::fromLatin1(table) + u'"');
+        s->step();
+        std::printf("  %-18s %lld\n", label, static_cast<long long>(s->value(0, talix::db::FieldType::Integer).toLongLong()));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"talix-db"_s);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        u"Creates a TALIX database file.\n"
+        u"  talix-db demo FILE               demo data dated around today\n"
+        u"  talix-db scale FILE --bulletins N   demo data plus N bulletins over the last year\n"
+        u"  talix-db info FILE               what a TALIX database holds"_s);
+    parser.addHelpOption();
+    const QCommandLineOption dateOption(u"date"_s, u"The day the data is dated around (dd/mm/yyyy; default today)."_s,
+                                        u"DATE"_s);
+    const QCommandLineOption seedOption(u"seed"_s, u"Seed of the generator (default 1)."_s, u"N"_s, u"1"_s);
+    const QCommandLineOption bulletinsOption(u"bulletins"_s, u"Bulletins of the scale data."_s, u"N"_s);
+    parser.addOptions({dateOption, seedOption, bulletinsOption});
+    parser.addPositionalArgument(u"command"_s, u"demo, scale or info"_s);
+    parser.addPositionalArgument(u"file"_s, u"The database file."_s);
+    if (!parser.parse(QCoreApplication::arguments()))
+        return fail(parser.errorText());
+    if (parser.isSet(u"help"_s) || parser.positionalArguments().size() != 2) {
+        std::fputs(qPrintable(parser.helpText()), parser.isSet(u"help"_s) ? stdout : stderr);
+        return parser.isSet(u"help"_s) ? 0 : 2;
+    }
+    const QString command = parser.positionalArguments().at(0);
+    const QString file = parser.positionalArguments().at(1);
+    QDate today = QDate::currentDate();
+    if (parser.isSet(dateOption)) {
+        today = QDate::fromString(parser.value(dateOption), u"dd/MM/yyyy"_s);
+        if (!today.isValid())
+            return fail(u"--date takes a date as dd/mm/yyyy"_s);
+    }
+    bool ok = false;
+    const quint32 seed = parser.value(seedOption).toUInt(&ok);
+    if (!ok)
+        return fail(u"--seed takes a whole number"_s);
+
+    try {
+        if (command == u"info"_s) {
+            auto connection = talix::database::open(file);
+            printCounts(*connection);
+            return 0;
+        }
+        if (command != u"demo"_s && command != u"scale"_s)
+            return fail(u"unknown command "_s + command);
+        qint64 bulletins = 0;
+        if (command == u"scale"_s) {
+            bulletins = parser.value(bulletinsOption).toLongLong(&ok);
+            if (!ok || bulletins <= 0)
+                return fail(u"scale needs --bulletins N (N > 0)"_s);
+        }
+        if (QFileInfo::exists(file))
+            return fail(u"\""_s + file + u"\" already exists"_s);
+        QElapsedTimer timer;
+        timer.start();
+        auto connection = talix::database::create(file);
+        if (bulletins > 0)
+            talix::database::generateScale(*connection, today, bulletins, seed);
+        else
+            talix::database::generateDemo(*connection, today, seed);
+        std::printf("%s: TALIX database dated around %s, made in %.1f s\n", qPrintable(file),
+                    qPrintable(today.toString(u"dd/MM/yyyy"_s)), static_cast<double>(timer.elapsed()) / 1000.0);
+        printCounts(*connection);
+        return 0;
+    } catch (const talix::Error &e) {
+        return fail(e.message());
+    }
+}

@@ -1,0 +1,47 @@
+// A date edit: typed through the mask "__/__/____" or picked from a calendar
+// that drops down from its button. Empty is a valid (null) date.
+#pragma once
+
+#include "ui/DataControl.h"
+
+#include <QDate>
+#include <QLineEdit>
+
+class QCalendarWidget;
+
+namespace talix::ui {
+
+class DBDateEdit final : public QLineEdit, public DataControl {
+    Q_OBJECT
+public:
+    explicit DBDateEdit(QWidget *parent = nullptr);
+    ~DBDateEdit() override;
+
+    // The typed date; null when empty or not a date.
+    QDate Date() const;
+    void SetDate(const QDate &date);
+    bool IsEmpty() const;
+
+    void DropDown();
+    void CloseUp();
+    bool DroppedDown() const;
+    QCalendarWidget *calendar() const { return m_calendar; }
+
+    // The calendar closed, the picked date (if any) already in the edit.
+    NotifyEvent OnCloseUp;
+
+protected:
+    void showValue(const db::Field *field, bool editing) override;
+    void storeValue(db::Field &field) override;
+    void readOnlyChanged(bool readOnly) override;
+    bool blocksInputWhenReadOnly() const override { return false; }
+    void afterReset() override { selectAll(); }
+
+private:
+    void pick(const QDate &date);
+
+    QCalendarWidget *m_calendar;
+    QAction *m_button;
+};
+
+} // namespace talix::ui

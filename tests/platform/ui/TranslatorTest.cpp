@@ -1,0 +1,81 @@
+#include "UiFixture.h"
+
+#include "ui/Messages.h"
+#include "ui/Modal.h"
+#include "ui/Translator.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using namespace talix;
+
+namespace {
+
+struct LanguageCase {
+    const char *name;
+    int language;
+    const char *yes;
+    const char *caption;
+};
+
+class Language : public test::UiTest, public ::testing::WithParamInterface<LanguageCase> {
+protected:
+    void TearDown() override { translator.SetActiveLanguage(ui::Translator::Portuguese); }
+    ui::Translator translator;
+};
+
+TEST_P(Language, OpenWindowsRetranslateWhenTheLanguageChanges)
+{
+    QWidget window;
+    auto *label = new QLabel(&window);
+    int retranslations = 0;
+    ui::onLanguageChange(window, [&] {
+        ++retranslations;
+        label->setText(QCoreApplication::translate("MessageDialog", "Confirmação"));
+    });
+    window.show();
+    EXPECT_EQ(label->text(), u"Confirmação"_s);
+
+    translator.SetActiveLanguage(GetParam().language);
+    EXPECT_EQ(label->text(), QString::fromUtf8(GetParam().caption));
+    EXPECT_GE(retranslations, 2);
+    translator.SetActiveLanguage(ui::Translator::Portuguese);
+    EXPECT_EQ(label->text(), u"Confirmação"_s);
+}
+
+TEST_P(Language, TheMessageDialogSpeaksTheActiveLanguage)
+{
+    translator.SetActiveLanguage(GetParam().language);
+    ui::MessageService *recorder = ui::installMessageService(nullptr);
+    test::ModalDriver driver;
+    QString yes, caption;
+    driver.on(u"MessageDlg"_s, [&](QDialog &dialog) {
+        yes = test::child<QPushButton>(dialog, u"Yes"_s).text();
+        caption = dialog.windowTitle();
+        dialog.reject();
+    });
+    ui::MessageDlg(u"Deseja excluir registro?"_s, ui::MsgDlgType::Confirmation, ui::MsgDlgBtn::Yes | ui::MsgDlgBtn::No);
+    ui::installMessageService(recorder);
+    EXPECT_EQ(yes, QString::fromUtf8(GetParam().yes));
+    EXPECT_EQ(caption, QString::fromUtf8(GetParam().caption));
+    EXPECT_EQ(translator.ActiveLanguage(), GetParam().language == 7 ? 1 : GetParam().language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Language,
+                         ::testing::Values(LanguageCase{"Portuguese", 1, "&Sim", "Confirmação"},
+                                           LanguageCase{"Spanish", 2, "&Sí", "Confirmación"},
+                                           LanguageCase{"English", 3, "&Yes", "Confirm"},
+                                           LanguageCase{"UnknownIsPortuguese", 7, "&Sim", "Confirmação"}),
+                         [](const auto &test) { return std::string(test.param.name); });
+
+TEST(TranslatorCatalogues, AMissingCatalogueIsAnError)
+{
+    ui::Translator translator({u"platform_ui"_s, u"nao_existe"_s});
+    EXPECT_THROW(translator.SetActiveLanguage(ui::Translator::English), Error);
+    translator.SetActiveLanguage(ui::Translator::Portuguese);
+}
+
+} // namespace

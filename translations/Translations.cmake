@@ -1,0 +1,18 @@
+# Translation catalogues: Portuguese is the source language of every tr() text;
+# <catalogue>_es.ts and <catalogue>_en.ts beside this file hold Spanish and English.
+# The compiled .qm files are embedded under :/i18n, where the language dispatcher
+# (talix::ui::Translator) looks for them.
+find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
+
+set(TALIX_TRANSLATIONS_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+# talix_add_translations(<target> <catalogue>): lupdate scans the target's sources
+# (target <target>_lupdate), lrelease runs at build time.
+function(talix_add_translations target catalogue)
+  qt_add_translations(${target}
+    TS_FILES
+      ${TALIX_TRANSLATIONS_DIR}/${catalogue}_es.ts
+      ${TALIX_TRANSLATIONS_DIR}/${catalogue}_en.ts
+    RESOURCE_PREFIX /i18n
+    LUPDATE_OPTIONS -no-obsolete -locations none)
+endfunction()

@@ -281,8 +281,12 @@ SqliteConnection::SqliteConnection(sqlite3 *db, bool owned) : m_db(db), m_owned(
     m_dialect.setRoutineLookup([this](const QString &name) { return hasFunction(name); });
     sqlite3_busy_timeout(m_db, 5000);
     execute(u"PRAGMA foreign_keys = ON"_s);
-    execute(u"CREATE TEMP TABLE IF NOT EXISTS DUAL (DUMMY VARCHAR2(1))"_s);
-    execute(u"INSERT INTO temp.DUAL SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM temp.DUAL)"_s);
+    // Oracle's one-row table, for a database that does not bring its own.
+    auto hasDual = prepare(u"SELECT 1 FROM sqlite_master WHERE type = 'table' AND upper(name) = 'DUAL'"_s);
+    if (!hasDual->step()) {
+        execute(u"CREATE TEMP TABLE IF NOT EXISTS DUAL (DUMMY VARCHAR2(1))"_s);
+        execute(u"INSERT INTO temp.DUAL SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM temp.DUAL)"_s);
+    }
 }
 
 std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString &path)

@@ -51,6 +51,7 @@ void DataSet::Open()
             if (d.calculated && !FindField(d.name))
                 addField(d.name, d.type);
         const auto width = static_cast<size_t>(FieldCount());
+        m_records.reserve(1024);
         while (nextRow()) {
             Row row;
             row.cells = m_store.allocateCells(width);
@@ -254,13 +255,6 @@ QVariant DataSet::fieldValue(int index) const
         break;
     }
     return {};
-}
-
-const Cell *DataSet::fieldCell(int index) const
-{
-    if (m_state != DataSetState::Browse || m_current < 0 || m_validating || index < 0 || index >= FieldCount())
-        return nullptr;
-    return &m_records[static_cast<size_t>(m_current)].cells[index];
 }
 
 QVariant DataSet::fieldOldValue(int index) const

@@ -169,7 +169,13 @@ private:
 
     QVariant fieldValue(int index) const;
     // The current row's cell while browsing (nullptr in edit, insert or calculation).
-    const Cell *fieldCell(int index) const;
+    // Inline: every typed read of a field goes through it.
+    const Cell *fieldCell(int index) const
+    {
+        if (m_state != DataSetState::Browse || m_current < 0 || m_validating || index < 0 || index >= FieldCount())
+            return nullptr;
+        return &m_records[static_cast<size_t>(m_current)].cells[index];
+    }
     void setFieldValue(Field &field, const QVariant &value);
     QVariant fieldOldValue(int index) const;
 

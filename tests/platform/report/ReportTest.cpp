@@ -1,7 +1,6 @@
 #include "report/BandedReport.h"
 #include "support/TestDatabase.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -15,18 +14,8 @@ using talix::report::ReportElement;
 
 namespace {
 
-int argc = 1;
-char arg0[] = "test";
-char *argv[] = {arg0, nullptr};
-
 class Listing : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!QGuiApplication::instance())
-            app = new QGuiApplication(argc, argv);
-    }
-
     void SetUp() override
     {
         db.exec(u"create table t (id number, nome varchar2(40), valor number);"
@@ -57,7 +46,6 @@ protected:
         report.dataSet = &q;
     }
 
-    static inline QGuiApplication *app = nullptr;
     talix::test::TestDatabase db;
     talix::db::Query q{nullptr};
     BandedReport report;

@@ -123,3 +123,43 @@ TEST_F(Listing, PaintsAPageOntoAnImage)
 }
 
 } // namespace
+
+#include "report/ReportViewer.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+TEST_F(Listing, ViewerPagesAndZooms)
+{
+    const auto doc = report.generate(QDateTime::currentDateTime());
+    talix::report::ReportViewer viewer;
+    viewer.resize(600, 400);
+    QSignalSpy pages(&viewer, &talix::report::ReportViewer::pageChanged);
+    viewer.setDocument(&doc);
+    viewer.show();
+    EXPECT_EQ(viewer.currentPage(), 1);
+    viewer.lastPage();
+    EXPECT_EQ(viewer.currentPage(), doc.pageCount());
+    viewer.nextPage();  // no page after the last
+    EXPECT_EQ(viewer.currentPage(), doc.pageCount());
+    viewer.setPage(0);
+    EXPECT_EQ(viewer.currentPage(), 1);
+    EXPECT_EQ(pages.count(), 3);
+    EXPECT_EQ(viewer.statusText(), u"Página 1 de %1"_s.arg(doc.pageCount()));
+
+    viewer.setZoom(talix::report::ReportViewer::ZoomMode::WholePage);
+    const double whole = viewer.scale();
+    viewer.setZoom(talix::report::ReportViewer::ZoomMode::PageWidth);
+    EXPECT_GT(viewer.scale(), whole);  // a portrait page is taller than the window is wide
+    viewer.setZoom(talix::report::ReportViewer::ZoomMode::Percent, 50);
+    const double half = viewer.scale();
+    viewer.setZoom(talix::report::ReportViewer::ZoomMode::Percent, 100);
+    EXPECT_NEAR(viewer.scale(), 2 * half, 1e-9);
+    viewer.scrollToBottom();
+    EXPECT_TRUE(viewer.isAtBottom());
+    viewer.scrollSteps(-1);
+    EXPECT_FALSE(viewer.isAtBottom());
+}
+
+} // namespace

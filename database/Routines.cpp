@@ -212,6 +212,7 @@ QVariant indexRate(RoutineContext &ctx, const QVariant &index, const QVariant &d
 QVariant payableOpenValue(RoutineContext &ctx, const QVariant &title, const QVariant &date)
 {
     return ctx.scalar("SELECT CASE WHEN DATA_BAIXA IS NOT NULL AND (?2 IS NULL OR DATA_BAIXA < ?2 + 1) THEN 0"
+                      "            WHEN DATA_BAIXA IS NOT NULL THEN VALOR"  // paid later than the date
                       "            ELSE max(0, VALOR - coalesce(VALOR_PAGO, 0)) END"
                       "  FROM \"TALIX_FIN.TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1",
                       {title, date.isNull() ? QVariant() : QVariant(std::floor(number(date)))});

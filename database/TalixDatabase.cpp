@@ -32,6 +32,7 @@ std::unique_ptr<db::SqliteConnection> create(const QString &path)
         throw Error(u"O arquivo \""_s + path + u"\" já contém um banco de dados"_s);
     tables.reset();
     install(*connection);
+    connection->execute(u"DROP TABLE IF EXISTS temp.DUAL"_s);  // the database brings its own
     connection->execute(u"BEGIN"_s);
     try {
         connection->execute(u"PRAGMA defer_foreign_keys = ON"_s);

@@ -9,7 +9,6 @@ using namespace Qt::StringLiterals;
 namespace talix::db {
 namespace {
 
-const QVariant kNull;
 
 bool sameValue(const QVariant &a, const QVariant &b, const LocateOptions &options)
 {
@@ -29,30 +28,6 @@ bool sameValue(const QVariant &a, const QVariant &b, const LocateOptions &option
 
 } // namespace
 
-QVariant *DataSet::CellArena::allocate(size_t count)
-{
-    if (m_blocks.empty() || m_blocks.back().capacity - m_blocks.back().used < count) {
-        const size_t capacity = std::max<size_t>(count, 16384);
-        auto *cells = static_cast<QVariant *>(::operator new(capacity * sizeof(QVariant)));
-        m_blocks.push_back({cells, 0, capacity});
-    }
-    Block &block = m_blocks.back();
-    QVariant *cells = block.cells + block.used;
-    for (size_t i = 0; i < count; ++i)
-        new (cells + i) QVariant();
-    block.used += count;
-    return cells;
-}
-
-void DataSet::CellArena::clear()
-{
-    for (Block &block : m_blocks) {
-        std::destroy_n(block.cells, block.used);
-        ::operator delete(block.cells);
-    }
-    m_blocks.clear();
-}
-
 DataSet::DataSet(QObject *parent) : QObject(parent) {}
 
 DataSet::~DataSet() = default;
@@ -68,7 +43,7 @@ void DataSet::Open()
     m_fields.clear();
     m_records.clear();
     m_deleted.clear();
-    m_arena.clear();
+    m_store.clear();
     try {
         openCursor();
         // Calculated fields come after the columns, as declared.
@@ -76,17 +51,18 @@ void DataSet::Open()
             if (d.calculated && !FindField(d.name))
                 addField(d.name, d.type);
         const auto width = static_cast<size_t>(FieldCount());
+        m_records.reserve(1024);
         while (nextRow()) {
             Row row;
-            row.values = m_arena.allocate(width);
+            row.cells = m_store.allocateCells(width);
             row.id = m_nextId++;
-            readRow(row.values);
+            readRow(row.cells);
             m_records.push_back(std::move(row));
         }
         rowsRead();
     } catch (...) {
         m_records.clear();
-        m_arena.clear();
+        m_store.clear();
         m_fields = std::move(m_previousFields);
         m_previousFields.clear();
         closeCursor();
@@ -102,7 +78,7 @@ void DataSet::finishOpen()
     m_previousFields.clear();
     if (calcFieldCount() > 0)
         for (Row &row : m_records)
-            calculate(row.values);
+            calculate(row);
     m_state = DataSetState::Browse;
     m_current = m_records.empty() ? -1 : 0;
     m_bof = true;
@@ -119,7 +95,7 @@ void DataSet::Close()
     fire(BeforeClose);
     m_records.clear();
     m_deleted.clear();
-    m_arena.clear();
+    m_store.clear();
     m_editBuffer.clear();
     m_state = DataSetState::Inactive;
     m_current = -1;
@@ -218,14 +194,26 @@ void DataSet::retypeField(int index, FieldType type)
     field.Alignment = (type == FieldType::Integer || type == FieldType::Float) ? (Qt::AlignRight | Qt::AlignVCenter)
                                                                               : (Qt::AlignLeft | Qt::AlignVCenter);
     for (Row &row : m_records) {
-        QVariant &v = row.values[index];
-        if (v.isNull())
-            continue;
-        if (type == FieldType::Float && v.typeId() != QMetaType::Double)
-            v = QVariant(v.toDouble());
-        else if (type == FieldType::String && v.typeId() != QMetaType::QString)
-            v = QVariant(v.toString());
+        Cell &cell = row.cells[index];
+        if (type == FieldType::Float && cell.kind == Cell::Int) {
+            cell.kind = Cell::Real;
+            cell.v.d = static_cast<double>(cell.v.i);
+        } else if (type == FieldType::String && (cell.kind == Cell::Int || cell.kind == Cell::Real)) {
+            const QVariant number = cell.kind == Cell::Int ? QVariant(cell.v.i) : QVariant(cell.v.d);
+            setCell(cell, field.convert(number), type, m_store);
+        }
     }
+}
+
+void DataSet::calculate(Row &row)
+{
+    if (!OnCalcFields)
+        return;
+    std::vector<QVariant> values = copyOf(row);
+    calculate(values.data());
+    for (const auto &f : m_fields)
+        if (f->Calculated())
+            setCell(row.cells[f->Index()], values[static_cast<size_t>(f->Index())], f->DataType(), m_store);
 }
 
 void DataSet::calculate(QVariant *values)
@@ -247,15 +235,17 @@ void DataSet::calculate(QVariant *values)
     m_calcBuffer = savedBuffer;
 }
 
-const QVariant &DataSet::fieldValue(int index) const
+QVariant DataSet::fieldValue(int index) const
 {
     if (m_validating && m_validating->Index() == index)
         return m_validatingValue;
     if (index < 0 || index >= FieldCount())
-        return kNull;
+        return {};
     switch (m_state) {
     case DataSetState::Browse:
-        return m_current >= 0 ? m_records[static_cast<size_t>(m_current)].values[index] : kNull;
+        return m_current >= 0 ? cellValue(m_records[static_cast<size_t>(m_current)].cells[index],
+                                          m_fields[static_cast<size_t>(index)]->DataType())
+                              : QVariant();
     case DataSetState::Edit:
     case DataSetState::Insert:
         return m_editBuffer[static_cast<size_t>(index)];
@@ -264,7 +254,7 @@ const QVariant &DataSet::fieldValue(int index) const
     case DataSetState::Inactive:
         break;
     }
-    return kNull;
+    return {};
 }
 
 QVariant DataSet::fieldOldValue(int index) const
@@ -276,7 +266,7 @@ QVariant DataSet::fieldOldValue(int index) const
         return {};
     if (row.change && !row.change->original.empty())
         return row.change->original[static_cast<size_t>(index)];
-    return row.values[index];
+    return cellValue(row.cells[index], m_fields[static_cast<size_t>(index)]->DataType());
 }
 
 void DataSet::setFieldValue(Field &field, const QVariant &value)
@@ -418,7 +408,8 @@ bool DataSet::Locate(const QString &keyFields, const QVariant &values, LocateOpt
         const Row &row = m_records[static_cast<size_t>(r)];
         bool match = true;
         for (size_t k = 0; k < indexes.size() && match; ++k)
-            match = sameValue(row.values[indexes[k]], wanted[static_cast<qsizetype>(k)], options);
+            match = sameValue(cellValue(row.cells[indexes[k]], m_fields[static_cast<size_t>(indexes[k])]->DataType()),
+                              wanted[static_cast<qsizetype>(k)], options);
         if (match) {
             moveTo(r);
             m_bof = m_eof = false;
@@ -467,7 +458,8 @@ QVariant DataSet::valueAt(int row, int fieldIndex) const
         return {};
     if (row == m_current && (m_state == DataSetState::Edit || m_state == DataSetState::Insert))
         return m_editBuffer[static_cast<size_t>(fieldIndex)];
-    return m_records[static_cast<size_t>(row)].values[fieldIndex];
+    return cellValue(m_records[static_cast<size_t>(row)].cells[fieldIndex],
+                     m_fields[static_cast<size_t>(fieldIndex)]->DataType());
 }
 
 // ---- editing ----------------------------------------------------------------------------------
@@ -480,19 +472,25 @@ bool DataSet::CanModify() const
 DataSet::Row DataSet::newRow()
 {
     Row row;
-    row.values = m_arena.allocate(static_cast<size_t>(FieldCount()));
+    row.cells = m_store.allocateCells(static_cast<size_t>(FieldCount()));
     row.id = m_nextId++;
     return row;
 }
 
 std::vector<QVariant> DataSet::copyOf(const Row &row) const
 {
-    return std::vector<QVariant>(row.values, row.values + FieldCount());
+    std::vector<QVariant> values;
+    values.reserve(m_fields.size());
+    for (const auto &f : m_fields)
+        values.push_back(cellValue(row.cells[f->Index()], f->DataType()));
+    return values;
 }
 
 void DataSet::store(Row &row, const std::vector<QVariant> &values)
 {
-    std::copy_n(values.begin(), std::min<size_t>(values.size(), static_cast<size_t>(FieldCount())), row.values);
+    for (const auto &f : m_fields)
+        if (static_cast<size_t>(f->Index()) < values.size())
+            setCell(row.cells[f->Index()], values[static_cast<size_t>(f->Index())], f->DataType(), m_store);
 }
 
 DataSet::Change &DataSet::changeOf(Row &row)
@@ -762,7 +760,7 @@ void DataSet::CancelUpdates()
     m_deleted.clear();
     if (calcFieldCount() > 0)
         for (Row &r : m_records)
-            calculate(r.values);
+            calculate(r);
     m_current = m_records.empty() ? -1 : 0;
     for (int i = 0; i < RecordCount(); ++i)
         if (m_records[static_cast<size_t>(i)].id == current)

@@ -4,6 +4,7 @@
 // database is left to the derived class (Query).
 #pragma once
 
+#include "db/Cell.h"
 #include "db/Field.h"
 
 #include <QObject>
@@ -125,26 +126,6 @@ Q_SIGNALS:
     void updatingRecord();
 
 protected:
-    // Where the field values of the rows live: blocks of cells that are freed
-    // together when the dataset closes (one allocation per block, not per row).
-    class CellArena {
-    public:
-        CellArena() = default;
-        CellArena(const CellArena &) = delete;
-        CellArena &operator=(const CellArena &) = delete;
-        ~CellArena() { clear(); }
-        QVariant *allocate(size_t count);  // null cells
-        void clear();
-
-    private:
-        struct Block {
-            QVariant *cells;
-            size_t used;
-            size_t capacity;
-        };
-        std::vector<Block> m_blocks;
-    };
-
     struct Change {
         UpdateStatus status = UpdateStatus::Unmodified;
         std::vector<QVariant> original;  // as read, while a cached change stands
@@ -153,7 +134,7 @@ protected:
     };
 
     struct Row {
-        QVariant *values = nullptr;  // FieldCount() cells in the arena
+        Cell *cells = nullptr;  // FieldCount() cells in the store
         quint64 id = 0;
         std::unique_ptr<Change> change;  // none while the row is as read
 
@@ -165,7 +146,8 @@ protected:
     // Steps to the next row of the result; false at its end.
     virtual bool nextRow() = 0;
     // Writes the current result row into the data cells (calculated ones follow).
-    virtual void readRow(QVariant *cells) = 0;
+    virtual void readRow(Cell *cells) = 0;
+    CellStore &cellStore() { return m_store; }
     // After the last row: a last look at what was read (types of untyped columns).
     virtual void rowsRead() {}
     virtual void closeCursor() {}
@@ -185,12 +167,21 @@ protected:
 private:
     friend class Field;
 
-    const QVariant &fieldValue(int index) const;
+    QVariant fieldValue(int index) const;
+    // The current row's cell while browsing (nullptr in edit, insert or calculation).
+    // Inline: every typed read of a field goes through it.
+    const Cell *fieldCell(int index) const
+    {
+        if (m_state != DataSetState::Browse || m_current < 0 || m_validating || index < 0 || index >= FieldCount())
+            return nullptr;
+        return &m_records[static_cast<size_t>(m_current)].cells[index];
+    }
     void setFieldValue(Field &field, const QVariant &value);
     QVariant fieldOldValue(int index) const;
 
     void finishOpen();
     void calculate(QVariant *values);
+    void calculate(Row &row);
     std::vector<QVariant> copyOf(const Row &row) const;
     void store(Row &row, const std::vector<QVariant> &values);
     Change &changeOf(Row &row);
@@ -218,7 +209,7 @@ private:
     std::vector<Row> m_deleted;
     std::vector<QVariant> m_editBuffer;
     QVariant *m_calcBuffer = nullptr;
-    CellArena m_arena;
+    CellStore m_store;
     const Field *m_validating = nullptr;
     QVariant m_validatingValue;
     DataSetState m_state = DataSetState::Inactive;

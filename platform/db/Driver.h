@@ -3,6 +3,7 @@
 // Oracle SQL of the module is translated before it gets here (see OracleDialect).
 #pragma once
 
+#include "db/Cell.h"
 #include "db/FieldType.h"
 
 #include <QString>
@@ -34,6 +35,9 @@ public:
     virtual FieldType storedType(int column) const = 0;
     // The current row's value converted to the given field type.
     virtual QVariant value(int column, FieldType as) const = 0;
+    // The current row's first `count` columns into cells, each as its field
+    // type wants it; text and blob bytes go into the store.
+    virtual void readCells(Cell *cells, const FieldType *types, int count, CellStore &store) const = 0;
 
     virtual qint64 rowsAffected() const = 0;
 };

@@ -116,7 +116,13 @@ QVariant Field::convert(const QVariant &value) const
 
 QString Field::AsString() const
 {
-    const QVariant &v = m_dataSet.fieldValue(m_index);
+    if (const Cell *c = m_dataSet.fieldCell(m_index)) {
+        if (c->kind == Cell::Text)
+            return QString::fromUtf8(c->v.bytes, static_cast<qsizetype>(c->size));
+        if (c->kind == Cell::Null)
+            return {};
+    }
+    const QVariant v = Value();
     if (v.typeId() == QMetaType::QString)
         return *static_cast<const QString *>(v.constData());
     if (v.isNull())
@@ -135,7 +141,15 @@ QString Field::AsString() const
 
 qint64 Field::AsInteger() const
 {
-    const QVariant &v = m_dataSet.fieldValue(m_index);
+    if (const Cell *c = m_dataSet.fieldCell(m_index)) {
+        if (c->kind == Cell::Int)
+            return c->v.i;
+        if (c->kind == Cell::Real)
+            return qRound64(c->v.d);
+        if (c->kind == Cell::Null)
+            return 0;
+    }
+    const QVariant v = Value();
     if (v.isNull())
         return 0;
     if (v.typeId() == QMetaType::QString) {
@@ -150,7 +164,20 @@ qint64 Field::AsInteger() const
 
 double Field::AsFloat() const
 {
-    const QVariant &v = m_dataSet.fieldValue(m_index);
+    if (const Cell *c = m_dataSet.fieldCell(m_index)) {
+        switch (c->kind) {
+        case Cell::Real:
+        case Cell::Date:
+            return c->v.d;
+        case Cell::Int:
+            return static_cast<double>(c->v.i);
+        case Cell::Null:
+            return 0.0;
+        default:
+            break;
+        }
+    }
+    const QVariant v = Value();
     if (v.typeId() == QMetaType::Double)
         return *static_cast<const double *>(v.constData());
     if (v.typeId() == QMetaType::LongLong)
@@ -164,7 +191,13 @@ double Field::AsFloat() const
 
 QDateTime Field::AsDateTime() const
 {
-    const QVariant &v = m_dataSet.fieldValue(m_index);
+    if (const Cell *c = m_dataSet.fieldCell(m_index)) {
+        if (c->kind == Cell::Date || c->kind == Cell::Real)
+            return daysToDateTime(c->v.d);
+        if (c->kind == Cell::Null)
+            return {};
+    }
+    const QVariant v = Value();
     if (v.typeId() == QMetaType::QDateTime)
         return *static_cast<const QDateTime *>(v.constData());
     if (v.isNull())
@@ -180,7 +213,9 @@ QDateTime Field::AsDateTime() const
 
 bool Field::AsBoolean() const
 {
-    const QVariant &v = m_dataSet.fieldValue(m_index);
+    if (const Cell *c = m_dataSet.fieldCell(m_index); c && (c->kind == Cell::Int || c->kind == Cell::Null))
+        return c->kind == Cell::Int && c->v.i != 0;
+    const QVariant v = Value();
     return !v.isNull() && v.toBool();
 }
 

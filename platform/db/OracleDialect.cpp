@@ -430,6 +430,9 @@ Translation OracleDialect::translateUncached(const QString &oracleSql) const
     Translation result;
     const Tokens tokens = tokenizeSql(oracleSql);
     const auto sig = significant(tokens);
+    // Roles are the server's business; an engine without them has nothing to switch.
+    if (sig.size() >= 2 && tokens[sig[0]].isName(u"SET") && tokens[sig[1]].isName(u"ROLE"))
+        return result;
     if (sig.empty() || !(tokens[sig[0]].isName(u"BEGIN") || tokens[sig[0]].isName(u"DECLARE"))) {
         result.statements.push_back(translateStatement(oracleSql));
         return result;

@@ -13,6 +13,7 @@
 //   a || b                               talix_concat(a, b) (NULL counts as empty;
 //                                        || + - share one precedence as in Oracle)
 //   MINUS                                EXCEPT
+//   SET ROLE ...                         nothing (SQLite has no roles)
 //   :name (one value per name)           ?N
 //   BEGIN s1; s2; COMMIT; END;           each statement on its own; a routine call
 //                                        "P.R(x);" runs as SELECT "P.R"(x); COMMIT

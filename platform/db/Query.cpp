@@ -77,11 +77,9 @@ bool Query::nextRow()
     return m_cursor->step();
 }
 
-void Query::readRow(QVariant *cells)
+void Query::readRow(Cell *cells)
 {
-    const auto columns = static_cast<int>(m_columnTypes.size());
-    for (int c = 0; c < columns; ++c)
-        cells[c] = m_cursor->value(c, m_columnTypes[static_cast<size_t>(c)]);
+    m_cursor->readCells(cells, m_columnTypes.data(), static_cast<int>(m_columnTypes.size()), cellStore());
 }
 
 void Query::rowsRead()
@@ -97,7 +95,7 @@ void Query::rowsRead()
             if (v.isNull())
                 continue;
             const FieldType t = v.typeId() == QMetaType::LongLong ? FieldType::Integer
-                : v.typeId() == QMetaType::Double                 ? FieldType::Float
+                : v.typeId() == QMetaType::Double || v.typeId() == QMetaType::QDateTime ? FieldType::Float
                 : v.typeId() == QMetaType::QByteArray             ? FieldType::Blob
                                                                   : FieldType::String;
             if (inferred == FieldType::Integer && t == FieldType::Float)

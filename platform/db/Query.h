@@ -40,7 +40,7 @@ public:
 protected:
     void openCursor() override;
     bool nextRow() override;
-    void readRow(QVariant *cells) override;
+    void readRow(Cell *cells) override;
     void rowsRead() override;
     void closeCursor() override;
     void applyChange(UpdateKind kind, const std::vector<QVariant> &values,

@@ -21,6 +21,13 @@ QString numberAsText(sqlite3_stmt *stmt, int column)
     return oracle::numberText(sqlite3_column_double(stmt, column));
 }
 
+void storeText(Cell &cell, const QByteArray &utf8, CellStore &store)
+{
+    cell.kind = Cell::Text;
+    cell.size = static_cast<quint32>(utf8.size());
+    cell.v.bytes = store.copyBytes(utf8.constData(), static_cast<size_t>(utf8.size()));
+}
+
 class SqliteStatement final : public Statement {
 public:
     SqliteStatement(sqlite3 *db, sqlite3_stmt *stmt) : m_db(db), m_stmt(stmt) {}
@@ -181,6 +188,69 @@ public:
         }
     }
 
+    void readCells(Cell *cells, const FieldType *types, int count, CellStore &store) const override
+    {
+        for (int c = 0; c < count; ++c) {
+            Cell &cell = cells[c];
+            const FieldType type = types[c];
+            // One value object per column: cheaper than a sqlite3_column_* call per question.
+            sqlite3_value *value = sqlite3_column_value(m_stmt, c);
+            switch (sqlite3_value_type(value)) {
+            case SQLITE_INTEGER: {
+                const qint64 i = sqlite3_value_int64(value);
+                if (type == FieldType::Float || type == FieldType::DateTime) {
+                    cell.kind = type == FieldType::Float ? Cell::Real : Cell::Date;
+                    cell.v.d = static_cast<double>(i);
+                } else if (type == FieldType::String || type == FieldType::Memo) {
+                    storeText(cell, QByteArray::number(i), store);
+                } else {
+                    cell.kind = Cell::Int;
+                    cell.v.i = i;
+                }
+                break;
+            }
+            case SQLITE_FLOAT: {
+                const double d = sqlite3_value_double(value);
+                if (type == FieldType::Integer || type == FieldType::Boolean) {
+                    cell.kind = Cell::Int;
+                    cell.v.i = std::llround(d);
+                } else if (type == FieldType::String || type == FieldType::Memo) {
+                    storeText(cell, oracle::numberText(d).toUtf8(), store);
+                } else {
+                    cell.kind = type == FieldType::DateTime ? Cell::Date : Cell::Real;
+                    cell.v.d = d;
+                }
+                break;
+            }
+            case SQLITE_TEXT: {
+                const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+                const int size = sqlite3_value_bytes(value);
+                if (type == FieldType::DateTime) {
+                    const QDateTime dt = QDateTime::fromString(QString::fromUtf8(text, size), Qt::ISODate);
+                    if (dt.isValid()) {
+                        cell.kind = Cell::Date;
+                        cell.v.d = dateTimeToDays(dt);
+                    }
+                } else {
+                    cell.kind = Cell::Text;
+                    cell.size = static_cast<quint32>(size);
+                    cell.v.bytes = store.copyBytes(text, static_cast<size_t>(size));
+                }
+                break;
+            }
+            case SQLITE_BLOB:
+                cell.kind = Cell::Blob;
+                cell.v.bytes = static_cast<const char *>(sqlite3_value_blob(value));
+                cell.size = static_cast<quint32>(sqlite3_value_bytes(value));
+                cell.v.bytes = store.copyBytes(cell.v.bytes, cell.size);
+                break;
+            default:
+                cell.kind = Cell::Null;
+                break;
+            }
+        }
+    }
+
     qint64 rowsAffected() const override { return m_changes; }
 
 private:
@@ -281,8 +351,12 @@ SqliteConnection::SqliteConnection(sqlite3 *db, bool owned) : m_db(db), m_owned(
     m_dialect.setRoutineLookup([this](const QString &name) { return hasFunction(name); });
     sqlite3_busy_timeout(m_db, 5000);
     execute(u"PRAGMA foreign_keys = ON"_s);
-    execute(u"CREATE TEMP TABLE IF NOT EXISTS DUAL (DUMMY VARCHAR2(1))"_s);
-    execute(u"INSERT INTO temp.DUAL SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM temp.DUAL)"_s);
+    // Oracle's one-row table, for a database that does not bring its own.
+    auto hasDual = prepare(u"SELECT 1 FROM sqlite_master WHERE type = 'table' AND upper(name) = 'DUAL'"_s);
+    if (!hasDual->step()) {
+        execute(u"CREATE TEMP TABLE IF NOT EXISTS DUAL (DUMMY VARCHAR2(1))"_s);
+        execute(u"INSERT INTO temp.DUAL SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM temp.DUAL)"_s);
+    }
 }
 
 std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString &path)

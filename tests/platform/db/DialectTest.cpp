@@ -76,6 +76,11 @@ TEST(Dialect, BlockRunsEachStatementAndCallsRoutines)
     EXPECT_EQ(t.statements[3].parameters, QStringList{u"empresa"_s});
 }
 
+TEST(Dialect, RoleSwitchIsNothingToTheEngine)
+{
+    EXPECT_TRUE(dialect().translate(u"SET ROLE TALIX_USER IDENTIFIED BY SECRET"_s).statements.empty());
+}
+
 TEST(Dialect, RefusesPlsqlItCannotRun)
 {
     const auto d = dialect();

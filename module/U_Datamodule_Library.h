@@ -1,0 +1,71 @@
+// The shared data module: the one database component every window of the
+// module reads and writes through ("Data_Base"), and the session utilities
+// that answer what all windows ask (user, company, server time, sequences,
+// single-value lookups, configuration, key lists, switchable SQL blocks).
+#pragma once
+
+#include "db/Database.h"
+#include "db/Params.h"
+#include "db/Query.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <optional>
+
+class TDataModule_Library : public QObject {
+    Q_OBJECT
+public:
+    explicit TDataModule_Library(QObject *owner = nullptr);
+    ~TDataModule_Library() override;
+
+    // Works on the host's connection (DBSync). It opens one of its own only
+    // through a ConnectionFactory, and then runs the after-connect statements.
+    talix::db::Database Database1;
+
+    // Makes a company the session's current company.
+    void SetEmpresa(double codigo_empresa);
+
+    // The parameter list that the module ships with (BDE Oracle driver settings).
+    static QStringList defaultParams();
+
+private:
+    void Database1AfterConnect(talix::db::Database &database);
+};
+
+// ---- session utilities ----------------------------------------------------------------------
+
+QString RetornaUsuario();
+qint64 RetornaCodigoUsuario();
+QVariant RetornaEmpresa();
+QString NomeEmpresa(double empresa);
+// A new image of the current company's logo; none when there is no logo or anything fails.
+std::optional<QImage> LogotipoEmpresa();
+QDateTime DataHoraServidor();
+// Refuses with "Sequence <name> não existe!" whatever goes wrong.
+double ProximoSequencial(const QString &sequencia);
+// The callers give table, column and key names fixed in their own code, never user input.
+QVariant BuscaCampo(const QString &tabela, const QString &campo, const QString &campoChave, const QString &condicao,
+                    const QVariant &chave);
+std::unique_ptr<talix::db::Params> BuscaCampos(const QString &tabela, const QString &campos, const QString &campoChave,
+                                               const QString &condicao, const QVariant &chave);
+QVariant BuscaConfiguracao(const QString &campo);
+int EntidadeAtiva(double id_entidade);
+QString NomeEstacao();
+QString CarregaParametrosSessao();
+void ApagaClausulaIn(int chave);
+// Refuses with "Tipo de dado inválido!" a value that is no number, date or text.
+void InsereClausulaIn(int chave, const QVariant &valor);
+
+// ---- query helpers --------------------------------------------------------------------------
+
+QString SubstituiTexto(const QString &texto, const QString &antigo, const QString &novo);
+void SubstituiSQL(talix::db::Query &query, const QString &antigo, const QString &novo);
+void AtivaCriterios(talix::db::Query &query, const QStringList &tags, bool ativar);
+talix::db::Query &AbreConsulta(std::unique_ptr<talix::db::Query> &consulta, const QString &sql);
+bool RegistroAlterado(const talix::db::DataSet *query);
+QVariant IIf(const QVariant &condicao, const QVariant &seVerdadeiro, const QVariant &seFalso);

@@ -1,0 +1,122 @@
+#include "db/Cell.h"
+
+#include "db/DateConv.h"
+#include "db/OracleFormat.h"
+
+#include <cstring>
+
+namespace talix::db {
+namespace {
+// Under the allocator's mmap threshold, so that freed blocks are reused, not faulted in again.
+constexpr size_t kBlockSize = 64 * 1024;
+}
+
+void *CellStore::allocate(size_t size, size_t alignment, std::vector<Block> &blocks)
+{
+    if (!blocks.empty()) {
+        Block &b = blocks.back();
+        const size_t start = (b.used + alignment - 1) & ~(alignment - 1);
+        if (start + size <= b.capacity) {
+            b.used = start + size;
+            return b.data.get() + start;
+        }
+    }
+    const size_t capacity = std::max(size, kBlockSize);
+    blocks.push_back({std::make_unique_for_overwrite<char[]>(capacity), size, capacity});
+    return blocks.back().data.get();
+}
+
+Cell *CellStore::allocateCells(size_t count)
+{
+    auto *cells = static_cast<Cell *>(allocate(count * sizeof(Cell), alignof(Cell), m_cellBlocks));
+    for (size_t i = 0; i < count; ++i)
+        new (cells + i) Cell();
+    return cells;
+}
+
+const char *CellStore::copyBytes(const char *data, size_t size)
+{
+    if (size == 0)
+        return nullptr;
+    auto *bytes = static_cast<char *>(allocate(size, 1, m_byteBlocks));
+    std::memcpy(bytes, data, size);
+    return bytes;
+}
+
+void CellStore::clear()
+{
+    m_cellBlocks.clear();
+    m_byteBlocks.clear();
+}
+
+QVariant cellValue(const Cell &cell, FieldType type)
+{
+    switch (cell.kind) {
+    case Cell::Null:
+        return {};
+    case Cell::Int:
+        if (type == FieldType::Float)
+            return QVariant(static_cast<double>(cell.v.i));
+        if (type == FieldType::Boolean)
+            return QVariant(cell.v.i != 0);
+        return QVariant(static_cast<qint64>(cell.v.i));
+    case Cell::Real:
+        return QVariant(cell.v.d);
+    case Cell::Date:
+        return QVariant(daysToDateTime(cell.v.d));
+    case Cell::Text:
+        return QVariant(QString::fromUtf8(cell.v.bytes, static_cast<qsizetype>(cell.size)));
+    case Cell::Blob:
+        return QVariant(QByteArray(cell.v.bytes, static_cast<qsizetype>(cell.size)));
+    }
+    return {};
+}
+
+void setCell(Cell &cell, const QVariant &value, FieldType type, CellStore &store)
+{
+    cell = Cell();
+    if (value.isNull())
+        return;
+    switch (value.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+        cell.kind = Cell::Int;
+        cell.v.i = value.toLongLong();
+        return;
+    case QMetaType::Bool:
+        cell.kind = Cell::Int;
+        cell.v.i = value.toBool() ? 1 : 0;
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        cell.kind = type == FieldType::DateTime ? Cell::Date : Cell::Real;
+        cell.v.d = value.toDouble();
+        return;
+    case QMetaType::QDateTime:
+        cell.kind = Cell::Date;
+        cell.v.d = dateTimeToDays(value.toDateTime());
+        return;
+    case QMetaType::QDate:
+        cell.kind = Cell::Date;
+        cell.v.d = dateToDays(value.toDate());
+        return;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        cell.kind = Cell::Blob;
+        cell.size = static_cast<quint32>(bytes.size());
+        cell.v.bytes = store.copyBytes(bytes.constData(), static_cast<size_t>(bytes.size()));
+        return;
+    }
+    default: {
+        const QByteArray utf8 = value.toString().toUtf8();
+        cell.kind = Cell::Text;
+        cell.size = static_cast<quint32>(utf8.size());
+        cell.v.bytes = store.copyBytes(utf8.constData(), static_cast<size_t>(utf8.size()));
+        return;
+    }
+    }
+}
+
+} // namespace talix::db

@@ -1,0 +1,55 @@
+// How a dataset keeps the values of the rows it read: one compact cell per
+// value (a number, a day count, or bytes of text kept in the store) instead of
+// a QVariant each, so that large results cost little memory and no allocation
+// per value. Values become QVariants only when asked for.
+#pragma once
+
+#include "db/FieldType.h"
+
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+namespace talix::db {
+
+struct Cell {
+    enum Kind : quint8 { Null, Int, Real, Text, Date, Blob };
+    Kind kind = Null;
+    quint32 size = 0;  // bytes of Text and Blob
+    union {
+        qint64 i;
+        double d;  // Real, and Date as days since 1899-12-30
+        const char *bytes;  // UTF-8 text or blob bytes, owned by the store
+    } v{0};
+};
+
+// Owns the cells and bytes of a dataset's rows; everything goes at once.
+class CellStore {
+public:
+    CellStore() = default;
+    CellStore(const CellStore &) = delete;
+    CellStore &operator=(const CellStore &) = delete;
+
+    Cell *allocateCells(size_t count);  // Null cells
+    const char *copyBytes(const char *data, size_t size);
+    void clear();
+
+private:
+    struct Block {
+        std::unique_ptr<char[]> data;
+        size_t used = 0;
+        size_t capacity = 0;
+    };
+    void *allocate(size_t size, size_t alignment, std::vector<Block> &blocks);
+
+    std::vector<Block> m_cellBlocks;
+    std::vector<Block> m_byteBlocks;
+};
+
+// The cell's value as a QVariant of the field type's kind (QString, qint64,
+// double, QDateTime, QByteArray, bool); a null QVariant for Null.
+QVariant cellValue(const Cell &cell, FieldType type);
+// Stores a value (already of the field's type) in a cell.
+void setCell(Cell &cell, const QVariant &value, FieldType type, CellStore &store);
+
+} // namespace talix::db

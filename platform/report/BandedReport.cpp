@@ -1,0 +1,128 @@
+#include "report/BandedReport.h"
+
+#include "db/DataSet.h"
+#include "text/Format.h"
+
+#include <algorithm>
+
+namespace talix::report {
+
+ReportElement &Band::add(const ReportElement &element)
+{
+    elements.push_back(element);
+    return elements.back();
+}
+
+ReportElement *Band::find(const QString &name)
+{
+    for (ReportElement &e : elements)
+        if (e.name == name)
+            return &e;
+    return nullptr;
+}
+
+bool Band::remove(const QString &name)
+{
+    const auto before = elements.size();
+    std::erase_if(elements, [&](const ReportElement &e) { return e.name == name; });
+    return elements.size() != before;
+}
+
+double Band::rightmost() const
+{
+    double right = 0;
+    for (const ReportElement &e : elements)
+        right = std::max(right, e.left + e.width);
+    return right;
+}
+
+double BandedReport::bandWidth() const
+{
+    QSizeF size = pageSize.size(QPageSize::Millimeter);
+    if (orientation == QPageLayout::Landscape)
+        size.transpose();
+    return (size.width() - 2 * marginMm) / kMmPerUnit;
+}
+
+void BandedReport::place(const Band &band, double topMm, int page, int row, ReportPage &out,
+                         const QDateTime &printedAt) const
+{
+    for (const ReportElement &e : band.elements) {
+        if (!e.visible)
+            continue;
+        const QRectF rect(marginMm + e.left * kMmPerUnit, topMm + e.top * kMmPerUnit, e.width * kMmPerUnit,
+                          e.height * kMmPerUnit);
+        switch (e.kind) {
+        case ReportElement::Picture:
+            if (!e.picture.isNull())
+                out.images.push_back({rect, e.picture});
+            continue;
+        case ReportElement::HorizontalLine:
+            out.lines.push_back({QLineF(rect.left(), rect.center().y(), rect.right(), rect.center().y())});
+            continue;
+        default:
+            break;
+        }
+        QString text;
+        switch (e.kind) {
+        case ReportElement::Label:
+            text = e.text;
+            break;
+        case ReportElement::DataText:
+            if (dataSet && row >= 0)
+                if (const db::Field *f = dataSet->FindField(e.fieldName))
+                    text = f->displayTextOf(dataSet->valueAt(row, f->Index()));
+            break;
+        case ReportElement::PrintDate:
+            text = text::dateTimeToStr(printedAt);
+            break;
+        case ReportElement::PageNumber:
+            text = QString::number(page);
+            break;
+        default:
+            break;
+        }
+        out.texts.push_back({rect, text, e.font, e.alignment, Qt::black, false});
+    }
+}
+
+ReportDocument BandedReport::generate(const QDateTime &printedAt)
+{
+    if (BeforePrint)
+        BeforePrint(*this);
+    ReportDocument doc;
+    doc.pageSize = pageSize;
+    doc.orientation = orientation;
+    doc.title = title;
+    const double pageHeight = doc.pageSizeMm().height();
+    const double footerTop = pageHeight - marginMm - pageFooter.height * kMmPerUnit;
+    double y = 0;
+    auto startPage = [&] {
+        doc.pages.emplace_back();
+        const int page = doc.pageCount();
+        if (BeforePageHeader)
+            BeforePageHeader(*this, page);
+        y = marginMm;
+        place(pageHeader, y, page, -1, doc.pages.back(), printedAt);
+        y += pageHeader.height * kMmPerUnit;
+        place(columnHeader, y, page, -1, doc.pages.back(), printedAt);
+        y += columnHeader.height * kMmPerUnit;
+    };
+    auto finishPage = [&] { place(pageFooter, footerTop, doc.pageCount(), -1, doc.pages.back(), printedAt); };
+
+    startPage();
+    const int rows = dataSet && dataSet->Active() ? dataSet->rowCount() : 0;
+    const double detailHeight = detail.height * kMmPerUnit;
+    for (int row = 0; row < rows; ++row) {
+        if (y + detailHeight > footerTop && y > marginMm + (pageHeader.height + columnHeader.height) * kMmPerUnit) {
+            finishPage();
+            startPage();
+        }
+        place(detail, y, doc.pageCount(), row, doc.pages.back(), printedAt);
+        y += detailHeight;
+    }
+    finishPage();
+    return doc;
+}
+
+} // namespace talix::report

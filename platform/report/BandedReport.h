@@ -1,0 +1,73 @@
+// A banded report over a dataset: page header, column header, one detail band
+// per row and page footer, laid out into a ReportDocument with page breaks.
+// Element positions are in layout units of 1/96 inch (the unit grids measure
+// column widths in), within their band.
+#pragma once
+
+#include "report/Report.h"
+
+#include <QDateTime>
+#include <functional>
+
+namespace talix::db {
+class DataSet;
+}
+
+namespace talix::report {
+
+constexpr double kMmPerUnit = 25.4 / 96.0;
+
+struct ReportElement {
+    enum Kind { Label, DataText, PrintDate, PageNumber, Picture, HorizontalLine };
+    Kind kind = Label;
+    QString name;
+    QString text;       // Label
+    QString fieldName;  // DataText
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    QFont font;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool visible = true;
+    QImage picture;     // Picture, stretched into the element
+};
+
+struct Band {
+    double height = 0;  // layout units
+    std::vector<ReportElement> elements;
+
+    ReportElement &add(const ReportElement &element);
+    ReportElement *find(const QString &name);
+    bool remove(const QString &name);
+    // Where the rightmost element ends (0 for an empty band).
+    double rightmost() const;
+};
+
+class BandedReport {
+public:
+    QPageSize pageSize{QPageSize::A4};
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    double marginMm = 10;
+    QString title;
+
+    Band pageHeader;
+    Band columnHeader;
+    Band detail;
+    Band pageFooter;
+    db::DataSet *dataSet = nullptr;
+
+    // Runs once before the layout (a logo is loaded here, for instance).
+    std::function<void(BandedReport &)> BeforePrint;
+    // Runs before every page header is placed.
+    std::function<void(BandedReport &, int page)> BeforePageHeader;
+
+    // Width of a band in layout units: the page between its margins.
+    double bandWidth() const;
+    ReportDocument generate(const QDateTime &printedAt);
+
+private:
+    void place(const Band &band, double topMm, int page, int row, ReportPage &out, const QDateTime &printedAt) const;
+};
+
+} // namespace talix::report

@@ -12,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QWidget>
 
 #include <cstdio>
 
@@ -32,8 +33,36 @@ int fail(const QString &message)
 
 } // namespace
 
+// The session settings the suite hands the module before DBSync.
+void writeSessionRows(talix::db::SqliteConnection &c, const QString &user, const QString &language)
+{
+    auto insert = c.prepare(u"INSERT INTO \"TALIX.TALIX_SESSION\" (NAME, C_VALUE, N_VALUE) VALUES (?1, ?2, ?3)"_s);
+    const std::pair<QString, QString> rows[] = {
+        {u"*BDE*USER NAME"_s, user}, {u"*BDE*LANGUAGE"_s, language}, {u"*BDE*DEFAULT COMPANY"_s, u"1"_s}};
+    int n = 0;
+    for (const auto &[name, value] : rows) {
+        c.execute(u"DELETE FROM \"TALIX.TALIX_SESSION\" WHERE NAME = '"_s + name + u"'"_s);
+        insert->bind(1, name);
+        insert->bind(2, value);
+        insert->bind(3, ++n);
+        insert->step();
+        insert->reset();
+    }
+}
+
+bool wantsScreenshot(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray(argv[i]).startsWith("--screenshot"))
+            return true;
+    return false;
+}
+
 int main(int argc, char **argv)
 {
+    // A screenshot needs no display.
+    if (wantsScreenshot(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"talix-host"_s);
 
@@ -68,6 +97,7 @@ int main(int argc, char **argv)
             talix::database::generateDemo(*connection, QDate::currentDate());
         }
         talix::database::setSessionUser(*connection, parser.value(userOption));
+        writeSessionRows(*connection, parser.value(userOption).toUpper(), language);
     } catch (const talix::Error &e) {
         return fail(e.message());
     }
@@ -86,7 +116,29 @@ int main(int argc, char **argv)
 
     dbSync(nullptr, reinterpret_cast<TalixEngineHandle *>(static_cast<talix::db::Connection *>(connection.get())),
            nullptr);
-    entry(nullptr, parser.isSet(nonModalOption) ? 0 : 1);
+    if (parser.isSet(screenshotOption)) {
+        entry(nullptr, 0);
+        QWidget *window = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                window = w;
+        if (!window) {
+            libExit();
+            return fail(u"the module opened no window"_s);
+        }
+        QApplication::processEvents();
+        const bool saved = window->grab().save(parser.value(screenshotOption), "PNG");
+        window->close();
+        libExit();
+        return saved ? 0 : fail(u"cannot write "_s + parser.value(screenshotOption));
+    }
+    const bool modal = !parser.isSet(nonModalOption);
+    entry(nullptr, modal ? 1 : 0);
+    if (!modal) {
+        // The suite's own loop keeps a non-modal window alive; here the host's does.
+        QApplication::setQuitOnLastWindowClosed(true);
+        QApplication::exec();
+    }
     libExit();
     library.unload();
     return 0;

@@ -1,30 +1,119 @@
-// The library's entry points. The windows come with the module frame; until
-// then the entry only says so.
+// The library's start, its three entry points and its end, as the host drives
+// them: load, DBSync, any number of Ex_F_BoletimDevolucaoFinanceira, LibExit.
 #include "TalixModule.h"
 
+#include "Globals.h"
+#include "U_BoletimDevolucaoFinanceira.h"
+#include "U_Datamodule_Library.h"
+#include "U_Erro.h"
+#include "db/DateConv.h"
 #include "db/Driver.h"
+#include "text/Format.h"
+#include "ui/Application.h"
+#include "ui/Messages.h"
+#include "ui/Modal.h"
 
-#include <cstdio>
+#include <QApplication>
+
+using namespace Qt::StringLiterals;
 
 namespace {
-talix::db::Connection *hostConnection = nullptr;
+
+// The three hours either way that the server's and the workstation's clocks may differ.
+constexpr qint64 kClockToleranceMs = 3 * 60 * 60 * 1000;
+
+void libraryStart()
+{
+    if (modulo::Application || !QApplication::instance())
+        return;  // without the host's application there is nothing to create windows in
+    modulo::Application = new talix::ui::Application();
+    modulo::F_Erro = modulo::Application->CreateForm<TF_Erro>();
+    modulo::DataModule_Library = new TDataModule_Library(modulo::Application);
+    talix::text::formatSettings().shortDateFormat = u"dd/mm/yyyy"_s;
 }
+
+// Runs when the host loads the library.
+__attribute__((constructor)) void onLoad()
+{
+    libraryStart();
+}
+
+template <class T>
+void releaseObject(QPointer<T> &object)
+{
+    T *taken = object.data();
+    object = nullptr;
+    delete taken;
+}
+
+} // namespace
 
 extern "C" {
 
 void DBSync(void *, TalixEngineHandle *handle, void *)
 {
-    hostConnection = reinterpret_cast<talix::db::Connection *>(handle);
+    libraryStart();
+    TDataModule_Library &dm = *modulo::DataModule_Library;
+    modulo::Application->SetOnException(
+        [](QObject *sender, const std::exception &error) { modulo::F_Erro->Translate(sender, error); });
+    auto *connection = reinterpret_cast<talix::db::Connection *>(handle);
+    dm.Database1.CloseDataSets();
+    dm.Database1.SetHandle(nullptr);
+    dm.Database1.SetHandle(connection);
+    const QString params = CarregaParametrosSessao();
+    // Detached, the parameters replaced, attached again: the host's connection stays open.
+    dm.Database1.SetHandle(nullptr);
+    dm.Database1.Params() = params.isEmpty() ? QStringList() : params.split(u'\n');
+    dm.Database1.SetHandle(connection);
+    bool ok = false;
+    const int language = dm.Database1.paramValue(u"LANGUAGE"_s).toInt(&ok);
+    dm.siLangDispatcher_Main.SetActiveLanguage(ok ? language : 1);
 }
 
-void Ex_F_BoletimDevolucaoFinanceira(void *, unsigned char)
+void Ex_F_BoletimDevolucaoFinanceira(void *, unsigned char modal)
 {
-    std::puts(hostConnection ? "Devolução Financeira: not yet (the window comes with the module frame)"
-                             : "Devolução Financeira: not yet, and DBSync was not called");
+    libraryStart();
+    auto *window = modulo::Application->CreateForm<TF_BoletimDevolucaoFinanceira>();
+    modulo::F_BoletimDevolucaoFinanceira = window;
+    const QDateTime server = DataHoraServidor();
+    const QDateTime workstation = talix::db::naiveNow();
+    if (!modal) {
+        // Shown and left to the application object, which owns it.
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        return;
+    }
+    const qint64 difference = workstation.msecsTo(server);
+    if (difference > kClockToleranceMs || difference < -kClockToleranceMs) {
+        talix::ui::MessageDlg(QCoreApplication::translate("Library", "Data/hora do servidor é muito diferente do computador local."),
+                              talix::ui::MsgDlgType::Warning, talix::ui::MsgDlgBtn::OK);
+    } else {
+        talix::ui::showModal(*window);
+    }
+    modulo::Application->release(window);
 }
 
 void LibExit(void)
 {
-    hostConnection = nullptr;
+    releaseObject(modulo::F_Erro);
+    releaseObject(modulo::DataModule_Library);
+    if (modulo::Application) {
+        talix::ui::Application *app = modulo::Application.data();
+        modulo::Application = nullptr;
+        delete app;  // and the windows it still owns
+    }
+    modulo::F_BoletimDevolucaoFinanceira = nullptr;
+}
+
+TalixTestHooks *TalixModuleTestHooks(void)
+{
+    static TalixTestHooks hooks{
+        [](void *service) -> void * {
+            return talix::ui::installMessageService(static_cast<talix::ui::MessageService *>(service));
+        },
+        [](void *hook) -> void * { return talix::ui::installModalHook(static_cast<talix::ui::ModalHook *>(hook)); },
+        []() -> void * { return modulo::DataModule_Library.data(); },
+    };
+    return &hooks;
 }
 }

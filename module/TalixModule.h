@@ -22,6 +22,16 @@ TALIX_EXPORT void DBSync(void *unused1, TalixEngineHandle *handle, void *unused3
 TALIX_EXPORT void Ex_F_BoletimDevolucaoFinanceira(void *unused, unsigned char modal);
 TALIX_EXPORT void LibExit(void);
 
+/* For tests that drive the library as the host does: its own message service
+ * and modal hook (the library keeps its own copy of the platform), and its data
+ * module. Each install returns the previous one. */
+typedef struct TalixTestHooks {
+    void *(*installMessageService)(void *service);
+    void *(*installModalHook)(void *hook);
+    void *(*dataModule)(void);
+} TalixTestHooks;
+TALIX_EXPORT TalixTestHooks *TalixModuleTestHooks(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -31,7 +31,8 @@ QString rolePassword()
 
 } // namespace
 
-TDataModule_Library::TDataModule_Library(QObject *owner) : QObject(owner), Database1(this)
+TDataModule_Library::TDataModule_Library(QObject *owner)
+    : QObject(owner), Database1(this), siLangDispatcher_Main({u"platform_ui"_s, u"module"_s}, this)
 {
     Database1.SetDatabaseName(u"Data_Base"_s);
     Database1.Params() = defaultParams();

@@ -7,6 +7,7 @@
 #include "db/Database.h"
 #include "db/Params.h"
 #include "db/Query.h"
+#include "ui/Translator.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -26,6 +27,8 @@ public:
     // Works on the host's connection (DBSync). It opens one of its own only
     // through a ConnectionFactory, and then runs the after-connect statements.
     talix::db::Database Database1;
+    // Languages in the dispatcher's order: 1 Portuguese, 2 Spanish, 3 English.
+    talix::ui::Translator siLangDispatcher_Main;
 
     // Makes a company the session's current company.
     void SetEmpresa(double codigo_empresa);

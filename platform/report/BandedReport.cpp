@@ -82,7 +82,7 @@ void BandedReport::place(const Band &band, double topMm, int page, int row, Repo
         default:
             break;
         }
-        out.texts.push_back({rect, text, e.font, e.alignment, Qt::black, false});
+        out.texts.push_back({rect, text, e.font, e.alignment, Qt::black, e.wrap});
     }
 }
 

@@ -31,6 +31,7 @@ struct ReportElement {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool visible = true;
     QImage picture;     // Picture, stretched into the element
+    bool wrap = false;  // texts break into lines within the element
 };
 
 struct Band {

@@ -1,0 +1,23 @@
+// The module-wide objects, all in one place: created at library start (the
+// list window at each call of the entry) and released by LibExit. The rest of
+// the code reaches the shared windows only through these.
+#pragma once
+
+#include <QPointer>
+
+class TDataModule_Library;
+class TF_Erro;
+class TF_BoletimDevolucaoFinanceira;
+
+namespace talix::ui {
+class Application;
+}
+
+namespace modulo {
+
+inline QPointer<talix::ui::Application> Application;
+inline QPointer<TDataModule_Library> DataModule_Library;
+inline QPointer<TF_Erro> F_Erro;
+inline QPointer<TF_BoletimDevolucaoFinanceira> F_BoletimDevolucaoFinanceira;
+
+} // namespace modulo

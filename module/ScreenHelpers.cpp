@@ -1,0 +1,109 @@
+#include "ScreenHelpers.h"
+
+#include "ui/ControlStyle.h"
+#include "ui/DBCalcEdit.h"
+#include "ui/DBControls.h"
+#include "ui/DBDateEdit.h"
+#include "ui/DBGrid.h"
+#include "ui/DBLookupComboBox.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+using namespace talix::ui;
+
+namespace {
+
+template <class T>
+bool is(QWidget &w)
+{
+    return qobject_cast<T *>(&w) != nullptr;
+}
+
+// The controls the helpers know; anything else with child widgets is a container.
+bool isControl(QWidget &w)
+{
+    return is<QLineEdit>(w) || is<QPlainTextEdit>(w) || is<QTextEdit>(w) || is<QAbstractButton>(w)
+        || is<QComboBox>(w) || is<DBRadioGroup>(w) || is<DBGrid>(w);
+}
+
+QList<QWidget *> childControls(QWidget &container)
+{
+    return container.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+}
+
+void setReadOnly(QWidget &w, bool readOnly)
+{
+    if (auto *data = dynamic_cast<DataControl *>(&w))
+        data->SetReadOnly(readOnly);
+    else if (auto *line = qobject_cast<QLineEdit *>(&w))
+        line->setReadOnly(readOnly);
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(&w))
+        plain->setReadOnly(readOnly);
+    else if (auto *rich = qobject_cast<QTextEdit *>(&w))
+        rich->setReadOnly(readOnly);
+}
+
+} // namespace
+
+void HabilitaControles(QWidget &container, bool habilitar)
+{
+    for (QWidget *child : childControls(container)) {
+        if (!isControl(*child) && !childControls(*child).isEmpty())
+            HabilitaControles(*child, habilitar);
+        if (is<DBCalcEdit>(*child))
+            continue;  // not one of the switched kinds
+        if (is<DBDateEdit>(*child))
+            child->setEnabled(habilitar);
+        else if (is<QLineEdit>(*child))
+            setReadOnly(*child, !habilitar);
+        else if (is<QPlainTextEdit>(*child) || is<QTextEdit>(*child) || is<QAbstractButton>(*child)
+                 || is<DBRadioGroup>(*child) || is<DBLookupComboBox>(*child) || is<DBGrid>(*child))
+            child->setEnabled(habilitar);
+    }
+}
+
+void ModoEdicaoControles(QWidget &container, bool modoEdicao)
+{
+    for (QWidget *child : childControls(container)) {
+        if (is<DBRadioGroup>(*child)) {
+            setReadOnly(*child, !modoEdicao);
+        } else if (is<QLineEdit>(*child) || is<QPlainTextEdit>(*child) || is<QTextEdit>(*child)
+                   || is<DBLookupComboBox>(*child) || is<DBComboBox>(*child)) {
+            ModoEdicaoControle(*child, modoEdicao);
+        } else if (is<QAbstractButton>(*child)) {
+            child->setEnabled(modoEdicao);
+        } else if (childControls(*child).size() >= 2) {
+            // A container; one that wraps a single control is that control and is left alone.
+            ModoEdicaoControles(*child, modoEdicao);
+        }
+    }
+}
+
+void ModoEdicaoControle(QWidget &controle, bool modoEdicao)
+{
+    // Exactly these classes; their descendants (the numeric edit, for one) keep their own ways.
+    const QString cls = QString::fromLatin1(controle.metaObject()->className());
+    static const QStringList edits = {QStringLiteral("QLineEdit"), QStringLiteral("talix::ui::DBEdit"),
+                                      QStringLiteral("talix::ui::DBDateEdit"), QStringLiteral("talix::ui::DBCalcEdit"),
+                                      QStringLiteral("talix::ui::DBLookupComboBox"),
+                                      QStringLiteral("talix::ui::DBComboBox")};
+    static const QStringList memos = {QStringLiteral("QPlainTextEdit"), QStringLiteral("QTextEdit"),
+                                      QStringLiteral("talix::ui::DBMemo")};
+    const bool memo = memos.contains(cls);
+    if (!memo && !edits.contains(cls))
+        return;
+    if (modoEdicao) {
+        controle.setEnabled(true);
+        setReadOnly(controle, false);
+        SetTabStop(controle, true);
+        SetColor(controle, windowColor());
+    } else {
+        setReadOnly(controle, true);
+        SetTabStop(controle, memo);  // a memo can still be reached to scroll its text
+        SetColor(controle, menuColor());
+    }
+}

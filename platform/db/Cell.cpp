@@ -11,36 +11,11 @@ namespace {
 constexpr size_t kBlockSize = 64 * 1024;
 }
 
-void *CellStore::allocate(size_t size, size_t alignment, std::vector<Block> &blocks)
+void *CellStore::newBlock(size_t size, std::vector<Block> &blocks)
 {
-    if (!blocks.empty()) {
-        Block &b = blocks.back();
-        const size_t start = (b.used + alignment - 1) & ~(alignment - 1);
-        if (start + size <= b.capacity) {
-            b.used = start + size;
-            return b.data.get() + start;
-        }
-    }
     const size_t capacity = std::max(size, kBlockSize);
     blocks.push_back({std::make_unique_for_overwrite<char[]>(capacity), size, capacity});
     return blocks.back().data.get();
-}
-
-Cell *CellStore::allocateCells(size_t count)
-{
-    auto *cells = static_cast<Cell *>(allocate(count * sizeof(Cell), alignof(Cell), m_cellBlocks));
-    for (size_t i = 0; i < count; ++i)
-        new (cells + i) Cell();
-    return cells;
-}
-
-const char *CellStore::copyBytes(const char *data, size_t size)
-{
-    if (size == 0)
-        return nullptr;
-    auto *bytes = static_cast<char *>(allocate(size, 1, m_byteBlocks));
-    std::memcpy(bytes, data, size);
-    return bytes;
 }
 
 void CellStore::clear()

@@ -7,6 +7,7 @@
 #include "db/FieldType.h"
 
 #include <QVariant>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -30,8 +31,21 @@ public:
     CellStore(const CellStore &) = delete;
     CellStore &operator=(const CellStore &) = delete;
 
-    Cell *allocateCells(size_t count);  // Null cells
-    const char *copyBytes(const char *data, size_t size);
+    Cell *allocateCells(size_t count)  // Null cells
+    {
+        auto *cells = static_cast<Cell *>(allocate(count * sizeof(Cell), alignof(Cell), m_cellBlocks));
+        for (size_t i = 0; i < count; ++i)
+            new (cells + i) Cell();
+        return cells;
+    }
+    const char *copyBytes(const char *data, size_t size)
+    {
+        if (size == 0)
+            return nullptr;
+        auto *bytes = static_cast<char *>(allocate(size, 1, m_byteBlocks));
+        std::memcpy(bytes, data, size);
+        return bytes;
+    }
     void clear();
 
 private:
@@ -40,7 +54,20 @@ private:
         size_t used = 0;
         size_t capacity = 0;
     };
-    void *allocate(size_t size, size_t alignment, std::vector<Block> &blocks);
+    // Inline: it runs for every row and every text read.
+    void *allocate(size_t size, size_t alignment, std::vector<Block> &blocks)
+    {
+        if (!blocks.empty()) {
+            Block &b = blocks.back();
+            const size_t start = (b.used + alignment - 1) & ~(alignment - 1);
+            if (start + size <= b.capacity) {
+                b.used = start + size;
+                return b.data.get() + start;
+            }
+        }
+        return newBlock(size, blocks);
+    }
+    void *newBlock(size_t size, std::vector<Block> &blocks);
 
     std::vector<Block> m_cellBlocks;
     std::vector<Block> m_byteBlocks;

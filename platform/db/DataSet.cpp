@@ -2,6 +2,8 @@
 
 #include "Errors.h"
 
+#include <QMetaMethod>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -322,7 +324,9 @@ void DataSet::moveTo(int row)
 {
     fire(BeforeScroll);
     m_current = row;
-    if (!ControlsDisabled())
+    // Reading a whole result row by row must not pay for telling nobody.
+    static const QMetaMethod scrolledSignal = QMetaMethod::fromSignal(&DataSet::scrolled);
+    if (!ControlsDisabled() && isSignalConnected(scrolledSignal))
         Q_EMIT scrolled();
     fire(AfterScroll);
 }
@@ -347,8 +351,10 @@ void DataSet::Last()
 
 void DataSet::Next()
 {
-    checkActive();
-    CheckBrowseMode();
+    if (m_state != DataSetState::Browse) {
+        checkActive();
+        CheckBrowseMode();
+    }
     if (m_current + 1 < RecordCount()) {
         moveTo(m_current + 1);
         m_bof = m_eof = false;

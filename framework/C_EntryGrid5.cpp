@@ -1,0 +1,248 @@
+#include "C_EntryGrid5.h"
+
+#include "U_Listagem5.h"
+#include "U_Preview.h"
+#include "db/DataSource.h"
+#include "db/Query.h"
+#include "db/UpdateSQL.h"
+#include "ui/Application.h"
+#include "ui/DBGrid.h"
+#include "ui/GridColumn.h"
+#include "ui/KeyPreview.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QMenu>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The user's rights in the current window, as the database session answers them.
+QString permissionsSql()
+{
+    return u"SELECT NVL(talix.pkg_talix.get_NO_INSERT,0) NO_INSERT, NVL(talix.pkg_talix.get_NO_UPDATE,0) NO_UPDATE, "
+           u"NVL(talix.pkg_talix.get_NO_DELETE,0) NO_DELETE from DUAL"_s;
+}
+
+QString quotedField(const QString &name)
+{
+    QString inner = name;
+    return u'"' + inner.replace(u'"', u"\"\""_s) + u'"';
+}
+
+} // namespace
+
+TF_EntryGrid5::TF_EntryGrid5(QWidget *owner) : TF_Global_Form5(owner)
+{
+    setObjectName(u"F_EntryGrid5"_s);
+    B_Novo = AddToolButton(u"B_Novo"_s, QString(), QString(), Panel_Separator_1);
+    B_Altera = AddToolButton(u"B_Altera"_s, QString(), QString(), Panel_Separator_1);
+    B_Exclui = AddToolButton(u"B_Exclui"_s, QString(), QString(), Panel_Separator_1);
+    B_Localiza = AddToolButton(u"B_Localiza"_s, QString(), QString());
+    B_Pesquisa_Principal = AddToolButton(u"B_Pesquisa_Principal"_s, QString(), QString());
+    B_Pesquisa_Principal->hide();
+    B_Filtro = AddToolButton(u"B_Filtro"_s, QString(), QString());
+    B_Print = AddToolButton(u"B_Print"_s, QString(), QString());
+    B_Sair = AddToolButton(u"B_Sair"_s, QString(), QString());
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(u"PopupMenu1"_s);
+    auto item = [this](const QString &name, const QKeySequence &key, QToolButton *button) {
+        QAction *a = PopupMenu1->addAction(QString());
+        a->setObjectName(name);
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        // Each item clicks its button, so the derived handlers run.
+        connect(a, &QAction::triggered, button, [button] {
+            if (button->isEnabled())
+                button->click();
+        });
+        return a;
+    };
+    Novo1 = item(u"Novo1"_s, QKeySequence(Qt::Key_Insert), B_Novo);
+    Altera1 = item(u"Altera1"_s, QKeySequence(Qt::ALT | Qt::Key_Return), B_Altera);
+    Exclui1 = item(u"Exclui1"_s, QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
+    Filtro1 = item(u"Filtro1"_s, QKeySequence(Qt::CTRL | Qt::Key_F), B_Filtro);
+    Imprime1 = item(u"Imprime1"_s, QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
+    Sair1 = item(u"Sair1"_s, QKeySequence(Qt::ALT | Qt::Key_F4), B_Sair);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, PopupMenu1,
+            [this](const QPoint &p) { PopupMenu1->popup(mapToGlobal(p)); });
+
+    MainTable = new talix::db::Query(this);
+    MainTable->setObjectName(u"MainTable"_s);
+    MainTable->SetCachedUpdates(true);
+    UPD_MainTable = new talix::db::UpdateSQL(this);
+    MainTable->SetUpdateObject(UPD_MainTable);
+    DS_MainTable = new talix::db::DataSource(this, MainTable);
+    MainTable->AfterOpen = [this](talix::db::DataSet &) { MainTableAfterOpen(); };
+    MainTable->AfterPost = [this](talix::db::DataSet &) { Ativa_Desativa_Botoes(); };
+    MainTable->AfterDelete = [this](talix::db::DataSet &) { Ativa_Desativa_Botoes(); };
+
+    // The filter criteria kept between two filters: rows that never reach the database.
+    Q_Criterio_Filtro2 = new talix::db::Query(this, u"Data_base"_s);
+    Q_Criterio_Filtro2->SQL().SetLines({u"select  rpad(' ',2) conector, "_s, u"           rpad(' ',30) campo,"_s,
+                                        u"           rpad(' ',15) operador,"_s, u"           rpad(' ',40) valor1,"_s,
+                                        u"           rpad(' ',40) valor2"_s, u"    from dual"_s, u"where 1 = 0"_s});
+    for (const char *column : {"CONECTOR", "CAMPO", "OPERADOR", "VALOR1", "VALOR2"})
+        Q_Criterio_Filtro2->DeclareField(QString::fromLatin1(column), talix::db::FieldType::String);
+    Q_Criterio_Filtro2->SetCachedUpdates(true);
+    Upd_Criterio = new talix::db::UpdateSQL(this);
+    Upd_Criterio->ModifySQL().Add(u"/* inserido para permitir alterar */"_s);
+    Upd_Criterio->InsertSQL().Add(u"/* inserido para permitir inserir */"_s);
+    Upd_Criterio->DeleteSQL().Add(u"/* inserido para permitir excluir */"_s);
+    Q_Criterio_Filtro2->SetUpdateObject(Upd_Criterio);
+
+    new talix::ui::KeyPreview(*this, talix::ui::EnterRule{true, false});
+
+    talix::ui::connectGuarded(B_Novo, &QToolButton::clicked, this, [this] { B_NovoClick(); });
+    talix::ui::connectGuarded(B_Altera, &QToolButton::clicked, this, [this] { B_AlteraClick(); });
+    talix::ui::connectGuarded(B_Exclui, &QToolButton::clicked, this, [this] { B_ExcluiClick(); });
+    talix::ui::connectGuarded(B_Localiza, &QToolButton::clicked, this, [this] { B_LocalizaClick(); });
+    talix::ui::connectGuarded(B_Print, &QToolButton::clicked, this, [this] { B_PrintClick(); });
+    talix::ui::connectGuarded(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
+    Retranslate();
+}
+
+TF_EntryGrid5::~TF_EntryGrid5()
+{
+    MainTable->Close();  // FormDestroy
+}
+
+void TF_EntryGrid5::Retranslate()
+{
+    TF_Global_Form5::Retranslate();
+    const std::tuple<QToolButton *, QString, QString> buttons[] = {
+        {B_Novo, tr("&Novo"), tr("Cria um novo registro")},
+        {B_Altera, tr("&Altera"), tr("Altera o registro corrente")},
+        {B_Exclui, tr("&Exclui"), tr("Exclui o registro corrente")},
+        {B_Localiza, tr("&Localiza"), tr("Localiza um registro")},
+        {B_Pesquisa_Principal, tr("&Pesquisa"), tr("Localiza um registro")},
+        {B_Filtro, tr("&Filtro"), tr("Filtra os dados")},
+        {B_Print, tr("&Imprime"), tr("Imprime relatório de conferência")},
+        {B_Sair, tr("&Sair"), tr("Fechar a janela")}};
+    for (const auto &[button, caption, hint] : buttons) {
+        button->setText(caption);
+        button->setToolTip(hint);
+    }
+    Novo1->setText(tr("&Novo"));
+    Altera1->setText(tr("&Altera"));
+    Exclui1->setText(tr("&Exclui"));
+    Filtro1->setText(tr("&Filtro"));
+    Imprime1->setText(tr("&Imprime"));
+    Sair1->setText(tr("&Sair"));
+}
+
+void TF_EntryGrid5::readPermissions()
+{
+    talix::db::Query q(this);
+    q.SQL().SetText(permissionsSql());
+    q.Open();
+    NO_Insert = q.FieldByName(u"NO_INSERT"_s)->AsInteger() == 1;
+    NO_Update = q.FieldByName(u"NO_UPDATE"_s)->AsInteger() == 1;
+    NO_Delete = q.FieldByName(u"NO_DELETE"_s)->AsInteger() == 1;
+}
+
+void TF_EntryGrid5::FormShow()
+{
+    TF_Global_Form5::FormShow();
+    Q_Criterio_Filtro2->Close();
+    Q_Criterio_Filtro2->Open();
+    talix::ui::Application::ProcessMessages();
+    readPermissions();
+    MainTable->Close();
+    MainTable->Open();
+    Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::MainTableAfterOpen()
+{
+    Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::Ativa_Desativa_Botoes()
+{
+    B_Novo->setEnabled(!NO_Insert);
+    const bool rows = MainTable->Active() && !MainTable->IsEmpty();
+    // A hidden button keeps its state.
+    if (!B_Altera->isHidden())
+        B_Altera->setEnabled(rows);
+    if (!B_Print->isHidden())
+        B_Print->setEnabled(rows);
+    if (!B_Exclui->isHidden())
+        B_Exclui->setEnabled(rows && !NO_Delete);
+    Novo1->setEnabled(B_Novo->isEnabled());
+    Altera1->setEnabled(B_Altera->isEnabled());
+    Exclui1->setEnabled(B_Exclui->isEnabled());
+    Imprime1->setEnabled(B_Print->isEnabled());
+}
+
+void TF_EntryGrid5::B_LocalizaClick()
+{
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
+}
+
+void TF_EntryGrid5::B_PrintClick()
+{
+    if (!Grid)
+        return;
+    TF_Listagem5 listing;
+    listing.CriaRelatorio(*Grid);
+    listing.SetTitulo(tr("Listagem ") + windowTitle());
+    TF_Preview preview(this);
+    preview.Execute(listing.generate());
+}
+
+void TF_EntryGrid5::B_SairClick()
+{
+    TF_Global_Form5::B_SairClick();
+}
+
+void TF_EntryGrid5::closeEvent(QCloseEvent *event)
+{
+    Q_Criterio_Filtro2->Close();  // FormClose
+    TF_Global_Form5::closeEvent(event);
+}
+
+void TF_EntryGrid5::CliqueTitulo(const talix::ui::GridColumn &column)
+{
+    OrdenaPorTitulo(*MainTable, column.FieldName(), QString());
+}
+
+void TF_EntryGrid5::CliqueTituloCxGrid(talix::ui::DBGrid &grid, const talix::ui::GridColumn &column)
+{
+    auto *query = qobject_cast<talix::db::Query *>(grid.dataSet());
+    if (!query)
+        return;
+    const QString key = grid.objectName() + u'|' + column.FieldName();
+    const bool ascending = m_ascending.value(key, false);
+    m_ascending.insert(key, !ascending);
+    OrdenaPorTitulo(*query, column.FieldName(), ascending ? u"DESC"_s : u"ASC"_s);
+}
+
+void OrdenaPorTitulo(talix::db::Query &query, const QString &fieldName, const QString &direction,
+                     WhereMarker whereMarker)
+{
+    talix::ui::WaitCursor wait;
+    QStringList lines = query.SQL().lines();
+    int marker = -1;
+    for (int i = static_cast<int>(lines.size()) - 1; i >= 0 && marker < 0; --i)
+        if (lines[i].contains(u"/* Clausula ORDER BY */"_s))
+            marker = i;
+    if (marker > 0)
+        lines = lines.mid(0, marker);
+    const bool addWhere = whereMarker == WhereMarker::WhenNoSortClause
+        ? marker <= 0
+        : std::none_of(lines.begin(), lines.end(), [](const QString &l) { return l.contains(u"/* Clausula WHERE */"_s); });
+    if (addWhere)
+        lines << u"/* Clausula WHERE */"_s;
+    lines << u"/* Clausula ORDER BY */"_s
+          << u"ORDER BY "_s + quotedField(fieldName) + (direction.isEmpty() ? QString() : u' ' + direction);
+    query.SQL().SetLines(lines);
+    query.Open();
+}

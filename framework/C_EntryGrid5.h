@@ -1,0 +1,87 @@
+// The list window base of generation 5: a grid over the main query with the
+// tool bar for new, change, delete, search, filter, print and exit, the
+// permissions of the user, the printout of the grid and sorting by title.
+// The derived window owns the main query's SQL, the grid and what new,
+// change and delete do.
+#pragma once
+
+#include "C_Global_Form.h"
+
+class QAction;
+class QMenu;
+
+namespace talix::db {
+class DataSource;
+class Query;
+class UpdateSQL;
+}
+namespace talix::ui {
+class DBGrid;
+class GridColumn;
+class KeyPreview;
+}
+
+// Sorts a query by a field: the lines from the last "/* Clausula ORDER BY */"
+// marker on (unless it is the first line) give way to a new sort clause; the
+// query opens again with its parameters. The list windows add the WHERE marker
+// when the text has none, the record windows when there was no sort clause.
+enum class WhereMarker { WhenMissing, WhenNoSortClause };
+void OrdenaPorTitulo(talix::db::Query &query, const QString &fieldName, const QString &direction,
+                     WhereMarker whereMarker = WhereMarker::WhenMissing);
+
+class TF_EntryGrid5 : public TF_Global_Form5 {
+    Q_OBJECT
+public:
+    explicit TF_EntryGrid5(QWidget *owner = nullptr);
+    ~TF_EntryGrid5() override;
+
+    QToolButton *B_Novo = nullptr;
+    QToolButton *B_Altera = nullptr;
+    QToolButton *B_Exclui = nullptr;
+    QToolButton *B_Localiza = nullptr;
+    QToolButton *B_Pesquisa_Principal = nullptr;
+    QToolButton *B_Filtro = nullptr;
+    QToolButton *B_Print = nullptr;
+    QToolButton *B_Sair = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Novo1 = nullptr;
+    QAction *Altera1 = nullptr;
+    QAction *Exclui1 = nullptr;
+    QAction *Filtro1 = nullptr;
+    QAction *Imprime1 = nullptr;
+    QAction *Sair1 = nullptr;
+
+    talix::db::Query *MainTable = nullptr;
+    talix::db::UpdateSQL *UPD_MainTable = nullptr;
+    talix::db::DataSource *DS_MainTable = nullptr;
+    talix::db::Query *Q_Criterio_Filtro2 = nullptr;
+    talix::db::UpdateSQL *Upd_Criterio = nullptr;
+    talix::ui::DBGrid *Grid = nullptr;  // the grid B_Print prints
+    bool NO_Insert = false;
+    bool NO_Update = false;
+    bool NO_Delete = false;
+    QString Log_Talix;
+
+    void Ativa_Desativa_Botoes();
+    // Sorts the query behind a grid column by its field.
+    void CliqueTitulo(const talix::ui::GridColumn &column);
+    // The same for a grid of the window, toggling the direction.
+    void CliqueTituloCxGrid(talix::ui::DBGrid &grid, const talix::ui::GridColumn &column);
+
+    virtual void B_NovoClick() {}
+    virtual void B_AlteraClick() {}
+    virtual void B_ExcluiClick() {}
+    virtual void B_LocalizaClick();
+    virtual void B_PrintClick();
+    void B_SairClick() override;
+
+protected:
+    void FormShow() override;
+    void Retranslate() override;
+    void closeEvent(QCloseEvent *event) override;
+    virtual void MainTableAfterOpen();
+
+private:
+    void readPermissions();
+    QHash<QString, bool> m_ascending;  // sort direction per grid and field
+};

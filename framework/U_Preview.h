@@ -1,0 +1,49 @@
+// "Visualização": a report on the screen, page by page, with zoom and print.
+#pragma once
+
+#include "C_Global_Form.h"
+#include "report/Report.h"
+
+class QComboBox;
+class QLabel;
+class TNumEdit;
+
+namespace talix::report {
+class ReportViewer;
+}
+
+class TF_Preview : public TF_Global_Form5 {
+    Q_OBJECT
+public:
+    explicit TF_Preview(QWidget *owner = nullptr);
+
+    // Shows the report modally.
+    void Execute(const talix::report::ReportDocument &report);
+
+    talix::report::ReportViewer *ppViewer1 = nullptr;
+    QLabel *L_Status = nullptr;
+    QToolButton *B_Sair = nullptr;
+    QToolButton *B_Imprime = nullptr;
+    QToolButton *B_Primeira = nullptr;
+    QToolButton *B_Anterior = nullptr;
+    QToolButton *B_Proxima = nullptr;
+    QToolButton *B_Ultima = nullptr;
+    TNumEdit *NumEdit1 = nullptr;
+    QComboBox *AdrockComboBox1 = nullptr;
+    bool Executed = false;
+
+    void B_ImprimeClick();
+    void B_SairClick() override;
+
+protected:
+    void FormShow() override;
+    void Retranslate() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void goToTypedPage();
+    void applyZoom();
+    bool pageBoxKey(QKeyEvent &key);
+
+    talix::report::ReportDocument m_report;
+};

@@ -1,13 +1,46 @@
-// "Devolução Financeira": the window the exported entry opens.
+// "Devolução Financeira": the return bulletins of a customer (or of all) issued
+// in a period, pending or settled, with value, discount, reimbursement and
+// balance. A bulletin whose incoming invoice exists and is closed opens in its
+// detail window.
 #pragma once
 
-#include "C_Global_Form.h"
+#include "C_EntryGrid5.h"
 
-class TF_BoletimDevolucaoFinanceira : public TF_Global_Form5 {
+class QLabel;
+class TNumEdit;
+
+namespace talix::ui {
+class DBDateEdit;
+class DBGrid;
+class DBRadioGroup;
+}
+
+class TF_BoletimDevolucaoFinanceira : public TF_EntryGrid5 {
     Q_OBJECT
 public:
     explicit TF_BoletimDevolucaoFinanceira(QWidget *owner = nullptr);
 
+    TNumEdit *edtCliente = nullptr;
+    QToolButton *btnCliente = nullptr;
+    QLabel *lblCliente = nullptr;
+    talix::ui::DBDateEdit *dtInicial = nullptr;
+    talix::ui::DBDateEdit *dtFinal = nullptr;
+    talix::ui::DBRadioGroup *rgSituacao = nullptr;
+    QToolButton *B_Detalhes = nullptr;
+    talix::ui::DBGrid *cxGrid1DBTableView1 = nullptr;
+    int utiliza_icms_st_antecipado = 0;
+
+    // Runs the bulletin query again with the filter as it stands.
+    void atualizaGrid();
+    void B_DetalhesClick();
+    void btnClienteClick();
+    void edtClienteExit();
+
+    // Opens the detail of the selected bulletin (set by the detail window's unit).
+    static inline std::function<void(TF_BoletimDevolucaoFinanceira &)> abreDetalhe;
+
 protected:
+    void FormShow() override;
     void Retranslate() override;
+    void MainTableAfterOpen() override;
 };

@@ -116,6 +116,11 @@ void TNumEdit::mousePressEvent(QMouseEvent *event)
 void TNumEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
+    // Another window taking over (a dialog, the window closing) is no exit from the control.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) {
+        update();
+        return;
+    }
     if (!inRange()) {
         if (OnOutOfRange)
             OnOutOfRange(*this);

@@ -6,6 +6,10 @@
 #include <QPointer>
 
 class TDataModule_Library;
+class TF_PesquisaGlobal;
+class TF_PesquisaGlobal2;
+class TF_PesquisaGlobal5;
+class TF_PesquisaGlobal5Report;
 class TF_Erro;
 class TF_BoletimDevolucaoFinanceira;
 
@@ -16,6 +20,10 @@ class Application;
 namespace modulo {
 
 inline QPointer<talix::ui::Application> Application;
+inline QPointer<TF_PesquisaGlobal> F_PesquisaGlobal;
+inline QPointer<TF_PesquisaGlobal2> F_PesquisaGlobal2;
+inline QPointer<TF_PesquisaGlobal5> F_PesquisaGlobal5;
+inline QPointer<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
 inline QPointer<TDataModule_Library> DataModule_Library;
 inline QPointer<TF_Erro> F_Erro;
 inline QPointer<TF_BoletimDevolucaoFinanceira> F_BoletimDevolucaoFinanceira;

@@ -80,13 +80,6 @@
     </message>
 </context>
 <context>
-    <name>TF_BoletimDevolucaoFinanceira</name>
-    <message>
-        <source>Devolução Financeira</source>
-        <translation>Financial Return</translation>
-    </message>
-</context>
-<context>
     <name>Library</name>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>

@@ -1,0 +1,159 @@
+#include "U_BoletimDevolucaoFinanceira.h"
+
+#include "DemoData.h"
+#include "NumEdit.h"
+#include "support/DialogRecorder.h"
+#include "support/TalixDatabaseFixture.h"
+#include "ui/Application.h"
+#include "ui/DBControls.h"
+#include "ui/DBDateEdit.h"
+#include "ui/DBGrid.h"
+#include "ui/GridColumn.h"
+#include "text/Format.h"
+
+#include <QLabel>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDate kToday(2026, 12, 15);
+
+class BulletinList : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        talix::database::generateDemo(db.connection(), kToday, 7);
+        db.connection().setServerTime(QDateTime(kToday, QTime(10, 0), Qt::UTC));
+        app.SetOnException([this](QObject *, const std::exception &e) { errors << QString::fromUtf8(e.what()); });
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    }
+
+    int rowOf(int bulletin)
+    {
+        talix::db::Query &q = *list.MainTable;
+        const int field = q.FieldByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->Index();
+        for (int r = 0; r < q.RecordCount(); ++r)
+            if (q.valueAt(r, field).toInt() == bulletin)
+                return r;
+        return -1;
+    }
+    QList<double> balances()
+    {
+        QList<double> out;
+        talix::db::Query &q = *list.MainTable;
+        for (int r = 0; r < q.RecordCount(); ++r)
+            out << q.valueAt(r, q.FieldByName(u"SALDO"_s)->Index()).toDouble();
+        return out;
+    }
+    void period(QDate from, QDate to)
+    {
+        list.dtInicial->SetDate(from);
+        list.dtFinal->SetDate(to);
+        list.atualizaGrid();
+    }
+
+    talix::test::TalixDatabaseFixture db;
+    talix::ui::Application app;
+    QStringList errors;
+    talix::test::DialogRecorder dialogs;
+    TF_BoletimDevolucaoFinanceira list;
+};
+
+TEST_F(BulletinList, StartsOnTodaysPendingBulletinsOfEveryCustomer)
+{
+    EXPECT_EQ(list.windowTitle(), u"Devolução Financeira"_s);
+    EXPECT_EQ(list.lblCliente->text(), u"< Todos >"_s);
+    EXPECT_EQ(list.dtInicial->Date(), kToday);
+    ASSERT_GE(list.MainTable->RecordCount(), 4);
+    for (double balance : balances())
+        EXPECT_GT(balance, 0);
+    EXPECT_TRUE(list.B_Detalhes->isEnabled());
+    EXPECT_EQ(list.MainTable->FieldByName(u"SALDO"_s)->DisplayFormat, u",0.00"_s);
+    EXPECT_FALSE(list.B_Novo->isVisible());
+    EXPECT_FALSE(list.Novo1->isEnabled());
+}
+
+TEST_F(BulletinList, SettledBulletinsAreThoseWithNoBalanceLeft)
+{
+    list.rgSituacao->SetItemIndex(1);
+    period(kToday.addDays(-60), kToday);
+    const auto closed = balances();
+    ASSERT_FALSE(closed.isEmpty());
+    EXPECT_TRUE(closed.contains(0.0));
+    EXPECT_TRUE(std::any_of(closed.begin(), closed.end(), [](double b) { return b < 0; }));
+    for (double b : closed)
+        EXPECT_LE(b, 0);
+    // The footer adds up the balances shown.
+    double sum = 0;
+    for (double b : closed)
+        sum += b;
+    EXPECT_EQ(list.cxGrid1DBTableView1->FooterText(list.cxGrid1DBTableView1->Column(7)),
+              talix::text::formatFloat(u"0.00"_s, sum));
+}
+
+TEST_F(BulletinList, ABulletinWithoutIncomingInvoiceIsRedAndCannotBeOpened)
+{
+    const int row = rowOf(2);  // today's bulletin without incoming invoice
+    ASSERT_GE(row, 0);
+    const auto &grid = *list.cxGrid1DBTableView1;
+    const QModelIndex index = grid.view().model()->index(row, 1);
+    EXPECT_EQ(index.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+    list.MainTable->SetRecNo(row + 1);
+    list.B_Detalhes->click();
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.last().text,
+              u"Operação não permitida! Não existe registro de nota fiscal de entrada para este boletim de ocorrência."_s);
+    EXPECT_TRUE(errors.isEmpty());  // the refusal ends silently
+}
+
+TEST_F(BulletinList, AnOpenIncomingInvoiceIsRefused)
+{
+    const int row = rowOf(3);
+    ASSERT_GE(row, 0);
+    list.MainTable->SetRecNo(row + 1);
+    list.B_Detalhes->click();
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.last().text,
+              u"Operação não permitida! A nota fiscal de entrada deste boletim de ocorrência não está fechada!"_s);
+}
+
+TEST_F(BulletinList, CustomerFilterAndItsRefusal)
+{
+    list.edtCliente->SetValue(1);
+    list.edtClienteExit();
+    EXPECT_EQ(list.lblCliente->text(), u"Bom Preço"_s);
+    talix::db::Query &q = *list.MainTable;
+    for (int r = 0; r < q.RecordCount(); ++r)
+        EXPECT_EQ(q.valueAt(r, q.FieldByName(u"CODIGO_CLIENTE"_s)->Index()).toInt(), 1);
+
+    list.edtCliente->SetValue(-5);
+    list.edtClienteExit();
+    EXPECT_EQ(dialogs.last().text, u"Cliente Inexistente !"_s);
+    EXPECT_TRUE(q.IsEmpty());
+    EXPECT_FALSE(list.B_Detalhes->isEnabled());
+
+    list.edtCliente->SetValue(0);
+    list.edtClienteExit();
+    EXPECT_EQ(list.lblCliente->text(), u"< Todos >"_s);
+    EXPECT_GE(q.RecordCount(), 4);
+}
+
+TEST_F(BulletinList, OnlyTheEndDateRefreshes)
+{
+    const int today = list.MainTable->RecordCount();
+    list.dtInicial->SetDate(kToday.addDays(-60));  // leaving the start date runs nothing
+    EXPECT_EQ(list.MainTable->RecordCount(), today);
+    list.dtFinal->setFocus();
+    list.cxGrid1DBTableView1->setFocus();  // leaving the end date refreshes
+    QCoreApplication::processEvents();
+    EXPECT_GT(list.MainTable->RecordCount(), today);
+}
+
+} // namespace

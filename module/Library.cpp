@@ -2,6 +2,10 @@
 // them: load, DBSync, any number of Ex_F_BoletimDevolucaoFinanceira, LibExit.
 #include "TalixModule.h"
 
+#include "C_PesquisaGlobal.h"
+#include "C_PesquisaGlobal2.h"
+#include "C_PesquisaGlobal5.h"
+#include "C_PesquisaGlobal5Report.h"
 #include "Globals.h"
 #include "U_BoletimDevolucaoFinanceira.h"
 #include "U_Datamodule_Library.h"
@@ -27,6 +31,11 @@ void libraryStart()
     if (modulo::Application || !QApplication::instance())
         return;  // without the host's application there is nothing to create windows in
     modulo::Application = new talix::ui::Application();
+    // In this order; the shared dialogs stay hidden until a caller shows them.
+    modulo::F_PesquisaGlobal = modulo::Application->CreateForm<TF_PesquisaGlobal>();
+    modulo::F_PesquisaGlobal2 = modulo::Application->CreateForm<TF_PesquisaGlobal2>();
+    modulo::F_PesquisaGlobal5 = modulo::Application->CreateForm<TF_PesquisaGlobal5>();
+    modulo::F_PesquisaGlobal5Report = modulo::Application->CreateForm<TF_PesquisaGlobal5Report>();
     modulo::F_Erro = modulo::Application->CreateForm<TF_Erro>();
     modulo::DataModule_Library = new TDataModule_Library(modulo::Application);
     talix::text::formatSettings().shortDateFormat = u"dd/mm/yyyy"_s;
@@ -95,6 +104,11 @@ void Ex_F_BoletimDevolucaoFinanceira(void *, unsigned char modal)
 
 void LibExit(void)
 {
+    // In the order of creation.
+    releaseObject(modulo::F_PesquisaGlobal);
+    releaseObject(modulo::F_PesquisaGlobal2);
+    releaseObject(modulo::F_PesquisaGlobal5);
+    releaseObject(modulo::F_PesquisaGlobal5Report);
     releaseObject(modulo::F_Erro);
     releaseObject(modulo::DataModule_Library);
     if (modulo::Application) {

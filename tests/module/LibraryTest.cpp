@@ -152,8 +152,10 @@ TEST_F(Host, LibExitReleasesEverything)
     ASSERT_NE(dataModule(), nullptr);
     module().libExit();
     EXPECT_EQ(dataModule(), nullptr);
-    for (QWidget *w : QApplication::topLevelWidgets())
+    for (QWidget *w : QApplication::topLevelWidgets()) {
         EXPECT_NE(w->objectName(), u"F_Erro"_s);
+        EXPECT_FALSE(w->objectName().startsWith(u"F_PesquisaGlobal"_s)) << w->objectName().toStdString();
+    }
 }
 
 } // namespace

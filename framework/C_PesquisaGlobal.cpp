@@ -1,0 +1,484 @@
+#include "C_PesquisaGlobal.h"
+
+#include "db/DataSource.h"
+#include "db/Query.h"
+#include "ui/Application.h"
+#include "ui/DBGrid.h"
+#include "ui/KeyPreview.h"
+#include "ui/Messages.h"
+#include "ui/Modal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using talix::ui::ModalResult;
+
+namespace {
+
+void anexaMenu(QWidget &widget, QMenu &menu)
+{
+    widget.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&widget, &QWidget::customContextMenuRequested, &menu,
+                     [&widget, &menu](const QPoint &at) { menu.popup(widget.mapToGlobal(at)); });
+}
+
+bool isEnter(const QKeyEvent &key)
+{
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+        && !(key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier));
+}
+
+// ---- the sort of TF_PesquisaGlobal, on the caller's whole SQL text
+
+// The text with comments, strings and quoted names blanked (same length), so a
+// keyword is only found where it is one.
+QString semLiterais(const QString &sql)
+{
+    QString out = sql;
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    auto blank = [&](qsizetype from, qsizetype to) {
+        for (qsizetype k = from; k < to && k < n; ++k)
+            out[k] = u' ';
+    };
+    while (i < n) {
+        const QChar c = sql[i];
+        if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            const qsizetype end = sql.indexOf(u'\n', i);
+            const qsizetype stop = end < 0 ? n : end;
+            blank(i, stop);
+            i = stop;
+        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            const qsizetype end = sql.indexOf(u"*/"_s, i + 2);
+            const qsizetype stop = end < 0 ? n : end + 2;
+            blank(i, stop);
+            i = stop;
+        } else if (c == u'\'' || c == u'"') {
+            qsizetype k = i + 1;
+            while (k < n && !(sql[k] == c && (k + 1 >= n || sql[k + 1] != c)))
+                k += sql[k] == c ? 2 : 1;
+            blank(i, k + 1);
+            i = k + 1;
+        } else {
+            ++i;
+        }
+    }
+    return out.toLower();
+}
+
+struct PartesSql {
+    qsizetype where = -1, whereFim = -1;      // the first WHERE of the outer statement
+    qsizetype orderBy = -1, orderByFim = -1;  // its last ORDER BY
+};
+
+PartesSql partesDe(const QString &sql)
+{
+    const QString mascara = semLiterais(sql);
+    PartesSql partes;
+    static const QRegularExpression palavra(u"\\b(where|order\\s+by)\\b"_s);
+    for (auto it = palavra.globalMatch(mascara); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QStringView antes = QStringView(mascara).left(m.capturedStart());
+        if (antes.count(u'(') != antes.count(u')'))
+            continue;  // inside a sub-query
+        if (m.captured(1) == u"where"_s) {
+            if (partes.where < 0 && partes.orderBy < 0) {
+                partes.where = m.capturedStart();
+                partes.whereFim = m.capturedEnd();
+            }
+        } else {
+            partes.orderBy = m.capturedStart();
+            partes.orderByFim = m.capturedEnd();
+        }
+    }
+    return partes;
+}
+
+} // namespace
+
+QString ColunaEntreAspas(const QString &name)
+{
+    QString n = name;
+    return u'"' + n.replace(u'"', u"\"\""_s) + u'"';
+}
+
+// ---- PesquisaForm
+
+template <class Root>
+PesquisaForm<Root>::PesquisaForm(QWidget *owner) : Root(owner)
+{
+    this->resize(620, 420);
+    this->setMinimumSize(420, 260);
+
+    Query = new talix::db::Query(this);
+    Query->setObjectName(u"Query"_s);
+    Query->AfterOpen = [this](talix::db::DataSet &) { QueryAfterOpen(); };
+    DataSource1 = new talix::db::DataSource(this, Query);
+    DataSource1->setObjectName(u"DataSource1"_s);
+
+    B_OK = this->AddToolButton(u"B_OK"_s, QString(), QString());
+    B_Cancela = this->AddToolButton(u"B_Cancela"_s, QString(), QString());
+    B_Tabela = this->AddToolButton(u"B_Tabela"_s, QString(), QString());
+    B_Tabela->hide();
+
+    auto *client = new QVBoxLayout(this->ClientArea());
+    client->setContentsMargins(4, 4, 4, 4);
+    client->setSpacing(4);
+    Panel1 = new QWidget(this->ClientArea());
+    Panel1->setObjectName(u"Panel1"_s);
+    Word_Search = new QLineEdit(Panel1);
+    Word_Search->setObjectName(u"Word_Search"_s);
+    DBGrid1 = new talix::ui::DBGrid(this->ClientArea());
+    DBGrid1->setObjectName(u"DBGrid1"_s);
+    DBGrid1->SetReadOnly(true);
+    DBGrid1->SetDataSource(DataSource1);
+    client->addWidget(Panel1);
+    client->addWidget(DBGrid1, 1);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(u"PopupMenu1"_s);
+    Pesquisar1 = PopupMenu1->addAction(QString());
+    Pesquisar1->setObjectName(u"Pesquisar1"_s);
+    OK1 = PopupMenu1->addAction(QString());
+    OK1->setObjectName(u"OK1"_s);
+    Cancela1 = PopupMenu1->addAction(QString());
+    Cancela1->setObjectName(u"Cancela1"_s);
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(u"PopupMenu2"_s);
+    Localizar1 = PopupMenu2->addAction(QString());
+    Localizar1->setObjectName(u"Localizar1"_s);
+    // The keys are shown in the menus and handled by the key preview, which
+    // knows which of the two menus an Enter belongs to.
+    Pesquisar1->setShortcut(Qt::Key_F3);
+    OK1->setShortcut(Qt::Key_Return);
+    Cancela1->setShortcut(Qt::Key_Escape);
+    Localizar1->setShortcut(Qt::Key_Return);
+    anexaMenu(*this, *PopupMenu1);
+    anexaMenu(*Panel1, *PopupMenu2);
+
+    m_keys = new talix::ui::KeyPreview(*this, talix::ui::EnterRule{});
+    m_keys->OnKeyDown = [this](QKeyEvent &key) { return TeclaPressionada(key); };
+
+    using talix::ui::connectGuarded;
+    connectGuarded(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(); });
+    connectGuarded(B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(); });
+    connectGuarded(Pesquisar1, &QAction::triggered, this, [this] { Pesquisar(); });
+    connectGuarded(OK1, &QAction::triggered, this, [this] { B_OK->click(); });
+    connectGuarded(Cancela1, &QAction::triggered, this, [this] { B_Cancela->click(); });
+    connectGuarded(Localizar1, &QAction::triggered, this, [this] { LocalizaEVaiParaGrade(); });
+    connectGuarded(DBGrid1, &talix::ui::DBGrid::recordDoubleClicked, this, [this] { DBGrid1DblClick(); });
+    connectGuarded(DBGrid1, &talix::ui::DBGrid::titleClicked, this,
+                   [this](talix::ui::GridColumn *column) { DBGrid1TitleClick(*column); });
+}
+
+template <class Root>
+PesquisaForm<Root>::~PesquisaForm()
+{
+    Query->AfterOpen = nullptr;
+}
+
+template <class Root>
+void PesquisaForm<Root>::Retranslate()
+{
+    Root::Retranslate();
+    this->setWindowTitle(QCoreApplication::translate("PesquisaGlobal", "Pesquisa "));
+    B_OK->setText(QCoreApplication::translate("PesquisaGlobal", "&OK"));
+    B_Cancela->setText(QCoreApplication::translate("PesquisaGlobal", "&Cancela"));
+    B_Tabela->setText(QCoreApplication::translate("PesquisaGlobal", "&Tabela"));
+    OK1->setText(QCoreApplication::translate("PesquisaGlobal", "OK"));
+    Cancela1->setText(QCoreApplication::translate("PesquisaGlobal", "Cancela"));
+}
+
+template <class Root>
+void PesquisaForm<Root>::FormShow()
+{
+    Root::FormShow();
+    // Controls shown or hidden by Open while the dialog was hidden left the layouts unaware.
+    for (QWidget *w : {Panel1, this->ClientArea()}) {
+        if (QLayout *layout = w->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+    }
+    if (m_dialogoPesquisa && Word_Search->isVisible() && Word_Search->isEnabled()) {
+        Word_Search->setFocus();
+        Word_Search->selectAll();
+    } else {
+        DBGrid1->setFocus();
+    }
+}
+
+template <class Root>
+void PesquisaForm<Root>::B_OKClick()
+{
+    talix::ui::setModalResult(*this, ModalResult::OK);
+}
+
+template <class Root>
+void PesquisaForm<Root>::B_CancelaClick()
+{
+    talix::ui::setModalResult(*this, ModalResult::Cancel);
+}
+
+template <class Root>
+void PesquisaForm<Root>::DBGrid1DblClick()
+{
+    B_OK->click();
+}
+
+template <class Root>
+bool PesquisaForm<Root>::ColunaOculta(const QString &) const
+{
+    return false;
+}
+
+template <class Root>
+void PesquisaForm<Root>::ReiniciaPainel()
+{
+    Word_Search->clear();
+}
+
+template <class Root>
+bool PesquisaForm<Root>::NoPainelDePesquisa(const QWidget *widget) const
+{
+    return widget && (widget == Panel1 || Panel1->isAncestorOf(widget));
+}
+
+template <class Root>
+void PesquisaForm<Root>::LocalizaEVaiParaGrade()
+{
+    Pesquisar();
+    if (this->isVisible())
+        DBGrid1->setFocus();
+}
+
+template <class Root>
+bool PesquisaForm<Root>::TeclaPressionada(QKeyEvent &key)
+{
+    if (key.key() == Qt::Key_F3 && key.modifiers() == Qt::NoModifier) {
+        if (Pesquisar1->isEnabled())
+            Pesquisar1->trigger();
+        return true;
+    }
+    if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
+        Cancela1->trigger();
+        return true;
+    }
+    if (!isEnter(key))
+        return false;
+    QWidget *focused = QApplication::focusWidget();
+    if (auto *button = qobject_cast<QPushButton *>(focused)) {
+        button->click();
+        return true;
+    }
+    if (auto *button = qobject_cast<QToolButton *>(focused)) {
+        button->click();
+        return true;
+    }
+    if (NoPainelDePesquisa(focused)) {
+        if (Localizar1->isEnabled())
+            Localizar1->trigger();
+        return true;
+    }
+    OK1->trigger();
+    return true;
+}
+
+template <class Root>
+void PesquisaForm<Root>::MostraColunas()
+{
+    const QStringList nomes = Query->fieldNames();
+    if (nomes == m_colunas)
+        return;  // a new search or sort of the same SELECT keeps the user's widths
+    m_colunas = nomes;
+    while (DBGrid1->ColumnCount() < nomes.size())
+        DBGrid1->addColumn(u"Coluna%1"_s.arg(DBGrid1->ColumnCount() + 1), QString(), QString());
+    for (int c = 0; c < DBGrid1->ColumnCount(); ++c) {
+        talix::ui::GridColumn &coluna = DBGrid1->Column(c);
+        const QString nome = c < nomes.size() ? nomes.at(c) : QString();
+        coluna.SetFieldName(nome);
+        coluna.SetCaption(nome);
+        coluna.SetVisible(!nome.isEmpty() && !ColunaOculta(nome));
+        if (coluna.Visible())
+            coluna.SetWidth(LarguraIdeal(coluna));
+    }
+}
+
+template <class Root>
+int PesquisaForm<Root>::LarguraIdeal(const talix::ui::GridColumn &column) const
+{
+    const QFontMetrics metrics(DBGrid1->view().font());
+    int largura = DBGrid1->view().horizontalHeader()->fontMetrics().horizontalAdvance(column.Caption());
+    if (const talix::db::Field *field = column.field()) {
+        const int linhas = std::min(Query->RecordCount(), 100);
+        for (int r = 0; r < linhas; ++r)
+            largura = std::max(largura,
+                               metrics.horizontalAdvance(field->displayTextOf(Query->valueAt(r, field->Index()))));
+    }
+    return std::clamp(largura + 16, 40, 320);
+}
+
+template <class Root>
+QVariant PesquisaForm<Root>::ValorColuna(int column) const
+{
+    if (!Query->Active() || Query->IsEmpty())
+        return {};
+    return Query->Fields(column - 1)->Value();
+}
+
+template class PesquisaForm<TF_Global_Form>;
+template class PesquisaForm<TF_Global_Form5>;
+
+// ---- TF_PesquisaGlobal
+
+TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *owner) : PesquisaForm<TF_Global_Form>(owner)
+{
+    setObjectName(u"F_PesquisaGlobal"_s);
+    Word_Search->setText(u"%"_s);
+    Label1 = new QLabel(Panel1);
+    Label1->setObjectName(u"Label1"_s);
+    RadioButton1 = new QRadioButton(Panel1);
+    RadioButton1->setObjectName(u"RadioButton1"_s);
+    RadioButton1->setChecked(true);
+    RadioButton2 = new QRadioButton(Panel1);
+    RadioButton2->setObjectName(u"RadioButton2"_s);
+    RadioButton3 = new QRadioButton(Panel1);
+    RadioButton3->setObjectName(u"RadioButton3"_s);
+    B_Pesquisa = new QPushButton(Panel1);
+    B_Pesquisa->setObjectName(u"B_Pesquisa"_s);
+    B_Pesquisa->setAutoDefault(false);
+
+    auto *painel = new QVBoxLayout(Panel1);
+    painel->setContentsMargins(0, 0, 0, 0);
+    auto *modos = new QHBoxLayout;
+    modos->addWidget(Label1);
+    modos->addWidget(RadioButton1);
+    modos->addWidget(RadioButton2);
+    modos->addWidget(RadioButton3);
+    modos->addStretch(1);
+    auto *busca = new QHBoxLayout;
+    busca->addWidget(Word_Search, 1);
+    busca->addWidget(B_Pesquisa);
+    painel->addLayout(modos);
+    painel->addLayout(busca);
+
+    // Here the dialog's menu is the grid's, and the search panel's menu is the panel's.
+    anexaMenu(DBGrid1->view(), *PopupMenu1);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    talix::ui::connectGuarded(B_Pesquisa, &QPushButton::clicked, this, [this] { B_PesquisaClick(); });
+    Retranslate();
+}
+
+void TF_PesquisaGlobal::Retranslate()
+{
+    PesquisaForm::Retranslate();
+    Label1->setText(tr("Modo de Pesquisa:"));
+    RadioButton1->setText(tr("Conteúdo"));
+    RadioButton1->setToolTip(tr("Considera o conteúdo do campo para executar a pesquisa"));
+    RadioButton2->setText(tr("Iniciado por"));
+    RadioButton2->setToolTip(tr("Considera o início do campo para executar a pesquisa"));
+    RadioButton3->setText(tr("Finalizado por"));
+    RadioButton3->setToolTip(tr("Considera o final do campo para executar a pesquisa"));
+    B_Pesquisa->setText(tr("&Pesquisar"));
+    Pesquisar1->setText(tr("&Pesquisar"));
+    Localizar1->setText(tr("&Localizar"));
+}
+
+QVariant TF_PesquisaGlobal::Open()
+{
+    Results.clear();
+    const auto fecha = qScopeGuard([this] { Query->Close(); });
+    ReiniciaPainel();
+    RadioButton1->setChecked(true);
+    Panel1->setVisible(WordSearch);
+    Pesquisar1->setEnabled(WordSearch);
+    Localizar1->setEnabled(WordSearch);
+    m_dialogoPesquisa = WordSearch;
+    if (WordSearch)
+        DefineWordSearch();
+    Query->Close();
+    Query->Open();
+    if (talix::ui::showModal(*this) != ModalResult::OK || Query->IsEmpty())
+        return {};
+    for (int c = 0; c < Query->FieldCount(); ++c)
+        Results << Query->Fields(c)->Value();
+    return ValorColuna(ResultField);
+}
+
+QVariant TF_PesquisaGlobal::GetResults(int index) const
+{
+    return index >= 1 && index <= Results.size() ? Results.at(index - 1) : QVariant();
+}
+
+void TF_PesquisaGlobal::DefineWordSearch()
+{
+    const QString texto = Word_Search->text().toUpper().trimmed();
+    QString padrao = u'%' + texto + u'%';
+    if (RadioButton2->isChecked())
+        padrao = texto + u'%';
+    else if (RadioButton3->isChecked())
+        padrao = u'%' + texto;
+    Query->ParamByName(u"WordSearch"_s)->SetAsString(padrao);
+}
+
+void TF_PesquisaGlobal::B_PesquisaClick()
+{
+    const talix::ui::WaitCursor ampulheta;
+    DefineWordSearch();
+    Query->Close();
+    Query->Open();
+}
+
+void TF_PesquisaGlobal::DBGrid1TitleClick(talix::ui::GridColumn &column)
+{
+    if (!column.FieldName().isEmpty())
+        OrdenaPesquisa(column.FieldName());
+}
+
+void TF_PesquisaGlobal::OrdenaPesquisa(const QString &fieldName)
+{
+    const talix::ui::WaitCursor ampulheta;
+    // Parameter values survive the new text: the query keeps them by name.
+    const QString antigo = Query->SQL().Text();
+    const PartesSql partes = partesDe(antigo);
+    const qsizetype fimAntes = partes.where >= 0 ? partes.where : partes.orderBy >= 0 ? partes.orderBy : antigo.size();
+    QString novo = antigo.left(fimAntes).trimmed();
+    if (partes.where >= 0) {
+        const qsizetype fim = partes.orderBy >= 0 ? partes.orderBy : antigo.size();
+        const QString condicao = antigo.mid(partes.whereFim, fim - partes.whereFim).trimmed();
+        if (!condicao.isEmpty())
+            novo += u" where "_s + condicao;
+    }
+    const QString ordemAntiga = partes.orderBy >= 0 ? antigo.mid(partes.orderByFim).trimmed() : QString();
+    const QString coluna = ColunaEntreAspas(fieldName);
+    // Sorted ascending on this column already (by an earlier click or by the
+    // caller's own ORDER BY): the click turns it round.
+    const bool ascendente = ordemAntiga == coluna || ordemAntiga == coluna + u" ASC /* ORDER ASC */"_s;
+    novo += u" order by "_s + coluna + (ascendente ? u" DESC /* ORDER DESC */"_s : u" ASC /* ORDER ASC */"_s);
+    try {
+        Query->SQL().SetText(novo);
+        Query->Open();
+    } catch (const std::exception &) {
+        talix::ui::MessageDlg(tr("Erro no filtro!"), talix::ui::MsgDlgType::Error, talix::ui::MsgDlgBtn::OK);
+        Query->SQL().SetText(antigo);
+        Query->Close();
+        Query->Open();
+    }
+}

@@ -37,7 +37,8 @@ QVariant permissionFlag(RoutineContext &ctx, const char *sql)
 QVariant errorMessage(RoutineContext &ctx, const QString &raw)
 {
     const QVariant match = ctx.scalar(
-        "SELECT coalesce(MENSAGEM, '\x01') FROM \"TALIX.ERRO_MENSAGEM\" WHERE ?1 LIKE PATTERN ORDER BY ORDEM LIMIT 1",
+        "SELECT coalesce(MENSAGEM, '\x01') FROM \"TALIX.ERRO_MENSAGEM\" WHERE upper(?1) LIKE upper(PATTERN)"
+        " ORDER BY ORDEM LIMIT 1",
         {raw});
     if (match.isNull())
         return raw;

@@ -351,6 +351,7 @@ SqliteConnection::SqliteConnection(sqlite3 *db, bool owned) : m_db(db), m_owned(
     m_dialect.setRoutineLookup([this](const QString &name) { return hasFunction(name); });
     sqlite3_busy_timeout(m_db, 5000);
     execute(u"PRAGMA foreign_keys = ON"_s);
+    execute(u"PRAGMA case_sensitive_like = ON"_s);  // LIKE tells letter case apart, as Oracle's does
     // Oracle's one-row table, for a database that does not bring its own.
     auto hasDual = prepare(u"SELECT 1 FROM sqlite_master WHERE type = 'table' AND upper(name) = 'DUAL'"_s);
     if (!hasDual->step()) {

@@ -468,6 +468,16 @@ void fnInitcap(sqlite3_context *ctx, int, sqlite3_value **v)
     });
 }
 
+// UPPER and LOWER of every letter, accented ones too ("joão" -> "JOÃO").
+void fnUpper(sqlite3_context *ctx, int, sqlite3_value **v)
+{
+    guarded(ctx, [&] { isNull(v[0]) ? sqlite3_result_null(ctx) : resultText(ctx, text(v[0]).toUpper()); });
+}
+void fnLower(sqlite3_context *ctx, int, sqlite3_value **v)
+{
+    guarded(ctx, [&] { isNull(v[0]) ? sqlite3_result_null(ctx) : resultText(ctx, text(v[0]).toLower()); });
+}
+
 void fnSysdate(sqlite3_context *ctx, int, sqlite3_value **)
 {
     // Whole seconds, as Oracle's DATE keeps them.
@@ -508,7 +518,8 @@ const Builtin kBuiltins[] = {
     {"months_between", 2, fnMonthsBetween, true}, {"talix_concat", -1, fnConcat, true}, {"concat", 2, fnConcat, true},
     {"replace", 2, fnReplace, true},   {"replace", 3, fnReplace, true},  {"mod", 2, fnMod, true},
     {"floor", 1, fnFloor, true},       {"ceil", 1, fnCeil, true},        {"power", 2, fnPower, true},
-    {"chr", 1, fnChr, true},           {"initcap", 1, fnInitcap, true},  {"sysdate", 0, fnSysdate, false},
+    {"chr", 1, fnChr, true},           {"initcap", 1, fnInitcap, true},  {"upper", 1, fnUpper, true},
+    {"lower", 1, fnLower, true},  {"sysdate", 0, fnSysdate, false},
     {"user", 0, fnUser, false},        {"uid", 0, fnUid, false},
 };
 

@@ -74,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"to_char(add_months(to_date('15/01/2026', 'DD/MM/YYYY'), -2), 'DD/MM/YYYY')", "15/11/2025"},
         Case{"to_char(last_day(to_date('10/02/2028', 'DD/MM/YYYY')), 'DD/MM/YYYY')", "29/02/2028"},
         Case{"mod(10, 3)", "1"}, Case{"replace('a-b-c', '-')", "abc"}, Case{"replace('a-b', '-', '+')", "a+b"},
-        Case{"concat('a', null)", "a"}, Case{"initcap('joão da silva')", "João Da Silva"}));
+        Case{"concat('a', null)", "a"}, Case{"initcap('joão da silva')", "João Da Silva"},
+        Case{"upper('joão ação')", "JOÃO AÇÃO"}, Case{"lower('ÁGUA')", "água"},
+        Case{"case when 'Abc' like 'abc' then 1 else 0 end", "0"},       // LIKE tells case apart
+        Case{"case when upper('joão') like '%JOÃO%' then 1 else 0 end", "1"}));
 
 TEST(OracleFunctionErrors, BadInputFailsTheStatementWithOracleCode)
 {

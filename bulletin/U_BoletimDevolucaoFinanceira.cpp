@@ -19,6 +19,7 @@
 #include "Errors.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -26,11 +27,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
 // The bulletin query. Its outer joins are written as LEFT JOINs; the rest is the
 // suite's Oracle text.
-const QStringList &bulletinQuery()
+const QStringList &TF_BoletimDevolucaoFinanceira::SqlBoletins()
 {
     static const QStringList lines = {
         u"SELECT /*PRG# 8742*/ TMP.*, TMP.VALOR_TOTAL_SEM_GNRE VALOR_TOTAL"_s,
@@ -71,6 +70,8 @@ const QStringList &bulletinQuery()
     return lines;
 }
 
+namespace {
+
 QLabel *boldNavy(QLabel *label)
 {
     QFont f = label->font();
@@ -103,7 +104,7 @@ TF_BoletimDevolucaoFinanceira::TF_BoletimDevolucaoFinanceira(QWidget *owner) : T
     talix::ui::connectGuarded(Altera1, &QAction::triggered, this, [this] { B_DetalhesClick(); });
     talix::ui::connectGuarded(B_Detalhes, &QToolButton::clicked, this, [this] { B_DetalhesClick(); });
 
-    MainTable->SQL().SetLines(bulletinQuery());
+    MainTable->SQL().SetLines(SqlBoletins());
     MainTable->DeclareField(u"DATA"_s, talix::db::FieldType::DateTime);
     MainTable->AfterScroll = [this](talix::db::DataSet &ds) { B_Detalhes->setEnabled(!ds.IsEmpty()); };
 
@@ -147,6 +148,7 @@ TF_BoletimDevolucaoFinanceira::TF_BoletimDevolucaoFinanceira(QWidget *owner) : T
     cxGrid1DBTableView1 = new talix::ui::DBGrid(ClientArea());
     cxGrid1DBTableView1->setObjectName(u"cxGrid1DBTableView1"_s);
     cxGrid1DBTableView1->SetReadOnly(true);
+    cxGrid1DBTableView1->setFont(QFont(u"Verdana"_s, 8));  // the grid's standard style
     cxGrid1DBTableView1->SetAlternateRowColors(true);
     cxGrid1DBTableView1->SetDataSource(DS_MainTable);
     auto column = [this](const QString &name, const QString &field, int width) -> talix::ui::GridColumn & {
@@ -154,7 +156,9 @@ TF_BoletimDevolucaoFinanceira::TF_BoletimDevolucaoFinanceira(QWidget *owner) : T
         c.SetHeaderAlignment(Qt::AlignCenter);
         return c;
     };
-    column(u"colData"_s, u"DATA"_s, 70);
+    // 70 pixels hold a date in the suite's font; ours may need a little more.
+    column(u"colData"_s, u"DATA"_s,
+           std::max(70, QFontMetrics(cxGrid1DBTableView1->font()).horizontalAdvance(u"00/00/0000"_s) + 12));
     column(u"colBO"_s, u"ID_BOLETIM_OCORRENCIA_DEV"_s, 62);
     column(u"colTipoDevolucao"_s, u"TIPO_DEVOLUCAO"_s, 75);
     column(u"colNomeFantasiaCliente"_s, u"NOME_FANTASIA_CLIENTE"_s, 264);

@@ -30,6 +30,9 @@ public:
     talix::ui::DBGrid *cxGrid1DBTableView1 = nullptr;
     int utiliza_icms_st_antecipado = 0;
 
+    // The bulletin query (MainTable's SQL) as the window runs it.
+    static const QStringList &SqlBoletins();
+
     // Runs the bulletin query again with the filter as it stands.
     void atualizaGrid();
     void B_DetalhesClick();

@@ -133,7 +133,7 @@ public:
     void referenceData();
     void customers(int count);
     void demoBulletins();
-    void scaleBulletins(qint64 count);
+    void scaleBulletins(qint64 count, qint64 onToday);
     void finish();
 
 private:
@@ -503,7 +503,7 @@ void Generator::demoBulletins()
     }
 }
 
-void Generator::scaleBulletins(qint64 count)
+void Generator::scaleBulletins(qint64 count, qint64 onToday)
 {
     // About forty bulletins per customer, two per order, spread over the last year.
     const int customers = static_cast<int>(std::max<qint64>(kDemoCustomers, count / 40));
@@ -512,7 +512,7 @@ void Generator::scaleBulletins(qint64 count)
     m_customerCount = customers;
     for (qint64 b = 0; b < count; ++b) {
         const int customer = 1 + static_cast<int>((b / 2) % customers);
-        const QDate date = m_today.addDays(-static_cast<int>(m_rng.next() % 365));
+        const QDate date = b < onToday ? m_today : m_today.addDays(-static_cast<int>(m_rng.next() % 365));
         qint64 order;
         if (b % 2 == 0 || m_customerOrders[customer].isEmpty())
             order = newOrder(customer, 1 + static_cast<int>(b % 2), date.addDays(-20), b % 50 == 0, true);
@@ -540,7 +540,7 @@ void Generator::finish()
         m_load.scalar(u"UPDATE TALIX_SEQUENCE SET LAST_VALUE = ?2 WHERE NAME = ?1"_s, {QString::fromLatin1(name), last});
 }
 
-DemoCounts run(db::SqliteConnection &connection, QDate today, quint32 seed, qint64 scaleBulletins)
+DemoCounts run(db::SqliteConnection &connection, QDate today, quint32 seed, qint64 scaleBulletins, qint64 onToday)
 {
     Generator generator(connection, today, seed);
     connection.execute(u"BEGIN"_s);
@@ -550,7 +550,7 @@ DemoCounts run(db::SqliteConnection &connection, QDate today, quint32 seed, qint
         generator.customers(kDemoCustomers);
         generator.demoBulletins();
         if (scaleBulletins > 0)
-            generator.scaleBulletins(scaleBulletins);
+            generator.scaleBulletins(scaleBulletins, onToday);
         generator.finish();
         connection.execute(u"COMMIT"_s);
     } catch (...) {
@@ -565,12 +565,12 @@ DemoCounts run(db::SqliteConnection &connection, QDate today, quint32 seed, qint
 
 DemoCounts generateDemo(db::SqliteConnection &connection, QDate today, quint32 seed)
 {
-    return run(connection, today, seed, 0);
+    return run(connection, today, seed, 0, 0);
 }
 
-DemoCounts generateScale(db::SqliteConnection &connection, QDate today, qint64 bulletins, quint32 seed)
+DemoCounts generateScale(db::SqliteConnection &connection, QDate today, qint64 bulletins, quint32 seed, qint64 onToday)
 {
-    return run(connection, today, seed, bulletins);
+    return run(connection, today, seed, bulletins, onToday);
 }
 
 } // namespace talix::database

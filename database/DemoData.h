@@ -23,8 +23,10 @@ struct DemoCounts {
 // Fills a new, empty TALIX database (made by create()) in one transaction.
 DemoCounts generateDemo(db::SqliteConnection &connection, QDate today, quint32 seed = 1);
 
-// As generateDemo, plus `bulletins` more spread over the year before today,
-// with proportionate orders, invoices, titles and instructions.
-DemoCounts generateScale(db::SqliteConnection &connection, QDate today, qint64 bulletins, quint32 seed = 1);
+// As generateDemo, plus `bulletins` more spread over the year before today
+// (the first `onToday` of them dated today), with proportionate orders,
+// invoices, titles and instructions.
+DemoCounts generateScale(db::SqliteConnection &connection, QDate today, qint64 bulletins, quint32 seed = 1,
+                         qint64 onToday = 0);
 
 } // namespace talix::database

@@ -53,7 +53,9 @@ int main(int argc, char **argv)
                                         u"DATE"_s);
     const QCommandLineOption seedOption(u"seed"_s, u"Seed of the generator (default 1)."_s, u"N"_s, u"1"_s);
     const QCommandLineOption bulletinsOption(u"bulletins"_s, u"Bulletins of the scale data."_s, u"N"_s);
-    parser.addOptions({dateOption, seedOption, bulletinsOption});
+    const QCommandLineOption todayOption(u"on-today"_s, u"How many of them are dated on the day itself."_s, u"N"_s,
+                                         u"0"_s);
+    parser.addOptions({dateOption, seedOption, bulletinsOption, todayOption});
     parser.addPositionalArgument(u"command"_s, u"demo, scale or info"_s);
     parser.addPositionalArgument(u"file"_s, u"The database file."_s);
     if (!parser.parse(QCoreApplication::arguments()))
@@ -95,7 +97,8 @@ int main(int argc, char **argv)
         timer.start();
         auto connection = talix::database::create(file);
         if (bulletins > 0)
-            talix::database::generateScale(*connection, today, bulletins, seed);
+            talix::database::generateScale(*connection, today, bulletins, seed,
+                                           parser.value(todayOption).toLongLong());
         else
             talix::database::generateDemo(*connection, today, seed);
         std::printf("%s: TALIX database dated around %s, made in %.1f s\n", qPrintable(file),

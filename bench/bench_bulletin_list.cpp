@@ -1,0 +1,137 @@
+// From the exported entry to the bulletin list on the screen with its rows, on
+// a database of 100 000 bulletins of which the first screen (today, pending)
+// holds 20 000, against the sqlite3 shell with the TALIX extension running the
+// same bulletin query with the same parameters, side by side in one run.
+#include "TalixModule.h"
+#include "U_BoletimDevolucaoFinanceira.h"
+
+#include "DemoData.h"
+#include "TalixDatabase.h"
+#include "db/DateConv.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QProcess>
+#include <QTableView>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDate kToday(2026, 12, 15);
+constexpr qint64 kBulletins = 100000;
+constexpr qint64 kOnToday = 20000;
+
+long residentKb()
+{
+    QFile statm(u"/proc/self/statm"_s);
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> parts = statm.readAll().split(' ');
+    return parts.size() > 1 ? parts[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString file = u"/tmp/talix-bench-bulletins.db"_s;
+    if (!QFileInfo::exists(file)) {
+        std::printf("creating %s ...\n", qPrintable(file));
+        auto c = talix::database::create(file);
+        talix::database::generateScale(*c, kToday, kBulletins, 1, kOnToday);
+    }
+    auto connection = talix::database::open(file);
+    talix::database::setSessionUser(*connection, u"TALIX"_s);
+    connection->setServerTime(QDateTime(kToday, QTime(10, 0), Qt::UTC));
+
+    // The shell's side: the list's query as the engine runs it, the same parameters.
+    const QString oracle = TF_BoletimDevolucaoFinanceira::SqlBoletins().join(u'\n');
+    const QString engine = connection->dialect().translate(oracle).statements.front().sql;
+    const QString day = QString::number(talix::db::dateToDays(kToday));
+    QTemporaryFile script;
+    script.open();
+    script.write((u".load "_s + QCoreApplication::applicationDirPath() + u"/../bin/talix\n"
+                  u".parameter set ?1 0\n.parameter set ?2 "_s + day + u"\n.parameter set ?3 "_s + day
+                  + u"\n.parameter set ?4 'P'\n.output /dev/null\n"_s + engine + u";\n"_s)
+                     .toUtf8());
+    script.flush();
+    auto shell = [&] {
+        QElapsedTimer t;
+        t.start();
+        QProcess p;
+        p.setStandardInputFile(script.fileName());
+        p.start(u"sqlite3"_s, {file});
+        p.waitForFinished(-1);
+        return static_cast<double>(t.nsecsElapsed()) / 1e6;
+    };
+
+    QLibrary library(QCoreApplication::applicationDirPath() + u"/../bin/libtalix_devolucao.so"_s);
+    if (!library.load()) {
+        std::fprintf(stderr, "%s\n", qPrintable(library.errorString()));
+        return 1;
+    }
+    auto dbSync = reinterpret_cast<void (*)(void *, TalixEngineHandle *, void *)>(library.resolve("DBSync"));
+    auto entry = reinterpret_cast<void (*)(void *, unsigned char)>(library.resolve("Ex_F_BoletimDevolucaoFinanceira"));
+    auto libExit = reinterpret_cast<void (*)()>(library.resolve("LibExit"));
+    int rows = 0;
+    long windowKb = 0;
+    auto module = [&] {
+        QElapsedTimer t;
+        t.start();
+        const long before = residentKb();
+        dbSync(nullptr, reinterpret_cast<TalixEngineHandle *>(static_cast<talix::db::Connection *>(connection.get())),
+               nullptr);
+        entry(nullptr, 0);
+        QWidget *window = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == u"F_BoletimDevolucaoFinanceira"_s)
+                window = w;
+        QCoreApplication::processEvents();  // painted
+        const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        if (window) {
+            if (auto *view = window->findChild<QTableView *>())
+                rows = view->model()->rowCount();
+            windowKb = std::max(windowKb, residentKb() - before);
+            window->close();
+        }
+        libExit();
+        QCoreApplication::processEvents();
+        return ms;
+    };
+
+    shell();
+    module();  // warm the page cache and the library
+    std::vector<double> moduleMs, shellMs, ratios;
+    for (int run = 0; run < 5; ++run) {
+        const double m = module();
+        const double s = shell();
+        moduleMs.push_back(m);
+        shellMs.push_back(s);
+        ratios.push_back(m / s);
+    }
+    std::printf("bulletins: %lld, on the first screen: %d rows\n", static_cast<long long>(kBulletins), rows);
+    std::printf("export call to list shown:       median %8.1f ms\n", median(moduleMs));
+    std::printf("sqlite3 shell, same query:       median %8.1f ms\n", median(shellMs));
+    std::printf("ratio module / shell:            median %.2fx (goal <= 1.3x)\n", median(ratios));
+    std::printf("resident memory of the window:   %ld KiB (%.0f bytes per row)\n", windowKb,
+                rows ? windowKb * 1024.0 / rows : 0.0);
+    return 0;
+}

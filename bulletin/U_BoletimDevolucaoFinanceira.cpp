@@ -3,6 +3,7 @@
 #include "C_PesquisaGlobal5.h"
 #include "Globals.h"
 #include "NumEdit.h"
+#include "U_BoletimDevolucaoFinanceiraDetalhe.h"
 #include "U_Datamodule_Library.h"
 #include "db/DataSource.h"
 #include "db/DateConv.h"
@@ -15,6 +16,7 @@
 #include "ui/GridColumn.h"
 #include "ui/KeyPreview.h"
 #include "ui/Messages.h"
+#include "ui/Modal.h"
 
 #include "Errors.h"
 
@@ -293,6 +295,9 @@ void TF_BoletimDevolucaoFinanceira::B_DetalhesClick()
             throw talix::Abort();
         }
     }
-    if (abreDetalhe)
-        abreDetalhe(*this);
+    auto *detail = new TF_BoletimDevolucaoFinanceiraDetalhe(*this, this);
+    modulo::F_BoletimDevolucaoFinanceiraDetalhe = detail;
+    // Released when it returns, also when it ends by an exception.
+    const std::unique_ptr<TF_BoletimDevolucaoFinanceiraDetalhe> release(detail);
+    talix::ui::showModal(*detail);
 }

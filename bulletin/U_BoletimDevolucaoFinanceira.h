@@ -39,8 +39,6 @@ public:
     void btnClienteClick();
     void edtClienteExit();
 
-    // Opens the detail of the selected bulletin (set by the detail window's unit).
-    static inline std::function<void(TF_BoletimDevolucaoFinanceira &)> abreDetalhe;
 
 protected:
     void FormShow() override;

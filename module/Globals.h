@@ -12,6 +12,7 @@ class TF_PesquisaGlobal5;
 class TF_PesquisaGlobal5Report;
 class TF_Erro;
 class TF_BoletimDevolucaoFinanceira;
+class TF_BoletimDevolucaoFinanceiraDetalhe;
 
 namespace talix::ui {
 class Application;
@@ -27,5 +28,6 @@ inline QPointer<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
 inline QPointer<TDataModule_Library> DataModule_Library;
 inline QPointer<TF_Erro> F_Erro;
 inline QPointer<TF_BoletimDevolucaoFinanceira> F_BoletimDevolucaoFinanceira;
+inline QPointer<TF_BoletimDevolucaoFinanceiraDetalhe> F_BoletimDevolucaoFinanceiraDetalhe;
 
 } // namespace modulo

@@ -1,0 +1,573 @@
+#include "U_BoletimDevolucaoFinanceiraDetalhe.h"
+
+#include "U_BoletimDevolucaoFinanceira.h"
+#include "U_Datamodule_Library.h"
+#include "db/DataSource.h"
+#include "db/Query.h"
+#include "ui/Application.h"
+#include "ui/DBControls.h"
+#include "ui/DBGrid.h"
+#include "ui/GridColumn.h"
+#include "ui/Messages.h"
+
+#include "Errors.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cfenv>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The bulletin's header figures in three levels: per product, per bulletin, with its currency.
+const QStringList kQ_BO = {
+    u"SELECT /*PRG# 8743*/ TMP.*, TMP.VALOR_TOTAL VALOR_DEBITO_FINANCEIRO, 0 SALDO_GNRE,"_s,
+    u"       TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.VALOR_SALDO(TMP.ID_BOLETIM_OCORRENCIA_DEV,'D') SALDO_DEVOLUCAO, I.CIFRA"_s,
+    u"  FROM (SELECT DATA, ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, ID_ENTIDADE,"_s,
+    u"               RAZAO_SOCIAL_CLIENTE, NOME_FANTASIA_CLIENTE, DESCONTO, RESSARCIMENTO, SALDO, VALOR_GNRE, OPERACAO,"_s,
+    u"               CODIGO_INDICE, MAX(DATA_EMISSAO_NE) DATA_EMISSAO_NE,"_s,
+    u"               ROUND((SUM(VALOR_TOTAL) + VALOR_ICMS_ST + VALOR_FRETE + DESPESAS_ACESSORIAS) / VALOR_TAXA_CAMBIO_BO, 2) +"_s,
+    u"               NVL(TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.VALOR_ADICIONAL(ID_BOLETIM_OCORRENCIA_DEV),0) VALOR_TOTAL"_s,
+    u"          FROM (SELECT B.DATA, B.ID_BOLETIM_OCORRENCIA_DEV, B.SEQUENCIAL_PEDIDO, C.CODIGO_CLIENTE, C.ID_ENTIDADE,"_s,
+    u"                       C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, C.NOME_FANTAZIA NOME_FANTASIA_CLIENTE,"_s,
+    u"                       MAX(NE.DATA_EMISSAO) DATA_EMISSAO_NE, I.SEQUENCIAL_PRODUTO,"_s,
+    u"                       SUM(DECODE(NVL(I.CODIGO_UNIDADE_MEDIDA, 'KG'), 'KG', I.PESO, I.QUANTIDADE) *"_s,
+    u"                           (I.VALOR_UNITARIO / TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.VALOR_TAXA_CAMBIO_BO(B.ID_BOLETIM_OCORRENCIA_DEV))) VALOR_TOTAL,"_s,
+    u"                       (SELECT NVL(SUM(NVL(IE.VALOR_ICMS_ST, 0)), 0)"_s,
+    u"                          FROM TALIX_MAT.ITEM_ENTRADA IE, TALIX_VEN.BOLETIM_OCORRENCIA_DEV BO"_s,
+    u"                         WHERE IE.SEQUENCIAL_NOTA_ENTRADA   = BO.SEQUENCIAL_NOTA_ENTRADA"_s,
+    u"                           AND BO.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV) VALOR_ICMS_ST,"_s,
+    u"                       (SELECT NVL(SUM(NVL(IE.DESPESAS_ACESSORIAS, 0)), 0)"_s,
+    u"                          FROM TALIX_MAT.ITEM_ENTRADA IE, TALIX_VEN.BOLETIM_OCORRENCIA_DEV BO"_s,
+    u"                         WHERE IE.SEQUENCIAL_NOTA_ENTRADA   = BO.SEQUENCIAL_NOTA_ENTRADA"_s,
+    u"                           AND BO.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV) DESPESAS_ACESSORIAS,"_s,
+    u"                       (SELECT NVL(SUM(NVL(IE.VALOR_FRETE, 0)), 0)"_s,
+    u"                          FROM TALIX_MAT.ITEM_ENTRADA IE, TALIX_VEN.BOLETIM_OCORRENCIA_DEV BO, TALIX.CONFIG_TALIX C"_s,
+    u"                         WHERE IE.SEQUENCIAL_NOTA_ENTRADA   = BO.SEQUENCIAL_NOTA_ENTRADA"_s,
+    u"                           AND BO.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV"_s,
+    u"                           AND C.CALCULO_FATURAMENTO        = 'METODO_Y'"_s,
+    u"                           AND BO.OPERACAO                  <> 'I') VALOR_FRETE,"_s,
+    u"                       TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.VALOR_TAXA_CAMBIO_BO(B.ID_BOLETIM_OCORRENCIA_DEV) VALOR_TAXA_CAMBIO_BO,"_s,
+    u"                       TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.VALOR_DESCONTO(B.ID_BOLETIM_OCORRENCIA_DEV) DESCONTO,"_s,
+    u"                       TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.VALOR_RESSARCIMENTO(B.ID_BOLETIM_OCORRENCIA_DEV) RESSARCIMENTO,"_s,
+    u"                       TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.VALOR_SALDO(B.ID_BOLETIM_OCORRENCIA_DEV,'D') SALDO,"_s,
+    u"                       0 VALOR_GNRE, B.OPERACAO,"_s,
+    u"                       TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.CODIGO_INDICE_BO(B.ID_BOLETIM_OCORRENCIA_DEV) CODIGO_INDICE"_s,
+    u"                  FROM TALIX_VEN.BOLETIM_OCORRENCIA_DEV B"_s,
+    u"                  JOIN TALIX_VEN.BOLETIM_OCORRENCIA_DEV_ITEM I ON B.ID_BOLETIM_OCORRENCIA_DEV = I.ID_BOLETIM_OCORRENCIA_DEV"_s,
+    u"                  JOIN TALIX_VEN.PRODUTO PR ON I.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO"_s,
+    u"                  JOIN TALIX_FIN.CLIENTE C ON B.CODIGO_CLIENTE = C.CODIGO_CLIENTE"_s,
+    u"                  LEFT JOIN TALIX_MAT.NOTA_ENTRADA NE ON B.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA"_s,
+    u"                  LEFT JOIN TALIX_FIS.EMPRESA E ON NE.CODIGO_EMPRESA = E.CODIGO_EMPRESA"_s,
+    u"                  LEFT JOIN TALIX_VEN.PARAMETROS P ON B.CODIGO_EMPRESA = P.CODIGO_EMPRESA"_s,
+    u"                  LEFT JOIN TALIX_VEN.PEDIDO PD ON PD.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO"_s,
+    u"                 WHERE B.ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV"_s,
+    u"                 GROUP BY B.DATA, PD.DATA_FATURAMENTO, B.ID_BOLETIM_OCORRENCIA_DEV, B.SEQUENCIAL_PEDIDO,"_s,
+    u"                          C.CODIGO_CLIENTE, C.ID_ENTIDADE, C.RAZAO_SOCIAL, C.NOME_FANTAZIA, E.CODIGO_INDICE,"_s,
+    u"                          NVL(P.DESC_CLIENTE_ICMSST_DEVOLVIDO,0), B.OPERACAO, I.SEQUENCIAL_PRODUTO)"_s,
+    u"         GROUP BY DATA, ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, ID_ENTIDADE,"_s,
+    u"                  RAZAO_SOCIAL_CLIENTE, NOME_FANTASIA_CLIENTE, DESCONTO, RESSARCIMENTO, SALDO, VALOR_GNRE, OPERACAO,"_s,
+    u"                  CODIGO_INDICE, VALOR_ICMS_ST, VALOR_FRETE, DESPESAS_ACESSORIAS, VALOR_TAXA_CAMBIO_BO) TMP"_s,
+    u"  LEFT JOIN TALIX_FIN.INDICE I ON TMP.CODIGO_INDICE = I.CODIGO_INDICE"_s};
+
+// The columns and joins every select of the discount lists shares.
+QString discountSelect(const QString &nfe, const QString &from, const QString &where, const QString &estorno,
+                       bool withBank)
+{
+    QString columns = u"SELECT it.sequencial_titulo_receber, it.id_boletim_ocorrencia_dev, tr.numero_titulo,"
+                      u" tr.data_emissao, tr.data_vencimento, tr.valor, "_s + nfe + u" nfe,"
+                      u" talix_fin.pkg_titulo_receber.valor_aberto(it.sequencial_titulo_receber) valor_aberto,"
+                      u" SUM(to_number(trim(it.complemento))) desconto, i.cifra"_s;
+    QString group = u" GROUP BY it.sequencial_titulo_receber, it.id_boletim_ocorrencia_dev, tr.numero_titulo,"
+                    u" tr.data_emissao, tr.data_vencimento, tr.valor, "_s + nfe + u", i.cifra"_s;
+    if (withBank) {
+        columns += u", it.data, b.codigo_banco||' - '||b.nome banco"_s;
+        group += u", it.data, b.codigo_banco||' - '||b.nome"_s;
+    }
+    QString joins = u" FROM talix_fin.instrucao_titulo it"
+                    u" JOIN talix_fin.instrucao_cobranca ic ON ic.codigo_instrucao_cobranca = it.codigo_instrucao_cobranca"
+                    u" JOIN talix_fin.titulo_receber tr ON tr.sequencial_titulo_receber = it.sequencial_titulo_receber"
+                    u" LEFT JOIN talix_fin.indice i ON tr.codigo_indice = i.codigo_indice"_s;
+    if (withBank)
+        joins += u" LEFT JOIN talix_fin.banco b ON b.codigo_banco ="
+                 u" decode(nvl(tr.banco_correspondente,0),0,tr.codigo_banco,tr.banco_correspondente)"_s;
+    return columns + joins + from + u" WHERE ic.CAMPO_MODIFICACAO in ('A') AND ic.TIPO_MODIFICACAO in ('A')"
+                                    u" AND nvl(ic.gera_estorno_comissao,0) = "_s
+        + estorno + u" AND it.id_boletim_ocorrencia_dev = :id_boletim_ocorrencia_dev"_s + where + group;
+}
+
+// Titles of an invoice of the customer; titles converted from such titles; titles of an order without invoice.
+QStringList discountQuery(bool reversesCommission)
+{
+    const QString estorno = reversesCommission ? u"1"_s : u"0"_s;
+    const bool bank = reversesCommission;
+    const QString byInvoice = discountSelect(
+        u"nf.nota_saida"_s,
+        u", talix_fin.relacionamento_titulo_receber rt, talix_mat.nota_saida nf, talix_ven.boletim_ocorrencia_dev bo"_s,
+        u" AND rt.sequencial_titulo_receber = tr.sequencial_titulo_receber"
+        u" AND ((nf.sequencial_nota_saida   = rt.sequencial_nota_saida) OR (nf.sequencial_pedido = rt.sequencial_pedido))"
+        u" AND bo.id_boletim_ocorrencia_dev = it.id_boletim_ocorrencia_dev AND bo.codigo_cliente = nf.codigo_cliente"_s,
+        estorno, bank);
+    const QString converted = discountSelect(
+        u"(SELECT MAX(ns.nota_saida) FROM talix_mat.nota_saida ns WHERE ns.sequencial_pedido = bo.sequencial_pedido)"_s,
+        u", talix_ven.boletim_ocorrencia_dev bo"_s,
+        u" AND bo.id_boletim_ocorrencia_dev = it.id_boletim_ocorrencia_dev"
+        u" AND TR.sequencial_titulo_receber IN (SELECT T.SEQUENCIAL_TITULO_DESTINO"
+        u"   FROM talix_fin.item_conversao_receber T, talix_fin.item_conversao_receber TC,"
+        u"        talix_fin.relacionamento_titulo_receber RT, talix_mat.nota_saida NF"
+        u"  WHERE T.SEQUENCIAL_CONVERSAO      = TC.SEQUENCIAL_CONVERSAO"
+        u"    AND TC.SEQUENCIAL_TITULO_ORIGEM = RT.SEQUENCIAL_TITULO_RECEBER"
+        u"    AND ((NF.sequencial_nota_saida = RT.sequencial_nota_saida) OR (NF.sequencial_pedido = RT.sequencial_pedido))"
+        u"    AND NF.codigo_cliente = bo.codigo_cliente)"_s,
+        estorno, bank);
+    const QString byOrder = discountSelect(
+        u"NULL"_s,
+        u", talix_fin.relacionamento_titulo_receber rt, talix_ven.pedido pd, talix_ven.boletim_ocorrencia_dev bo"_s,
+        u" AND rt.sequencial_titulo_receber = tr.sequencial_titulo_receber AND pd.sequencial_pedido = rt.sequencial_pedido"
+        u" AND rt.sequencial_nota_saida IS NULL AND bo.id_boletim_ocorrencia_dev = it.id_boletim_ocorrencia_dev"
+        u" AND bo.codigo_cliente            = pd.codigo_cliente"_s,
+        estorno, bank);
+    if (reversesCommission)
+        return {u"SELECT /*PRG# 8743*/ T.*, CASE WHEN (T.BANCO ='-')THEN ' ' ELSE T.BANCO END DESC_BANCO FROM ("_s,
+                byInvoice, u"UNION ALL"_s, converted, u"UNION ALL"_s, byOrder, u") T"_s};
+    return {u"SELECT /*PRG# 8743*/ T.* FROM ("_s, byInvoice, u"UNION ALL"_s, byOrder, u") T"_s};
+}
+
+talix::ui::DBText *boundText(QWidget *parent, talix::db::DataSource *source, const QString &field, bool bold = true)
+{
+    auto *text = new talix::ui::DBText(parent);
+    text->SetDataSource(source);
+    text->SetDataField(field);
+    if (bold) {
+        QFont f = text->font();
+        f.setBold(true);
+        text->setFont(f);
+    }
+    return text;
+}
+
+} // namespace
+
+double TF_BoletimDevolucaoFinanceiraDetalhe::Arredonda(int casas, double valor)
+{
+    // A power of ten held exactly (e^(casas·ln 10) misses 100 by an ulp, and then 0.125 rounds up).
+    const double scale = std::pow(10.0, casas);
+    // The processor's rounding: to the nearest, ties to even.
+    return std::nearbyint(valor * scale) / scale;
+}
+
+TF_BoletimDevolucaoFinanceiraDetalhe::TF_BoletimDevolucaoFinanceiraDetalhe(TF_BoletimDevolucaoFinanceira &list,
+                                                                           QWidget *owner)
+    : TF_DetailGrid5(owner), m_list(list)
+{
+    setObjectName(u"F_BoletimDevolucaoFinanceiraDetalhe"_s);
+    resize(980, 560);
+    B_Novo->hide();
+    B_Grava->hide();
+    for (QAction *a : {Novo1, Grava1}) {
+        a->setVisible(false);
+        a->setEnabled(false);
+    }
+
+    Q_BO = new talix::db::Query(this);
+    Q_BO->SQL().SetLines(kQ_BO);
+    Q_BO->DeclareField(u"DATA"_s, talix::db::FieldType::DateTime);
+    Q_BO->DeclareField(u"DATA_EMISSAO_NE"_s, talix::db::FieldType::DateTime);
+    Q_BO->AfterOpen = [this](talix::db::DataSet &) { Q_BOAfterOpen(); };
+    DS_BO = new talix::db::DataSource(this, Q_BO);
+    Q_TituloReceber = new talix::db::Query(this);
+    Q_TituloReceber->SQL().SetLines(discountQuery(true));
+    Q_TituloReceberGNRE = new talix::db::Query(this);
+    Q_TituloReceberGNRE->SQL().SetLines(discountQuery(false));
+    for (talix::db::Query *q : {Q_TituloReceber, Q_TituloReceberGNRE}) {
+        q->SetCachedUpdates(true);  // never applied
+        q->DeclareField(u"DATA"_s, talix::db::FieldType::DateTime);
+        q->DeclareField(u"NFE"_s, talix::db::FieldType::Float);
+        q->AfterOpen = [](talix::db::DataSet &ds) {
+            for (const char *f : {"VALOR", "VALOR_ABERTO", "DESCONTO"})
+                ds.FieldByName(QString::fromLatin1(f))->DisplayFormat = u",0.00"_s;
+        };
+    }
+    Q_AcordoComercial = new talix::db::Query(this);
+    Q_AcordoComercial->SQL().SetLines(
+        {u"SELECT NVL(IP.DESCONTO_CONTRATUAL,0) DESCONTO,"_s, u"PR.INSTRUCAO_COB_CANCELAMENTO,"_s,
+         u"PR.OCORRENCIA_PAGAR_CANCELAMENTO,"_s, u"PR.ESPECIE_COMISSAO_CANCELAMENTO"_s,
+         u"FROM TALIX_VEN.PARAMETROS PR, TALIX_VEN.ITEM_PEDIDO IP, TALIX_VEN.PEDIDO P"_s,
+         u"WHERE PR.CODIGO_EMPRESA = P.CODIGO_EMPRESA"_s, u"AND IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"_s,
+         u"AND P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"_s, u"AND IP.QUANTIDADE_FATURAR > 0"_s,
+         u"GROUP BY NVL(IP.DESCONTO_CONTRATUAL,0), PR.INSTRUCAO_COB_CANCELAMENTO,"_s,
+         u"PR.OCORRENCIA_PAGAR_CANCELAMENTO, PR.ESPECIE_COMISSAO_CANCELAMENTO"_s});
+
+    // Header panel.
+    auto *header = new QWidget(ClientArea());
+    header->setObjectName(u"pnlCabecalho"_s);
+    auto *grid = new QGridLayout(header);
+    auto caption = [header](const QString &name) {
+        auto *l = new QLabel(header);
+        l->setObjectName(name);
+        return l;
+    };
+    lblPedido = new QLabel(header);
+    lblPedido->setObjectName(u"lblPedido"_s);
+    lblNota = new QLabel(header);
+    lblNota->setObjectName(u"lblNota"_s);
+    for (QLabel *l : {lblPedido, lblNota}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    grid->addWidget(caption(u"Label_Cliente"_s), 0, 0);
+    grid->addWidget(boundText(header, DS_BO, u"NOME_FANTASIA_CLIENTE"_s), 0, 1, 1, 3);
+    grid->addWidget(caption(u"Label_BO"_s), 0, 4);
+    grid->addWidget(boundText(header, DS_BO, u"ID_BOLETIM_OCORRENCIA_DEV"_s), 0, 5);
+    grid->addWidget(caption(u"Label_Data"_s), 0, 6);
+    grid->addWidget(boundText(header, DS_BO, u"DATA"_s), 0, 7);
+    grid->addWidget(caption(u"Label_Pedido"_s), 1, 0);
+    grid->addWidget(lblPedido, 1, 1);
+    grid->addWidget(caption(u"Label_NFe"_s), 1, 2);
+    grid->addWidget(lblNota, 1, 3);
+    grid->addWidget(caption(u"Label_ValorDevolucao"_s), 2, 0);
+    DBText3 = boundText(header, DS_BO, u"CIFRA"_s);
+    DBText4 = boundText(header, DS_BO, u"VALOR_DEBITO_FINANCEIRO"_s);
+    grid->addWidget(DBText3, 2, 1);
+    grid->addWidget(DBText4, 2, 2);
+    lblSaldoDevolucao = caption(u"lblSaldoDevolucao"_s);
+    dbtSaldoDevolucao = boundText(header, DS_BO, u"SALDO_DEVOLUCAO"_s);
+    grid->addWidget(lblSaldoDevolucao, 2, 3);
+    grid->addWidget(dbtSaldoDevolucao, 2, 4);
+    grid->addWidget(caption(u"Label_SaldoGeral"_s), 2, 5);
+    DBText6 = boundText(header, DS_BO, u"CIFRA"_s);
+    DBText7 = boundText(header, DS_BO, u"SALDO"_s);
+    grid->addWidget(DBText6, 2, 6);
+    grid->addWidget(DBText7, 2, 7);
+    pnlGnre = new QWidget(header);
+    pnlGnre->setObjectName(u"pnlGnre"_s);
+    auto *gnre = new QHBoxLayout(pnlGnre);
+    gnre->addWidget(caption(u"Label_ValorGnre"_s));
+    gnre->addWidget(boundText(pnlGnre, DS_BO, u"VALOR_GNRE"_s));
+    gnre->addWidget(caption(u"Label_SaldoGnre"_s));
+    gnre->addWidget(boundText(pnlGnre, DS_BO, u"SALDO_GNRE"_s));
+    grid->addWidget(pnlGnre, 3, 0, 1, 8);
+    pnlGnre->findChild<QLabel *>(u"Label_ValorGnre"_s)->setParent(pnlGnre);
+
+    // The two tabs of discounts.
+    pgcTitulos = new QTabWidget(ClientArea());
+    pgcTitulos->setObjectName(u"pgcTitulos"_s);
+    auto tab = [this](const QString &name, QToolButton *&add, QToolButton *&del, talix::ui::DBGrid *&gridOut,
+                      talix::db::Query *query, bool withBank) {
+        auto *page = new QWidget(pgcTitulos);
+        page->setObjectName(name);
+        auto *box = new QGroupBox(page);
+        box->setObjectName(name + u"_grupo"_s);
+        auto *buttons = new QHBoxLayout();
+        add = new QToolButton(box);
+        del = new QToolButton(box);
+        buttons->addWidget(add);
+        buttons->addWidget(del);
+        buttons->addStretch(1);
+        gridOut = new talix::ui::DBGrid(box);
+        gridOut->SetReadOnly(true);
+        gridOut->setFont(QFont(u"Verdana"_s, 8));
+        gridOut->SetDataSource(new talix::db::DataSource(this, query));
+        const std::tuple<const char *, const char *, int> columns[] = {
+            {"colNumero", "NUMERO_TITULO", 90}, {"colNFe", "NFE", 60},         {"colEmissao", "DATA_EMISSAO", 80},
+            {"colVencimento", "DATA_VENCIMENTO", 80}, {"colMoeda", "CIFRA", 45}, {"colValor", "VALOR", 90},
+            {"colValorAberto", "VALOR_ABERTO", 90}, {"colDataOperacao", "DATA", 80}, {"colDesconto", "DESCONTO", 80},
+            {"colBanco", "DESC_BANCO", 160}};
+        for (const auto &[column, field, width] : columns) {
+            if (!withBank && (QLatin1StringView(field) == "DATA" || QLatin1StringView(field) == "DESC_BANCO"))
+                continue;
+            gridOut->addColumn(QString::fromLatin1(column), QString(), QString::fromLatin1(field), width);
+        }
+        auto *inner = new QVBoxLayout(box);
+        inner->addLayout(buttons);
+        inner->addWidget(gridOut, 1);
+        (new QVBoxLayout(page))->addWidget(box);
+        pgcTitulos->addTab(page, QString());
+        return page;
+    };
+    tbsValorDevolucao = tab(u"tbsValorDevolucao"_s, b_add, b_del_TituloReceber, cxGrid1DBTableView1, Q_TituloReceber, true);
+    tbsGNRE = tab(u"tbsGNRE"_s, b_addGNRE, b_del_TituloReceberGNRE, cxgGnreDBTableView, Q_TituloReceberGNRE, false);
+    b_add->setObjectName(u"b_add"_s);
+    b_del_TituloReceber->setObjectName(u"b_del_TituloReceber"_s);
+    b_addGNRE->setObjectName(u"b_addGNRE"_s);
+    b_del_TituloReceberGNRE->setObjectName(u"b_del_TituloReceberGNRE"_s);
+
+    auto *layout = new QVBoxLayout(ClientArea());
+    layout->addWidget(header);
+    layout->addWidget(pgcTitulos, 1);
+
+    talix::ui::connectGuarded(b_add, &QToolButton::clicked, this, [this] { b_addClick(); });
+    talix::ui::connectGuarded(b_addGNRE, &QToolButton::clicked, this, [this] { b_addGNREClick(); });
+    talix::ui::connectGuarded(b_del_TituloReceber, &QToolButton::clicked, this, [this] { b_del_TituloReceberClick(); });
+    talix::ui::connectGuarded(b_del_TituloReceberGNRE, &QToolButton::clicked, this,
+                              [this] { b_del_TituloReceberGNREClick(); });
+    talix::ui::connectGuarded(Adiciona1, &QAction::triggered, this, [this] { b_addClick(); });
+    talix::ui::connectGuarded(Exclui1, &QAction::triggered, this, [this] { b_del_TituloReceberClick(); });
+    Modifica1->setEnabled(false);
+    Retranslate();
+}
+
+void TF_BoletimDevolucaoFinanceiraDetalhe::Retranslate()
+{
+    TF_DetailGrid5::Retranslate();
+    setWindowTitle(tr("Devolução Financeira Detalhe"));
+    const std::pair<const char *, QString> captions[] = {
+        {"Label_Cliente", tr("Cliente")},      {"Label_BO", tr("B.O.")},           {"Label_Data", tr("Data")},
+        {"Label_Pedido", tr("Pedido")},        {"Label_NFe", tr("NFe")},           {"Label_ValorDevolucao", tr("Valor Devolução")},
+        {"lblSaldoDevolucao", tr("Saldo Devolução")}, {"Label_SaldoGeral", tr("Saldo Geral")},
+        {"Label_ValorGnre", tr("Valor GNRE")}, {"Label_SaldoGnre", tr("Saldo Gnre")}};
+    for (const auto &[name, text] : captions)
+        if (auto *l = findChild<QLabel *>(QString::fromLatin1(name)))
+            l->setText(text);
+    pgcTitulos->setTabText(0, tr("Valor Devolução"));
+    pgcTitulos->setTabText(1, tr("GNRE"));
+    for (QGroupBox *box : pgcTitulos->findChildren<QGroupBox *>())
+        box->setTitle(tr(" Título Receber (Desconto) "));
+    b_add->setText(tr("&Adiciona"));
+    b_addGNRE->setText(tr("&Adiciona"));
+    b_del_TituloReceber->setText(tr("E&xclui"));
+    b_del_TituloReceberGNRE->setText(tr("E&xclui"));
+    const QStringList titles{tr("Nº Título"), tr("NFe"),   tr("Data Emissão"),  tr("Vencimento"), tr("Moeda"),
+                             tr("Valor Original"), tr("Valor Aberto"), tr("Data Operação"), tr("Desconto"), tr("Banco")};
+    for (talix::ui::DBGrid *g : {cxGrid1DBTableView1, cxgGnreDBTableView})
+        for (int i = 0; i < g->ColumnCount(); ++i) {
+            const QString field = g->Column(i).FieldName();
+            static const QStringList fields{u"NUMERO_TITULO"_s, u"NFE"_s, u"DATA_EMISSAO"_s, u"DATA_VENCIMENTO"_s,
+                                            u"CIFRA"_s, u"VALOR"_s, u"VALOR_ABERTO"_s, u"DATA"_s, u"DESCONTO"_s,
+                                            u"DESC_BANCO"_s};
+            g->Column(i).SetCaption(titles.value(static_cast<int>(fields.indexOf(field))));
+        }
+}
+
+void TF_BoletimDevolucaoFinanceiraDetalhe::reopen(talix::db::Query &query)
+{
+    query.Close();
+    query.Open();
+}
+
+void TF_BoletimDevolucaoFinanceiraDetalhe::FormShow()
+{
+    TF_DetailGrid5::FormShow();
+    pgcTitulos->setCurrentWidget(tbsValorDevolucao);
+    talix::db::Query &row = *m_list.MainTable;
+    // The GNRE side, only for anticipated ICMS-ST on an integral return with a GNRE value.
+    utilizaDescClienteGnre = m_list.utiliza_icms_st_antecipado == 1
+        && row.FieldByName(u"DESC_CLIENTE_ICMSST_DEVOLVIDO"_s)->AsFloat() == 0
+        && row.FieldByName(u"OPERACAO"_s)->AsString() == u"I"_s && row.FieldByName(u"VALOR_GNRE"_s)->AsFloat() > 0;
+    pnlGnre->setVisible(utilizaDescClienteGnre);
+    lblSaldoDevolucao->setVisible(utilizaDescClienteGnre);
+    dbtSaldoDevolucao->setVisible(utilizaDescClienteGnre);
+    pgcTitulos->setTabVisible(1, utilizaDescClienteGnre);
+    pgcTitulos->setTabEnabled(1, utilizaDescClienteGnre);
+
+    const QVariant bulletin = row.FieldByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->Value();
+    Q_BO->Close();
+    Q_BO->ParamByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->SetValue(bulletin);
+    Q_BO->Open();
+    for (talix::db::Query *q : {Q_TituloReceber, Q_TituloReceberGNRE}) {
+        q->Close();
+        q->ParamByName(u"id_boletim_ocorrencia_dev"_s)->SetValue(bulletin);
+        q->Open();
+    }
+    talix::db::Query rights(nullptr);
+    rights.SQL().SetLines({u"SELECT /*PRG# 8743*/ F.VISUALIZAR_TITULO_PAGAR"_s, u"      ,F.VISUALIZAR_TITULO_RECEBER"_s,
+                           u"  FROM TALIX_RH.FUNCIONARIO F"_s, u" WHERE F.USERNAME = USER"_s});
+    rights.Open();
+    vVisualizarTituloPagar = rights.IsEmpty() ? 0 : static_cast<int>(rights.FieldByName(u"VISUALIZAR_TITULO_PAGAR"_s)->AsInteger());
+    vVisualizarTituloReceber = rights.IsEmpty() ? 0 : static_cast<int>(rights.FieldByName(u"VISUALIZAR_TITULO_RECEBER"_s)->AsInteger());
+    // Amounts in a foreign currency show their symbol before them.
+    const bool foreign = Q_BO->FieldByName(u"CIFRA"_s)->AsString() != u"R$"_s;
+    DBText3->setVisible(foreign);
+    DBText6->setVisible(foreign);
+}
+
+void TF_BoletimDevolucaoFinanceiraDetalhe::Q_BOAfterOpen()
+{
+    for (const char *f : {"VALOR_TOTAL", "DESCONTO", "RESSARCIMENTO", "SALDO_DEVOLUCAO", "SALDO_GNRE", "SALDO",
+                          "VALOR_GNRE", "VALOR_DEBITO_FINANCEIRO"})
+        Q_BO->FieldByName(QString::fromLatin1(f))->DisplayFormat = u",0.00"_s;
+    CarregaPedidoNota();
+    Q_AcordoComercial->Close();
+    Q_AcordoComercial->ParamByName(u"SEQUENCIAL_PEDIDO"_s)->SetValue(Q_BO->FieldByName(u"SEQUENCIAL_PEDIDO"_s)->Value());
+    Q_AcordoComercial->Open();
+}
+
+void TF_BoletimDevolucaoFinanceiraDetalhe::CarregaPedidoNota()
+{
+    lblPedido->hide();
+    lblNota->hide();
+    talix::db::Query q(nullptr);
+    q.SQL().SetLines({
+        u"SELECT I.SEQUENCIAL_PEDIDO, N.NOTA_SAIDA"_s,
+        u"  FROM TALIX_VEN.BOLETIM_OCORRENCIA_DEV B, TALIX_VEN.BOLETIM_OCORRENCIA_DEV_ITEM I, TALIX_MAT.NOTA_SAIDA N"_s,
+        u" WHERE B.ID_BOLETIM_OCORRENCIA_DEV = I.ID_BOLETIM_OCORRENCIA_DEV"_s,
+        u"   AND I.ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV"_s,
+        u"   AND B.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND I.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"_s,
+        u" GROUP BY I.SEQUENCIAL_PEDIDO, N.NOTA_SAIDA"_s,
+        u"UNION ALL"_s,
+        u"SELECT I.SEQUENCIAL_PEDIDO, N.NOTA_SAIDA"_s,
+        u"  FROM TALIX_VEN.BOLETIM_OCORRENCIA_DEV B, TALIX_VEN.BOLETIM_OCORRENCIA_DEV_ITEM I, TALIX_MAT.NOTA_SAIDA N,"_s,
+        u"       TALIX_VEN.PEDIDO P"_s,
+        u" WHERE B.ID_BOLETIM_OCORRENCIA_DEV = I.ID_BOLETIM_OCORRENCIA_DEV"_s,
+        u"   AND I.ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV"_s,
+        u"   AND B.CODIGO_CLIENTE = P.CODIGO_CLIENTE AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"_s,
+        u"   AND N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"_s,
+        u" GROUP BY I.SEQUENCIAL_PEDIDO, N.NOTA_SAIDA"_s});
+    q.ParamByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)
+        ->SetValue(m_list.MainTable->FieldByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->Value());
+    q.Open();
+    QString pedidos, notas, lastPedido, lastNota;
+    // Only a repeat of the value just before is left out.
+    auto append = [](QString &list, QString &last, const QString &value) {
+        if (list.isEmpty())
+            list = value;
+        else if (value != last)
+            list += u", "_s + value;
+        else
+            return;
+        last = value;
+    };
+    for (q.First(); !q.Eof(); q.Next()) {
+        append(pedidos, lastPedido, q.FieldByName(u"SEQUENCIAL_PEDIDO"_s)->AsString());
+        append(notas, lastNota, q.FieldByName(u"NOTA_SAIDA"_s)->AsString());
+    }
+    lblNota->setText(notas);
+    lblPedido->setText(pedidos);
+    lblPedido->show();
+    lblNota->show();
+}
+
+void TF_BoletimDevolucaoFinanceiraDetalhe::b_addClick()
+{
+    vGeraEstornoComissao = 1;
+    const double saldo = Q_BO->FieldByName(utilizaDescClienteGnre ? u"SALDO_DEVOLUCAO"_s : u"SALDO"_s)->AsFloat();
+    AbreInstrucaoFinanceira(*Q_TituloReceber, saldo);
+}
+
+void TF_BoletimDevolucaoFinanceiraDetalhe::b_addGNREClick()
+{
+    vGeraEstornoComissao = 0;
+    AbreInstrucaoFinanceira(*Q_TituloReceberGNRE, Q_BO->FieldByName(u"SALDO_GNRE"_s)->AsFloat());
+}
+
+void TF_BoletimDevolucaoFinanceiraDetalhe::AbreInstrucaoFinanceira(talix::db::Query &dataset, double saldo)
+{
+    if (Q_BO->FieldByName(u"SALDO"_s)->AsFloat() <= 0 || saldo <= 0) {
+        talix::ui::MessageDlg(tr("O Saldo é \"Zero\", já foi feita a Devolução Financeira!"),
+                              talix::ui::MsgDlgType::Information, talix::ui::MsgDlgBtn::OK);
+        return;
+    }
+    if (!abreInstrucao)
+        return;
+    struct Refresh {
+        TF_BoletimDevolucaoFinanceiraDetalhe &self;
+        talix::db::Query &dataset;
+        ~Refresh()
+        {
+            try {
+                self.reopen(*self.Q_BO);
+                self.reopen(dataset);
+            } catch (...) {
+                // The error of the instruction window is the one the user sees.
+            }
+        }
+    } refresh{*this, dataset};
+    abreInstrucao(*this, dataset);
+}
+
+void TF_BoletimDevolucaoFinanceiraDetalhe::b_del_TituloReceberClick()
+{
+    vGeraEstornoComissao = 1;
+    ExcluiInstrucaoTitulo(*b_del_TituloReceber, *Q_TituloReceber);
+}
+
+void TF_BoletimDevolucaoFinanceiraDetalhe::b_del_TituloReceberGNREClick()
+{
+    vGeraEstornoComissao = 0;
+    ExcluiInstrucaoTitulo(*b_del_TituloReceberGNRE, *Q_TituloReceberGNRE);
+}
+
+void TF_BoletimDevolucaoFinanceiraDetalhe::ExcluiInstrucaoTitulo(QToolButton &button, talix::db::Query &dataset)
+{
+    if (!button.isEnabled() || dataset.IsEmpty())
+        return;
+    if (vVisualizarTituloReceber != 1) {
+        talix::ui::MessageDlg(tr("O usuário '") + RetornaUsuario() + tr("' não tem permissão para excluir o título selecionado!"),
+                              talix::ui::MsgDlgType::Warning, talix::ui::MsgDlgBtn::OK);
+        return;
+    }
+    const QVariant title = dataset.FieldByName(u"SEQUENCIAL_TITULO_RECEBER"_s)->Value();
+    const QVariant bulletin = dataset.FieldByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->Value();
+    {
+        talix::db::Query sent(nullptr);
+        sent.SQL().SetLines({u"SELECT /*PRG# 8743*/ SEQUENCIAL_INSTRUCAO_RECEBER"_s,
+                             u"  FROM TALIX_FIN.INSTRUCAO_TITULO IT, TALIX_FIN.INSTRUCAO_COBRANCA IC"_s,
+                             u" WHERE IT.SEQUENCIAL_REMESSA IS NOT NULL"_s,
+                             u"   AND IT.CODIGO_INSTRUCAO_COBRANCA = IC.CODIGO_INSTRUCAO_COBRANCA"_s,
+                             u"   AND IT.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"_s,
+                             u"   AND IT.ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV"_s,
+                             u" ORDER BY IT.SEQUENCIAL_INSTRUCAO_RECEBER DESC"_s});
+        sent.ParamByName(u"SEQUENCIAL_TITULO_RECEBER"_s)->SetValue(title);
+        sent.ParamByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->SetValue(bulletin);
+        sent.Open();
+        if (!sent.IsEmpty()) {
+            talix::ui::MessageDlg(tr("O título não pode ser alterado, pois já existe instrução enviada ao Banco!"),
+                                  talix::ui::MsgDlgType::Warning, talix::ui::MsgDlgBtn::OK);
+            return;
+        }
+    }
+    talix::db::Database &db = Q_BO->database();
+    if (!db.InTransaction())
+        db.StartTransaction();
+    try {
+        // The unsent instructions of this title and bulletin, as one set (the
+        // suite's block walks them one by one and commits).
+        talix::db::Query remove(nullptr);
+        remove.SQL().SetLines({u"BEGIN"_s,
+                               u"  DELETE /*PRG# 8743*/ TALIX_FIN.INSTRUCAO_TITULO"_s,
+                               u"   WHERE SEQUENCIAL_INSTRUCAO_RECEBER IN"_s,
+                               u"         (SELECT IT.SEQUENCIAL_INSTRUCAO_RECEBER"_s,
+                               u"            FROM TALIX_FIN.INSTRUCAO_TITULO IT, TALIX_FIN.INSTRUCAO_COBRANCA IC"_s,
+                               u"           WHERE IT.SEQUENCIAL_REMESSA IS NULL"_s,
+                               u"             AND IT.CODIGO_INSTRUCAO_COBRANCA = IC.CODIGO_INSTRUCAO_COBRANCA"_s,
+                               u"             AND IT.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"_s,
+                               u"             AND IT.ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV);"_s,
+                               u"  COMMIT;"_s,
+                               u"END;"_s});
+        remove.ParamByName(u"SEQUENCIAL_TITULO_RECEBER"_s)->SetValue(title);
+        remove.ParamByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->SetValue(bulletin);
+        remove.ExecSQL();
+    } catch (...) {
+        if (db.InTransaction())
+            db.Rollback();
+        throw;
+    }
+    if (db.InTransaction())
+        db.Commit();
+    reopen(*Q_BO);
+    dataset.Close();
+    dataset.ParamByName(u"id_boletim_ocorrencia_dev"_s)->SetValue(Q_BO->FieldByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->Value());
+    dataset.Open();
+}
+
+void TF_BoletimDevolucaoFinanceiraDetalhe::closeEvent(QCloseEvent *event)
+{
+    TF_DetailGrid5::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    // The list shows the new balances, also when nothing changed.
+    talix::ui::guard(this, [this] {
+        m_list.MainTable->Close();
+        m_list.MainTable->Open();
+    });
+}

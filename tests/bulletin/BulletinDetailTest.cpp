@@ -1,0 +1,172 @@
+#include "U_BoletimDevolucaoFinanceira.h"
+#include "U_BoletimDevolucaoFinanceiraDetalhe.h"
+
+#include "DemoData.h"
+#include "support/DialogRecorder.h"
+#include "support/ModalDriver.h"
+#include "support/TalixDatabaseFixture.h"
+#include "ui/Application.h"
+#include "ui/DBControls.h"
+#include "ui/DBDateEdit.h"
+
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDate kToday(2026, 12, 15);
+
+class BulletinDetail : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        talix::database::generateDemo(db.connection(), kToday, 7);
+        db.connection().setServerTime(QDateTime(kToday, QTime(10, 0), Qt::UTC));
+        app.SetOnException([this](QObject *, const std::exception &e) { errors << QString::fromUtf8(e.what()); });
+    }
+
+    // Opens the list on a period and situation, selects the bulletin and opens its detail.
+    void withDetail(int bulletin, const std::function<void(TF_BoletimDevolucaoFinanceiraDetalhe &)> &act,
+                    const QString &situation = u"P"_s)
+    {
+        list = std::make_unique<TF_BoletimDevolucaoFinanceira>();
+        list->show();
+        list->rgSituacao->SetItemIndex(situation == u"F"_s ? 1 : 0);
+        list->dtInicial->SetDate(kToday.addDays(-60));
+        list->dtFinal->SetDate(kToday);
+        list->atualizaGrid();
+        ASSERT_TRUE(list->MainTable->Locate(u"ID_BOLETIM_OCORRENCIA_DEV"_s, bulletin)) << "bulletin " << bulletin;
+        driver.on(u"F_BoletimDevolucaoFinanceiraDetalhe"_s, [&act](QDialog &w) {
+            auto &detail = static_cast<TF_BoletimDevolucaoFinanceiraDetalhe &>(w);
+            act(detail);
+            detail.B_Sair->click();
+        });
+        list->B_Detalhes->click();
+    }
+
+    int bulletinWith(const QString &condition)
+    {
+        return db.scalar(u"select min(b.id_boletim_ocorrencia_dev) from talix_ven.boletim_ocorrencia_dev b where "_s
+                         + condition).toInt();
+    }
+    double balance(int bulletin)
+    {
+        return db.scalar(u"select talix_ven.pkg_boletim_ocorrencia_dev.valor_saldo(%1, 'D') from dual"_s.arg(bulletin))
+            .toDouble();
+    }
+
+    talix::test::TalixDatabaseFixture db;
+    talix::ui::Application app;
+    QStringList errors;
+    talix::test::DialogRecorder dialogs;
+    talix::test::ModalDriver driver;
+    std::unique_ptr<TF_BoletimDevolucaoFinanceira> list;
+};
+
+TEST_F(BulletinDetail, ShowsTheBulletinsFiguresAndItsOrderAndInvoice)
+{
+    withDetail(6, [&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
+        EXPECT_EQ(d.windowTitle(), u"Devolução Financeira Detalhe"_s);
+        EXPECT_EQ(d.Q_BO->FieldByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->AsInteger(), 6);
+        EXPECT_EQ(d.Q_TituloReceber->RecordCount(), 2);  // one discount sent, one not
+        // The value the list shows for the bulletin, and the balance the routines give.
+        EXPECT_NEAR(d.Q_BO->FieldByName(u"VALOR_DEBITO_FINANCEIRO"_s)->AsFloat(),
+                    list->MainTable->FieldByName(u"VALOR_TOTAL"_s)->AsFloat(), 0.005);
+        EXPECT_NEAR(d.Q_BO->FieldByName(u"SALDO"_s)->AsFloat(), balance(6), 0.005);
+        EXPECT_FALSE(d.lblPedido->text().isEmpty());
+        EXPECT_FALSE(d.lblNota->text().isEmpty());
+        EXPECT_FALSE(d.DBText3->isVisible());  // "R$": no symbols
+        EXPECT_FALSE(d.pgcTitulos->isTabVisible(1));  // no GNRE side with the shipped list query
+        if (const QString dir = qEnvironmentVariable("TALIX_SCREENSHOTS"); !dir.isEmpty())
+            d.grab().save(dir + u"/bulletin-detail.png"_s);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u"; "_s).toStdString();
+}
+
+TEST_F(BulletinDetail, AForeignCurrencyShowsItsSymbol)
+{
+    const int foreign = bulletinWith(u"b.codigo_indice = 2"_s);
+    withDetail(foreign, [&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
+        EXPECT_EQ(d.Q_BO->FieldByName(u"CIFRA"_s)->AsString(), u"US$"_s);
+        EXPECT_TRUE(d.DBText3->isVisible());
+        EXPECT_TRUE(d.DBText6->isVisible());
+    });
+}
+
+TEST_F(BulletinDetail, NoBalanceRefusesEveryAdd)
+{
+    const int settled = bulletinWith(u"talix_ven.pkg_boletim_ocorrencia_dev.valor_saldo(b.id_boletim_ocorrencia_dev,'D') = 0"_s);
+    ASSERT_GT(settled, 0);
+    withDetail(settled, [&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
+        d.b_add->click();
+        d.b_addGNREClick();  // its tab is hidden with the shipped list query; the rule still holds
+    }, u"F"_s);
+    ASSERT_EQ(dialogs.count(), 2);
+    for (const auto &r : dialogs.records())
+        EXPECT_EQ(r.text, u"O Saldo é \"Zero\", já foi feita a Devolução Financeira!"_s);
+}
+
+TEST_F(BulletinDetail, ASentInstructionKeepsEveryInstructionOfTheTitle)
+{
+    // Today's partly settled bulletin: one discount sent to the bank, one not.
+    const int partial = bulletinWith(u"exists (select 1 from talix_fin.instrucao_titulo it where"
+                                     u" it.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev and it.sequencial_remessa is not null)"
+                                     u" and exists (select 1 from talix_fin.instrucao_titulo it where"
+                                     u" it.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev and it.sequencial_remessa is null)"_s);
+    ASSERT_GT(partial, 0);
+    const int before = db.scalar(u"select count(*) from talix_fin.instrucao_titulo"_s).toInt();
+    withDetail(partial, [&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
+        ASSERT_FALSE(d.Q_TituloReceber->IsEmpty());
+        d.b_del_TituloReceber->click();
+    });
+    EXPECT_EQ(dialogs.last().text, u"O título não pode ser alterado, pois já existe instrução enviada ao Banco!"_s);
+    EXPECT_EQ(db.scalar(u"select count(*) from talix_fin.instrucao_titulo"_s).toInt(), before);
+}
+
+TEST_F(BulletinDetail, RemovingAnUnsentDiscountGivesItsAmountBack)
+{
+    const int settled = bulletinWith(
+        u"talix_ven.pkg_boletim_ocorrencia_dev.valor_saldo(b.id_boletim_ocorrencia_dev,'D') = 0"
+        u" and not exists (select 1 from talix_fin.instrucao_titulo it where"
+        u" it.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev and it.sequencial_remessa is not null)"_s);
+    ASSERT_GT(settled, 0);
+    double shown = -1;
+    withDetail(settled, [&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
+        d.b_del_TituloReceber->click();
+        shown = d.Q_BO->FieldByName(u"SALDO"_s)->AsFloat();
+        EXPECT_TRUE(d.Q_TituloReceber->IsEmpty());
+    }, u"F"_s);
+    EXPECT_GT(balance(settled), 0);
+    EXPECT_NEAR(shown, balance(settled), 0.005);
+    EXPECT_FALSE(db.database.InTransaction());
+    // Closing the detail ran the list again: the bulletin is no longer settled.
+    EXPECT_FALSE(list->MainTable->Locate(u"ID_BOLETIM_OCORRENCIA_DEV"_s, settled));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u"; "_s).toStdString();
+}
+
+TEST_F(BulletinDetail, AUserWithoutEmployeeRowCannotRemove)
+{
+    talix::database::setSessionUser(db.connection(), u"VISITANTE"_s);
+    const int settled = bulletinWith(u"talix_ven.pkg_boletim_ocorrencia_dev.valor_saldo(b.id_boletim_ocorrencia_dev,'D') = 0"_s);
+    const int before = db.scalar(u"select count(*) from talix_fin.instrucao_titulo"_s).toInt();
+    withDetail(settled, [&](TF_BoletimDevolucaoFinanceiraDetalhe &d) { d.b_del_TituloReceber->click(); }, u"F"_s);
+    EXPECT_EQ(dialogs.last().text, u"O usuário 'VISITANTE' não tem permissão para excluir o título selecionado!"_s);
+    EXPECT_EQ(db.scalar(u"select count(*) from talix_fin.instrucao_titulo"_s).toInt(), before);
+}
+
+TEST(Arredonda, TiesGoToTheEvenNeighbour)
+{
+    EXPECT_EQ(TF_BoletimDevolucaoFinanceiraDetalhe::Arredonda(0, 2.5), 2.0);
+    EXPECT_EQ(TF_BoletimDevolucaoFinanceiraDetalhe::Arredonda(0, 3.5), 4.0);
+    EXPECT_EQ(TF_BoletimDevolucaoFinanceiraDetalhe::Arredonda(2, 0.125), 0.12);
+    EXPECT_EQ(TF_BoletimDevolucaoFinanceiraDetalhe::Arredonda(2, 10.0 * 0.1), 1.0);
+    EXPECT_EQ(TF_BoletimDevolucaoFinanceiraDetalhe::Arredonda(2, 1.2345), 1.23);
+}
+
+} // namespace

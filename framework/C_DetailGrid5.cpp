@@ -97,13 +97,10 @@ void TF_DetailGrid5::FormShow()
 
 void TF_DetailGrid5::readPermissions()
 {
-    talix::db::Query q(this);
-    q.SQL().SetText(u"SELECT NVL(talix.pkg_talix.get_NO_INSERT,0) NO_INSERT, NVL(talix.pkg_talix.get_NO_UPDATE,0) "
-                    u"NO_UPDATE, NVL(talix.pkg_talix.get_NO_DELETE,0) NO_DELETE from DUAL"_s);
-    q.Open();
-    NO_Insert = q.FieldByName(u"NO_INSERT"_s)->AsInteger() == 1;
-    NO_Update = q.FieldByName(u"NO_UPDATE"_s)->AsInteger() == 1;
-    NO_Delete = q.FieldByName(u"NO_DELETE"_s)->AsInteger() == 1;
+    const Permissoes p = LePermissoes();
+    NO_Insert = p.NO_Insert;
+    NO_Update = p.NO_Update;
+    NO_Delete = p.NO_Delete;
 }
 
 void TF_DetailGrid5::giveBackRecordedStates()

@@ -1,5 +1,7 @@
 #include "C_EntryGrid5.h"
 
+#include "C_PesquisaGlobal.h"
+
 #include "U_Listagem5.h"
 #include "U_Preview.h"
 #include "db/DataSource.h"
@@ -18,22 +20,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The user's rights in the current window, as the database session answers them.
-QString permissionsSql()
-{
-    return u"SELECT NVL(talix.pkg_talix.get_NO_INSERT,0) NO_INSERT, NVL(talix.pkg_talix.get_NO_UPDATE,0) NO_UPDATE, "
-           u"NVL(talix.pkg_talix.get_NO_DELETE,0) NO_DELETE from DUAL"_s;
-}
-
-QString quotedField(const QString &name)
-{
-    QString inner = name;
-    return u'"' + inner.replace(u'"', u"\"\""_s) + u'"';
-}
-
-} // namespace
 
 TF_EntryGrid5::TF_EntryGrid5(QWidget *owner) : TF_Global_Form5(owner)
 {
@@ -139,12 +125,10 @@ void TF_EntryGrid5::Retranslate()
 
 void TF_EntryGrid5::readPermissions()
 {
-    talix::db::Query q(this);
-    q.SQL().SetText(permissionsSql());
-    q.Open();
-    NO_Insert = q.FieldByName(u"NO_INSERT"_s)->AsInteger() == 1;
-    NO_Update = q.FieldByName(u"NO_UPDATE"_s)->AsInteger() == 1;
-    NO_Delete = q.FieldByName(u"NO_DELETE"_s)->AsInteger() == 1;
+    const Permissoes p = LePermissoes();
+    NO_Insert = p.NO_Insert;
+    NO_Update = p.NO_Update;
+    NO_Delete = p.NO_Delete;
 }
 
 void TF_EntryGrid5::FormShow()
@@ -242,7 +226,7 @@ void OrdenaPorTitulo(talix::db::Query &query, const QString &fieldName, const QS
     if (addWhere)
         lines << u"/* Clausula WHERE */"_s;
     lines << u"/* Clausula ORDER BY */"_s
-          << u"ORDER BY "_s + quotedField(fieldName) + (direction.isEmpty() ? QString() : u' ' + direction);
+          << u"ORDER BY "_s + ColunaEntreAspas(fieldName) + (direction.isEmpty() ? QString() : u' ' + direction);
     query.SQL().SetLines(lines);
     query.Open();
 }

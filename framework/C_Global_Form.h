@@ -22,6 +22,14 @@ namespace talix::ui {
 class KeyPreview;
 }
 
+// The user's rights in the current window, as the database session answers them.
+struct Permissoes {
+    bool NO_Insert = false;
+    bool NO_Update = false;
+    bool NO_Delete = false;
+};
+Permissoes LePermissoes();
+
 class TF_Global_Form : public QDialog {
     Q_OBJECT
 public:

@@ -10,14 +10,6 @@ using talix::report::ReportElement;
 
 namespace {
 
-QFont font(double points, bool bold = false)
-{
-    QFont f(u"Arial"_s);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 bool numeric(talix::db::FieldType type)
 {
     return type == talix::db::FieldType::Integer || type == talix::db::FieldType::Float;
@@ -33,15 +25,15 @@ TF_Relatorio_Default5::TF_Relatorio_Default5()
     r.pageHeader.height = 60;
     r.pageHeader.add({ReportElement::Picture, u"QRImage1"_s, {}, {}, 0, 4, 150, 50});
     r.pageHeader.add({ReportElement::Label, u"QRLabel1"_s, tr("Título do Relatório"), {}, 160, 10, 558, 30,
-                      font(12, true), Qt::AlignRight | Qt::AlignVCenter});
+                      talix::report::reportFont(12, true), Qt::AlignRight | Qt::AlignVCenter});
     r.pageHeader.add({ReportElement::HorizontalLine, u"QRShape1"_s, {}, {}, 0, 56, 718, 2});
     r.pageFooter.height = 24;
     r.pageFooter.add({ReportElement::HorizontalLine, u"ShapeRodape"_s, {}, {}, 0, 0, 718, 2});
-    r.pageFooter.add({ReportElement::Label, u"QRLabel4"_s, u"TALIX"_s, {}, 0, 4, 200, 18, font(8)});
-    r.pageFooter.add({ReportElement::Label, u"QRLabel5"_s, tr("Emissão:"), {}, 300, 4, 60, 18, font(8)});
-    r.pageFooter.add({ReportElement::PrintDate, u"QRSysData1"_s, {}, {}, 362, 4, 170, 18, font(8)});
-    r.pageFooter.add({ReportElement::Label, u"QRLabel6"_s, tr("Página:"), {}, 560, 4, 60, 18, font(8)});
-    r.pageFooter.add({ReportElement::PageNumber, u"QRSysData2"_s, {}, {}, 620, 4, 98, 18, font(8),
+    r.pageFooter.add({ReportElement::Label, u"QRLabel4"_s, u"TALIX"_s, {}, 0, 4, 200, 18, talix::report::reportFont(8)});
+    r.pageFooter.add({ReportElement::Label, u"QRLabel5"_s, tr("Emissão:"), {}, 300, 4, 60, 18, talix::report::reportFont(8)});
+    r.pageFooter.add({ReportElement::PrintDate, u"QRSysData1"_s, {}, {}, 362, 4, 170, 18, talix::report::reportFont(8)});
+    r.pageFooter.add({ReportElement::Label, u"QRLabel6"_s, tr("Página:"), {}, 560, 4, 60, 18, talix::report::reportFont(8)});
+    r.pageFooter.add({ReportElement::PageNumber, u"QRSysData2"_s, {}, {}, 620, 4, 98, 18, talix::report::reportFont(8),
                       Qt::AlignRight | Qt::AlignVCenter});
     // The logo is read once, when the first page header prints; a company
     // without one prints without it, with no error.
@@ -62,11 +54,11 @@ void TF_Relatorio_Default5::SetTitulo(const QString &titulo)
 
 TF_Listagem5::TF_Listagem5()
 {
-    report.pageHeader.find(u"QRLabel1"_s)->font = font(14, true);
+    report.pageHeader.find(u"QRLabel1"_s)->font = talix::report::reportFont(14, true);
     report.pageHeader.find(u"QRShape1"_s)->visible = false;
     report.pageFooter.find(u"ShapeRodape"_s)->visible = false;
     for (const char *name : {"QRLabel4", "QRLabel5", "QRSysData1", "QRLabel6", "QRSysData2"})
-        report.pageFooter.find(QString::fromLatin1(name))->font = font(10);
+        report.pageFooter.find(QString::fromLatin1(name))->font = talix::report::reportFont(10);
     report.columnHeader.height = 20;
     report.detail.height = 18;
 }
@@ -86,8 +78,8 @@ void TF_Listagem5::CriaRelatorio(talix::ui::DBGrid &grid)
             | Qt::AlignVCenter;
         const QString label = u"label"_s + QString::number(i);
         const QString text = u"text"_s + QString::number(i);
-        r.columnHeader.add({ReportElement::Label, label, column.Caption(), {}, left, 2, width, 16, font(8, true), alignment});
-        r.detail.add({ReportElement::DataText, text, {}, column.FieldName(), left, 1, width, 16, font(8), alignment});
+        r.columnHeader.add({ReportElement::Label, label, column.Caption(), {}, left, 2, width, 16, talix::report::reportFont(8, true), alignment});
+        r.detail.add({ReportElement::DataText, text, {}, column.FieldName(), left, 1, width, 16, talix::report::reportFont(8), alignment});
         if (left + width > r.bandWidth() && r.orientation == QPageLayout::Portrait) {
             r.orientation = QPageLayout::Landscape;
             for (const char *name : {"QRLabel5", "QRSysData1", "QRLabel6", "QRSysData2"})

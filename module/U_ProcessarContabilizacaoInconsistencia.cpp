@@ -17,14 +17,6 @@ using talix::report::ReportElement;
 
 namespace {
 
-QFont pointFont(double points, bool bold = false)
-{
-    QFont f(u"Arial"_s);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 } // namespace
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget *owner)
@@ -83,11 +75,11 @@ talix::report::ReportDocument TF_ProcessarContabilizacaoInconsistencia::Relatori
     r.title = tr("Relação Inconsistências Contabilização");
     r.dataSet = Q_Inconsistencia;
     r.pageHeader.height = 96;
-    r.pageHeader.add({ReportElement::Label, u"titulo"_s, r.title, {}, 0, 4, 718, 26, pointFont(14, true), Qt::AlignCenter});
-    r.pageHeader.add({ReportElement::Label, u"lbEmpresa"_s, tr("Empresa:"), {}, 0, 36, 70, 18, pointFont(9, true)});
-    r.pageHeader.add({ReportElement::Label, u"pplbEmpresa"_s, {}, {}, 72, 36, 500, 18, pointFont(9)});
-    r.pageHeader.add({ReportElement::Label, u"lbPeriodo"_s, tr("Período:"), {}, 0, 56, 70, 18, pointFont(9, true)});
-    r.pageHeader.add({ReportElement::Label, u"pplbPeriodo"_s, {}, {}, 72, 56, 300, 18, pointFont(9)});
+    r.pageHeader.add({ReportElement::Label, u"titulo"_s, r.title, {}, 0, 4, 718, 26, talix::report::reportFont(14, true), Qt::AlignCenter});
+    r.pageHeader.add({ReportElement::Label, u"lbEmpresa"_s, tr("Empresa:"), {}, 0, 36, 70, 18, talix::report::reportFont(9, true)});
+    r.pageHeader.add({ReportElement::Label, u"pplbEmpresa"_s, {}, {}, 72, 36, 500, 18, talix::report::reportFont(9)});
+    r.pageHeader.add({ReportElement::Label, u"lbPeriodo"_s, tr("Período:"), {}, 0, 56, 70, 18, talix::report::reportFont(9, true)});
+    r.pageHeader.add({ReportElement::Label, u"pplbPeriodo"_s, {}, {}, 72, 56, 300, 18, talix::report::reportFont(9)});
     r.pageHeader.add({ReportElement::HorizontalLine, u"linha"_s, {}, {}, 0, 84, 718, 4});
     r.columnHeader.height = 20;
     r.detail.height = 36;
@@ -96,17 +88,17 @@ talix::report::ReportDocument TF_ProcessarContabilizacaoInconsistencia::Relatori
                               {tr("Chave"), u"CHAVE"_s, 140, 96},            {tr("Espécie"), u"ESPECIE"_s, 240, 60},
                               {tr("Documento"), u"DOCUMENTO"_s, 304, 90},    {tr("Descrição"), u"DESCRICAO_ERRO"_s, 398, 320}};
     for (const Column &c : columns) {
-        r.columnHeader.add({ReportElement::Label, u"h"_s + c.field, c.caption, {}, c.left, 2, c.width, 16, pointFont(8, true)});
-        ReportElement field{ReportElement::DataText, u"d"_s + c.field, {}, c.field, c.left, 2, c.width, 32, pointFont(8)};
+        r.columnHeader.add({ReportElement::Label, u"h"_s + c.field, c.caption, {}, c.left, 2, c.width, 16, talix::report::reportFont(8, true)});
+        ReportElement field{ReportElement::DataText, u"d"_s + c.field, {}, c.field, c.left, 2, c.width, 32, talix::report::reportFont(8)};
         field.alignment = Qt::AlignLeft | Qt::AlignTop;
         field.wrap = c.field == u"DESCRICAO_ERRO"_s;  // the whole description, on as many lines as it takes
         r.detail.add(field);
     }
     r.pageFooter.height = 20;
-    r.pageFooter.add({ReportElement::Label, u"emissao"_s, tr("Emissão:"), {}, 0, 2, 60, 16, pointFont(8)});
-    r.pageFooter.add({ReportElement::PrintDate, u"data"_s, {}, {}, 62, 2, 160, 16, pointFont(8)});
-    r.pageFooter.add({ReportElement::Label, u"pag"_s, tr("Pag.:"), {}, 600, 2, 50, 16, pointFont(8)});
-    r.pageFooter.add({ReportElement::PageNumber, u"numero"_s, {}, {}, 650, 2, 68, 16, pointFont(8), Qt::AlignRight | Qt::AlignVCenter});
+    r.pageFooter.add({ReportElement::Label, u"emissao"_s, tr("Emissão:"), {}, 0, 2, 60, 16, talix::report::reportFont(8)});
+    r.pageFooter.add({ReportElement::PrintDate, u"data"_s, {}, {}, 62, 2, 160, 16, talix::report::reportFont(8)});
+    r.pageFooter.add({ReportElement::Label, u"pag"_s, tr("Pag.:"), {}, 600, 2, 50, 16, talix::report::reportFont(8)});
+    r.pageFooter.add({ReportElement::PageNumber, u"numero"_s, {}, {}, 650, 2, 68, 16, talix::report::reportFont(8), Qt::AlignRight | Qt::AlignVCenter});
     // Before the report prints: the company and the period of this session.
     r.BeforePrint = [this](talix::report::BandedReport &report) {
         report.pageHeader.find(u"pplbEmpresa"_s)->text = sEmpresaContabil;

@@ -7,6 +7,14 @@
 
 namespace talix::report {
 
+QFont reportFont(double points, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
 ReportElement &Band::add(const ReportElement &element)
 {
     elements.push_back(element);

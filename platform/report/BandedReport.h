@@ -17,6 +17,9 @@ namespace talix::report {
 
 constexpr double kMmPerUnit = 25.4 / 96.0;
 
+// The reports' font (Arial) at a size in points.
+QFont reportFont(double points, bool bold = false);
+
 struct ReportElement {
     enum Kind { Label, DataText, PrintDate, PageNumber, Picture, HorizontalLine };
     Kind kind = Label;

@@ -160,6 +160,33 @@ TEST_F(BulletinDetail, AUserWithoutEmployeeRowCannotRemove)
     EXPECT_EQ(db.scalar(u"select count(*) from talix_fin.instrucao_titulo"_s).toInt(), before);
 }
 
+TEST_F(BulletinDetail, OrderLabelDropsOnlyAdjacentRepeats)
+{
+    // A second order on bulletin 6 that belongs to another customer but was invoiced to this one:
+    // the first half of the label query finds both orders, the second half only the first.
+    const int order = db.scalar(u"select sequencial_pedido from talix_ven.boletim_ocorrencia_dev"
+                                u" where id_boletim_ocorrencia_dev = 6"_s).toInt();
+    const QString invoice = db.scalar(u"select min(nota_saida) from talix_mat.nota_saida where sequencial_pedido = %1"_s
+                                          .arg(order)).toString();
+    ASSERT_FALSE(invoice.isEmpty());
+    db.load(u"INSERT INTO \"TALIX_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, DATA_PEDIDO)"
+            u" SELECT 900001, CODIGO_EMPRESA, (SELECT MIN(CODIGO_CLIENTE) FROM \"TALIX_FIN.CLIENTE\""
+            u"  WHERE CODIGO_CLIENTE <> B.CODIGO_CLIENTE), DATA FROM \"TALIX_VEN.BOLETIM_OCORRENCIA_DEV\" B"
+            u" WHERE ID_BOLETIM_OCORRENCIA_DEV = 6;"
+            u"INSERT INTO \"TALIX_MAT.NOTA_SAIDA\" (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE,"
+            u" CODIGO_EMPRESA, DATA_EMISSAO) SELECT 900001, 900001, 900001, CODIGO_CLIENTE, CODIGO_EMPRESA, DATA"
+            u" FROM \"TALIX_VEN.BOLETIM_OCORRENCIA_DEV\" WHERE ID_BOLETIM_OCORRENCIA_DEV = 6;"
+            u"INSERT INTO \"TALIX_VEN.BOLETIM_OCORRENCIA_DEV_ITEM\" (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_ITEM,"
+            u" SEQUENCIAL_PRODUTO, SEQUENCIAL_PEDIDO, CODIGO_UNIDADE_MEDIDA, PESO, QUANTIDADE, VALOR_UNITARIO)"
+            u" SELECT 6, 99, SEQUENCIAL_PRODUTO, 900001, 'UN', 0, 1, 1 FROM \"TALIX_VEN.BOLETIM_OCORRENCIA_DEV_ITEM\""
+            u" WHERE ID_BOLETIM_OCORRENCIA_DEV = 6 AND SEQUENCIAL_ITEM = 1;"_s);
+    withDetail(6, [&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
+        EXPECT_EQ(d.lblPedido->text(), u"%1, 900001, %1"_s.arg(order));
+        EXPECT_EQ(d.lblNota->text(), u"%1, 900001, %1"_s.arg(invoice));
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u"; "_s).toStdString();
+}
+
 TEST(Arredonda, TiesGoToTheEvenNeighbour)
 {
     EXPECT_EQ(TF_BoletimDevolucaoFinanceiraDetalhe::Arredonda(0, 2.5), 2.0);

@@ -1,0 +1,100 @@
+#include "DemoData.h"
+#include "U_BoletimDevolucaoFinanceira.h"
+#include "support/TalixDatabaseFixture.h"
+
+#include "db/DateConv.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDate kToday(2026, 12, 15);
+const QString kBulletinList = TF_BoletimDevolucaoFinanceira::SqlBoletins().join(u'\n');
+
+// The list's query on the demo data, outside the window.
+class BulletinQuery : public ::testing::Test {
+protected:
+    void SetUp() override { talix::database::generateDemo(db.connection(), kToday, 7); }
+
+    int count(const QString &oracleSql) { return db.scalar(u"select count(*) from ("_s + oracleSql + u")"_s).toInt(); }
+
+    std::unique_ptr<talix::db::Query> bulletinList(int customer, QDate from, QDate to, const QString &situation)
+    {
+        auto q = std::make_unique<talix::db::Query>(nullptr);
+        q->SQL().SetText(kBulletinList);
+        q->ParamByName(u"CODIGO_CLIENTE"_s)->SetAsFloat(customer);
+        q->ParamByName(u"DATA_INCIAL"_s)->SetAsDateTime(talix::db::naiveDateTime(from));
+        q->ParamByName(u"DATA_FINAL"_s)->SetAsDateTime(talix::db::naiveDateTime(to));
+        q->ParamByName(u"SITUACAO"_s)->SetAsString(situation);
+        q->Open();
+        return q;
+    }
+
+    talix::test::TalixDatabaseFixture db;
+};
+
+TEST_F(BulletinQuery, ListFiguresAgreeWithTheRoutines)
+{
+    auto open = bulletinList(0, kToday.addDays(-60), kToday, u"P"_s);
+    auto closed = bulletinList(0, kToday.addDays(-60), kToday, u"F"_s);
+    EXPECT_EQ(open->RecordCount() + closed->RecordCount(),
+              count(u"select * from talix_ven.boletim_ocorrencia_dev"_s));
+    for (auto *q : {open.get(), closed.get()}) {
+        for (q->First(); !q->Eof(); q->Next()) {
+            const double value = q->FieldByName(u"VALOR_TOTAL"_s)->AsFloat();
+            const double expected = std::round((value - q->FieldByName(u"DESCONTO"_s)->AsFloat()
+                                                - q->FieldByName(u"RESSARCIMENTO"_s)->AsFloat()) * 100) / 100;
+            EXPECT_NEAR(q->FieldByName(u"SALDO"_s)->AsFloat(), expected, 0.005)
+                << "bulletin " << q->FieldByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->AsInteger();
+            EXPECT_EQ(q->FieldByName(u"SALDO"_s)->AsFloat() > 0, q == open.get());
+        }
+    }
+    // Today's pending bulletins of every customer: the list's first screen is never empty.
+    EXPECT_GE(bulletinList(0, kToday, kToday, u"P"_s)->RecordCount(), 4);
+}
+
+TEST(DemoFile, OpensInTheSqliteShellWithTheExtensionAndAnswersTheList)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"demo.db"_s);
+    int inProcess = 0;
+    QString engineSql;
+    {
+        auto connection = talix::database::create(file);
+        talix::database::generateDemo(*connection, kToday, 7);
+        talix::db::Database database;
+        database.SetHandle(connection.get());
+        talix::db::Query q(nullptr);
+        q.SQL().SetText(kBulletinList);
+        q.ParamByName(u"CODIGO_CLIENTE"_s)->SetAsFloat(0);
+        q.ParamByName(u"DATA_INCIAL"_s)->SetAsDateTime(talix::db::naiveDateTime(kToday.addDays(-60)));
+        q.ParamByName(u"DATA_FINAL"_s)->SetAsDateTime(talix::db::naiveDateTime(kToday));
+        q.ParamByName(u"SITUACAO"_s)->SetAsString(u"P"_s);
+        q.Open();
+        inProcess = q.RecordCount();
+        engineSql = connection->dialect().translate(kBulletinList).statements.front().sql;
+    }
+    ASSERT_GT(inProcess, 0);
+    const auto day = [](QDate d) { return QString::number(talix::db::dateToDays(d)); };
+    const QString script = u".load "_s + QString::fromUtf8(TALIX_SQLITE_EXTENSION) + u"\n"
+        u".parameter set ?1 0\n.parameter set ?2 "_s + day(kToday.addDays(-60)) + u"\n.parameter set ?3 "_s
+        + day(kToday) + u"\n.parameter set ?4 'P'\n"_s + u"SELECT count(*) FROM ("_s + engineSql + u");\n"_s;
+    QProcess shell;
+    shell.start(u"sqlite3"_s, {u"-bail"_s, file});
+    ASSERT_TRUE(shell.waitForStarted());
+    shell.write(script.toUtf8());
+    shell.closeWriteChannel();
+    ASSERT_TRUE(shell.waitForFinished(30000));
+    const QString err = QString::fromUtf8(shell.readAllStandardError());
+    EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(shell.readAllStandardOutput()).trimmed().toInt(), inProcess);
+}
+
+} // namespace

@@ -7,13 +7,16 @@
 
 namespace talix::db {
 namespace {
-// Under the allocator's mmap threshold, so that freed blocks are reused, not faulted in again.
-constexpr size_t kBlockSize = 64 * 1024;
-}
+// Blocks double from small, as most results are a few rows, up to a size under
+// the allocator's mmap threshold, so that freed blocks are reused, not faulted in again.
+constexpr size_t kFirstBlock = 4 * 1024;
+constexpr size_t kLargestBlock = 64 * 1024;
+} // namespace
 
 void *CellStore::newBlock(size_t size, std::vector<Block> &blocks)
 {
-    const size_t capacity = std::max(size, kBlockSize);
+    const size_t grown = blocks.empty() ? kFirstBlock : std::min(blocks.back().capacity * 2, kLargestBlock);
+    const size_t capacity = std::max(size, grown);
     blocks.push_back({std::make_unique_for_overwrite<char[]>(capacity), size, capacity});
     return blocks.back().data.get();
 }

@@ -1,6 +1,10 @@
 #include "U_BoletimDevolucaoFinanceiraDetalhe.h"
 
 #include "U_BoletimDevolucaoFinanceira.h"
+#include "U_BoletimDevolucaoFinanceiraDetalheInstrucao.h"
+#include "Globals.h"
+#include "text/Format.h"
+#include "ui/Modal.h"
 #include "U_Datamodule_Library.h"
 #include "db/DataSource.h"
 #include "db/Query.h"
@@ -467,13 +471,16 @@ void TF_BoletimDevolucaoFinanceiraDetalhe::AbreInstrucaoFinanceira(talix::db::Qu
                               talix::ui::MsgDlgType::Information, talix::ui::MsgDlgBtn::OK);
         return;
     }
-    if (!abreInstrucao)
-        return;
-    struct Refresh {
+    auto *window = new TF_BoletimDevolucaoFinanceiraDetalheInstrucao(*this, m_list);
+    modulo::F_BoletimDevolucaoFinanceiraDetalheInstrucao = window;
+    // Released when it returns, also when it ends by an exception; the figures are read anew.
+    struct Release {
         TF_BoletimDevolucaoFinanceiraDetalhe &self;
+        TF_BoletimDevolucaoFinanceiraDetalheInstrucao *window;
         talix::db::Query &dataset;
-        ~Refresh()
+        ~Release()
         {
+            delete window;
             try {
                 self.reopen(*self.Q_BO);
                 self.reopen(dataset);
@@ -481,8 +488,24 @@ void TF_BoletimDevolucaoFinanceiraDetalhe::AbreInstrucaoFinanceira(talix::db::Qu
                 // The error of the instruction window is the one the user sees.
             }
         }
-    } refresh{*this, dataset};
-    abreInstrucao(*this, dataset);
+    } release{*this, window, dataset};
+    auto money = [this](const char *field) {
+        return talix::text::formatFloat(u"0.00"_s, Q_BO->FieldByName(QString::fromLatin1(field))->AsFloat());
+    };
+    window->edt_Cliente->setText(Q_BO->FieldByName(u"RAZAO_SOCIAL_CLIENTE"_s)->AsString());
+    window->edt_bo->setText(Q_BO->FieldByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->AsString());
+    window->edt_Pedido->setText(lblPedido->text());
+    window->edt_Nota->setText(lblNota->text());
+    window->edt_data->setText(talix::text::dateTimeToStr(Q_BO->FieldByName(u"DATA"_s)->AsDateTime()));
+    window->edt_saldo->setText(money("SALDO"));
+    window->lblValorGnre->setText(money("VALOR_GNRE"));
+    window->lblValorFinanceiro->setText(money("VALOR_DEBITO_FINANCEIRO"));
+    window->lblSaldoGnre->setText(money("SALDO_GNRE"));
+    window->lblValorSaldoDevolucao->setText(money("SALDO_DEVOLUCAO"));
+    window->v_codigo_cliente = Q_BO->FieldByName(u"CODIGO_CLIENTE"_s)->AsFloat();
+    window->lblInstrucaoFinanceira->setText(vGeraEstornoComissao == 1 ? tr("Instrução Devolução")
+                                                                      : tr("Instrução Devolução GNRE"));
+    talix::ui::showModal(*window);
 }
 
 void TF_BoletimDevolucaoFinanceiraDetalhe::b_del_TituloReceberClick()

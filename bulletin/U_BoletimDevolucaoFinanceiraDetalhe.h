@@ -63,15 +63,13 @@ public:
     void b_del_TituloReceberGNREClick();
     void CarregaPedidoNota();
 
-    // Opens the instruction window for the bulletin (set by the instruction window's unit).
-    static inline std::function<void(TF_BoletimDevolucaoFinanceiraDetalhe &, talix::db::Query &)> abreInstrucao;
-
 protected:
     void FormShow() override;
     void Retranslate() override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend class TF_BoletimDevolucaoFinanceiraDetalheInstrucao;
     void AbreInstrucaoFinanceira(talix::db::Query &dataset, double saldo);
     void ExcluiInstrucaoTitulo(QToolButton &button, talix::db::Query &dataset);
     void Q_BOAfterOpen();

@@ -13,6 +13,8 @@ class TF_PesquisaGlobal5Report;
 class TF_Erro;
 class TF_BoletimDevolucaoFinanceira;
 class TF_BoletimDevolucaoFinanceiraDetalhe;
+class TF_BoletimDevolucaoFinanceiraDetalheInstrucao;
+class TF_BoletimDevolucaoFinanceiraInstrucaoDetalhe;
 
 namespace talix::ui {
 class Application;
@@ -29,5 +31,7 @@ inline QPointer<TDataModule_Library> DataModule_Library;
 inline QPointer<TF_Erro> F_Erro;
 inline QPointer<TF_BoletimDevolucaoFinanceira> F_BoletimDevolucaoFinanceira;
 inline QPointer<TF_BoletimDevolucaoFinanceiraDetalhe> F_BoletimDevolucaoFinanceiraDetalhe;
+inline QPointer<TF_BoletimDevolucaoFinanceiraDetalheInstrucao> F_BoletimDevolucaoFinanceiraDetalheInstrucao;
+inline QPointer<TF_BoletimDevolucaoFinanceiraInstrucaoDetalhe> F_BoletimDevolucaoFinanceiraInstrucaoDetalhe;
 
 } // namespace modulo

@@ -4,7 +4,8 @@
 # (talix::ui::Translator) looks for them.
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
-set(TALIX_TRANSLATIONS_DIR ${CMAKE_CURRENT_LIST_DIR})
+# Global, so that every directory that calls the function finds the catalogues.
+set(TALIX_TRANSLATIONS_DIR ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "")
 
 # talix_add_translations(<target> <catalogue>): lupdate scans the target's sources
 # (target <target>_lupdate), lrelease runs at build time.

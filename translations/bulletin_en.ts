@@ -179,20 +179,226 @@
         <translation>Bank</translation>
     </message>
     <message>
-        <source>O Saldo é "Zero", já foi feita a Devolução Financeira!</source>
-        <translation>The balance is "Zero", the Financial Return has already been made!</translation>
+        <source>O Saldo é &quot;Zero&quot;, já foi feita a Devolução Financeira!</source>
+        <translation>The balance is &quot;Zero&quot;, the Financial Return has already been made!</translation>
     </message>
     <message>
-        <source>O usuário '</source>
-        <translation>The user '</translation>
+        <source>O usuário &apos;</source>
+        <translation>The user &apos;</translation>
     </message>
     <message>
-        <source>' não tem permissão para excluir o título selecionado!</source>
-        <translation>' is not allowed to delete the selected title!</translation>
+        <source>&apos; não tem permissão para excluir o título selecionado!</source>
+        <translation>&apos; is not allowed to delete the selected title!</translation>
     </message>
     <message>
         <source>O título não pode ser alterado, pois já existe instrução enviada ao Banco!</source>
         <translation>The title cannot be changed: an instruction was already sent to the Bank!</translation>
+    </message>
+    <message>
+        <source>Instrução Devolução</source>
+        <translation>Return Instruction</translation>
+    </message>
+    <message>
+        <source>Instrução Devolução GNRE</source>
+        <translation>GNRE Return Instruction</translation>
+    </message>
+</context>
+<context>
+    <name>TF_BoletimDevolucaoFinanceiraDetalheInstrucao</name>
+    <message>
+        <source>Instrução Financeira</source>
+        <translation>Financial Instruction</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>Confirmar Instrução Título</source>
+        <translation>Confirm Title Instruction</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>B.O.</source>
+        <translation>B.O.</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>NFe</source>
+        <translation>NFe</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Valor Financeiro</source>
+        <translation>Financial Value</translation>
+    </message>
+    <message>
+        <source>Saldo Devolução</source>
+        <translation>Return Balance</translation>
+    </message>
+    <message>
+        <source>Valor GNRE</source>
+        <translation>GNRE Value</translation>
+    </message>
+    <message>
+        <source>Saldo Gnre</source>
+        <translation>GNRE Balance</translation>
+    </message>
+    <message>
+        <source>Instrução</source>
+        <translation>Instruction</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>Pedido/Nota</source>
+        <translation>Order/Invoice</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Data Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Valor Aberto</source>
+        <translation>Open Value</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complement</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>A instrução de cobrança informada não é válida.</source>
+        <translation>The collection instruction entered is not valid.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Usuário: </source>
+        <translation>Operation not allowed! User: </translation>
+    </message>
+    <message>
+        <source>, não tem permissão na instrução de cobrança: </source>
+        <translation>, has no right to the collection instruction: </translation>
+    </message>
+    <message>
+        <source>.  Por favor, verifique!</source>
+        <translation>.  Please check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Instrução selecionada não está configurada para gerar estorno da comissão.</source>
+        <translation>Operation not allowed! The selected instruction is not set up to reverse the commission.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Instrução selecionada está configurada para gerar estorno da comissão. Por favor, informe uma instrução que não gere estorno da comissão!</source>
+        <translation>Operation not allowed! The selected instruction is set up to reverse the commission. Please enter an instruction that does not reverse the commission!</translation>
+    </message>
+    <message>
+        <source>Instrução cobrança inválida !</source>
+        <translation>Invalid collection instruction!</translation>
+    </message>
+    <message>
+        <source>.  Por favor, verifique</source>
+        <translation>.  Please check</translation>
+    </message>
+    <message>
+        <source>A Data da Instrução deverá ser maior ou igual a Data de Entrada da Nota (</source>
+        <translation>The Instruction Date must be on or after the Invoice Entry Date (</translation>
+    </message>
+    <message>
+        <source>). Por favor, verifique! </source>
+        <translation>). Please check! </translation>
+    </message>
+    <message>
+        <source>A Data da Instrução deverá ser menor que a data atual. Por favor, verifique! </source>
+        <translation>The Instruction Date must not be after today. Please check! </translation>
+    </message>
+    <message>
+        <source>Operação confirmada !</source>
+        <translation>Operation confirmed!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_BoletimDevolucaoFinanceiraInstrucaoDetalhe</name>
+    <message>
+        <source>Instrução Financeira Detalhe</source>
+        <translation>Financial Instruction Detail</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Valor Abatimento</source>
+        <translation>Abatement Value</translation>
+    </message>
+    <message>
+        <source>Data Cotação</source>
+        <translation>Quotation Date</translation>
+    </message>
+    <message>
+        <source>Valor Cotação</source>
+        <translation>Quotation Value</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remark</translation>
     </message>
 </context>
 </TS>

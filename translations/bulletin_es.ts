@@ -179,20 +179,226 @@
         <translation>Banco</translation>
     </message>
     <message>
-        <source>O Saldo é "Zero", já foi feita a Devolução Financeira!</source>
-        <translation>¡El Saldo es "Cero", ya se hizo la Devolución Financiera!</translation>
+        <source>O Saldo é &quot;Zero&quot;, já foi feita a Devolução Financeira!</source>
+        <translation>¡El Saldo es &quot;Cero&quot;, ya se hizo la Devolución Financiera!</translation>
     </message>
     <message>
-        <source>O usuário '</source>
-        <translation>¡El usuario '</translation>
+        <source>O usuário &apos;</source>
+        <translation>¡El usuario &apos;</translation>
     </message>
     <message>
-        <source>' não tem permissão para excluir o título selecionado!</source>
-        <translation>' no tiene permiso para borrar el título seleccionado!</translation>
+        <source>&apos; não tem permissão para excluir o título selecionado!</source>
+        <translation>&apos; no tiene permiso para borrar el título seleccionado!</translation>
     </message>
     <message>
         <source>O título não pode ser alterado, pois já existe instrução enviada ao Banco!</source>
         <translation>¡El título no puede ser modificado, pues ya existe instrucción enviada al Banco!</translation>
+    </message>
+    <message>
+        <source>Instrução Devolução</source>
+        <translation>Instrucción Devolución</translation>
+    </message>
+    <message>
+        <source>Instrução Devolução GNRE</source>
+        <translation>Instrucción Devolución GNRE</translation>
+    </message>
+</context>
+<context>
+    <name>TF_BoletimDevolucaoFinanceiraDetalheInstrucao</name>
+    <message>
+        <source>Instrução Financeira</source>
+        <translation>Instrucción Financiera</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>Confirmar Instrução Título</source>
+        <translation>Confirmar Instrucción Título</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>B.O.</source>
+        <translation>B.O.</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>NFe</source>
+        <translation>NFe</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Valor Financeiro</source>
+        <translation>Valor Financiero</translation>
+    </message>
+    <message>
+        <source>Saldo Devolução</source>
+        <translation>Saldo Devolución</translation>
+    </message>
+    <message>
+        <source>Valor GNRE</source>
+        <translation>Valor GNRE</translation>
+    </message>
+    <message>
+        <source>Saldo Gnre</source>
+        <translation>Saldo GNRE</translation>
+    </message>
+    <message>
+        <source>Instrução</source>
+        <translation>Instrucción</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quita</translation>
+    </message>
+    <message>
+        <source>Pedido/Nota</source>
+        <translation>Pedido/Factura</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Data Vencimento</source>
+        <translation>Fecha Vencimiento</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Fecha Emisión</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Valor Aberto</source>
+        <translation>Valor Abierto</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complemento</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>A instrução de cobrança informada não é válida.</source>
+        <translation>La instrucción de cobranza informada no es válida.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Usuário: </source>
+        <translation>¡Operación no permitida! Usuario: </translation>
+    </message>
+    <message>
+        <source>, não tem permissão na instrução de cobrança: </source>
+        <translation>, no tiene permiso en la instrucción de cobranza: </translation>
+    </message>
+    <message>
+        <source>.  Por favor, verifique!</source>
+        <translation>.  ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Instrução selecionada não está configurada para gerar estorno da comissão.</source>
+        <translation>¡Operación no permitida! La instrucción seleccionada no está configurada para generar reversión de la comisión.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Instrução selecionada está configurada para gerar estorno da comissão. Por favor, informe uma instrução que não gere estorno da comissão!</source>
+        <translation>¡Operación no permitida! La instrucción seleccionada está configurada para generar reversión de la comisión. ¡Por favor, informe una instrucción que no genere reversión de la comisión!</translation>
+    </message>
+    <message>
+        <source>Instrução cobrança inválida !</source>
+        <translation>¡Instrucción de cobranza inválida!</translation>
+    </message>
+    <message>
+        <source>.  Por favor, verifique</source>
+        <translation>.  Por favor, verifique</translation>
+    </message>
+    <message>
+        <source>A Data da Instrução deverá ser maior ou igual a Data de Entrada da Nota (</source>
+        <translation>La Fecha de la Instrucción deberá ser mayor o igual a la Fecha de Entrada de la Factura (</translation>
+    </message>
+    <message>
+        <source>). Por favor, verifique! </source>
+        <translation>). ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>A Data da Instrução deverá ser menor que a data atual. Por favor, verifique! </source>
+        <translation>La Fecha de la Instrucción deberá ser menor que la fecha actual. ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>Operação confirmada !</source>
+        <translation>¡Operación confirmada!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_BoletimDevolucaoFinanceiraInstrucaoDetalhe</name>
+    <message>
+        <source>Instrução Financeira Detalhe</source>
+        <translation>Instrucción Financiera Detalle</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Valor Abatimento</source>
+        <translation>Valor Rebaja</translation>
+    </message>
+    <message>
+        <source>Data Cotação</source>
+        <translation>Fecha Cotización</translation>
+    </message>
+    <message>
+        <source>Valor Cotação</source>
+        <translation>Valor Cotización</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,291 @@
+#include "U_BoletimDevolucaoFinanceira.h"
+#include "U_BoletimDevolucaoFinanceiraDetalhe.h"
+#include "U_BoletimDevolucaoFinanceiraDetalheInstrucao.h"
+#include "U_BoletimDevolucaoFinanceiraInstrucaoDetalhe.h"
+
+#include "DemoData.h"
+#include "NumEdit.h"
+#include "support/DialogRecorder.h"
+#include "support/ModalDriver.h"
+#include "support/TalixDatabaseFixture.h"
+#include "db/DateConv.h"
+#include "db/Query.h"
+#include "ui/Application.h"
+#include "ui/DBControls.h"
+#include "ui/DBDateEdit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using Window = TF_BoletimDevolucaoFinanceiraDetalheInstrucao;
+using ValueDialog = TF_BoletimDevolucaoFinanceiraInstrucaoDetalhe;
+
+namespace {
+
+const QDate kToday(2026, 12, 15);
+constexpr int kAbatimento = 4;       // reverses the commission, anyone may use it
+constexpr int kAbatimentoGnre = 20;  // does not reverse it
+constexpr int kRestrito = 21;        // nobody here may use it
+
+class Instruction : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        talix::database::generateDemo(db.connection(), kToday, 7);
+        db.connection().setServerTime(QDateTime(kToday, QTime(10, 0), Qt::UTC));
+        app.SetOnException([this](QObject *, const std::exception &e) { errors << QString::fromUtf8(e.what()); });
+    }
+
+    // A pending bulletin of the list that can be opened, and whose customer has open titles.
+    int openBulletin(const QString &extra = QString())
+    {
+        return db.scalar(u"select min(b.id_boletim_ocorrencia_dev) from talix_ven.boletim_ocorrencia_dev b"
+                         u" join talix_mat.nota_entrada n on n.sequencial_nota_entrada = b.sequencial_nota_entrada"
+                         u" where n.situacao = 'F' and b.data >= to_date('16/10/2026', 'DD/MM/YYYY')"
+                         u" and talix_ven.pkg_boletim_ocorrencia_dev.valor_saldo(b.id_boletim_ocorrencia_dev, 'D') > 0"_s
+                         + extra)
+            .toInt();
+    }
+    static QString withAgreement(bool with)
+    {
+        return (with ? u" and exists"_s : u" and not exists"_s)
+            + u" (select 1 from talix_ven.item_pedido ip where ip.sequencial_pedido = b.sequencial_pedido"
+              u" and ip.desconto_contratual > 0 and ip.quantidade_faturar > 0)"_s;
+    }
+    double balance(int bulletin)
+    {
+        return db.scalar(u"select talix_ven.pkg_boletim_ocorrencia_dev.valor_saldo(%1, 'D') from dual"_s.arg(bulletin))
+            .toDouble();
+    }
+    int count(const QString &sql) { return db.scalar(u"select count(*) from ("_s + sql + u")"_s).toInt(); }
+
+    // Opens the list, the bulletin's detail and, through "add", its instruction window.
+    void withWindow(int bulletin, const std::function<void(Window &)> &act)
+    {
+        ASSERT_GT(bulletin, 0);
+        list = std::make_unique<TF_BoletimDevolucaoFinanceira>();
+        list->show();
+        list->dtInicial->SetDate(kToday.addDays(-60));
+        list->dtFinal->SetDate(kToday);
+        list->atualizaGrid();
+        ASSERT_TRUE(list->MainTable->Locate(u"ID_BOLETIM_OCORRENCIA_DEV"_s, bulletin));
+        driver.on(u"F_BoletimDevolucaoFinanceiraDetalhe"_s, [this, act](QDialog &d) {
+            auto &detail = static_cast<TF_BoletimDevolucaoFinanceiraDetalhe &>(d);
+            driver.on(u"F_BoletimDevolucaoFinanceiraDetalheInstrucao"_s, [act](QDialog &w) {
+                auto &window = static_cast<Window &>(w);
+                act(window);
+                if (window.isVisible())
+                    window.B_Sair->click();
+            });
+            detail.b_add->click();
+            detailSaldo = detail.Q_BO->FieldByName(u"SALDO"_s)->AsFloat();
+            detail.B_Sair->click();
+        });
+        list->B_Detalhes->click();
+    }
+
+    // Chooses the instruction and adds the current title with the amount typed in the value dialog
+    // (none: the dialog is cancelled).
+    void add(Window &w, int code, std::optional<QString> amount, const QString &remark = QString())
+    {
+        w.Edit_Instrucao->SetValue(code);
+        if (amount)
+            driver.on(u"F_BoletimDevolucaoFinanceiraInstrucaoDetalhe"_s, [this, amount, remark](QDialog &d) {
+                auto &dialog = static_cast<ValueDialog &>(d);
+                suggested = dialog.edtValor->text();
+                dialog.edtValor->setFocus(Qt::MouseFocusReason);
+                QCoreApplication::processEvents();
+                dialog.edtValor->selectAll();
+                QTest::keyClicks(dialog.edtValor, *amount);
+                dialog.edtObservacao->setPlainText(remark);
+                dialog.SpeedButton2->click();
+            });
+        w.b_adiciona->click();
+    }
+
+    talix::test::TalixDatabaseFixture db;
+    talix::ui::Application app;
+    QStringList errors;
+    talix::test::DialogRecorder dialogs;
+    talix::test::ModalDriver driver;
+    std::unique_ptr<TF_BoletimDevolucaoFinanceira> list;
+    double detailSaldo = 0;
+    QString suggested;
+};
+
+TEST_F(Instruction, ConfirmingWritesTheDiscountAndLowersTheBalance)
+{
+    const int bulletin = openBulletin(withAgreement(false));
+    const double before = balance(bulletin);
+    int title = 0;
+    withWindow(bulletin, [&](Window &w) {
+        EXPECT_EQ(w.windowTitle(), u"Instrução Financeira"_s);
+        EXPECT_EQ(w.lblInstrucaoFinanceira->text(), u"Instrução Devolução"_s);
+        EXPECT_EQ(w.edt_bo->text(), QString::number(bulletin));
+        ASSERT_FALSE(w.Q_TituloReceber->IsEmpty());
+        EXPECT_TRUE(w.Q_Instrucao->IsEmpty());
+        EXPECT_FALSE(w.B_Grava->isEnabled());
+        EXPECT_EQ(w.cxDataInstrucao->Date(), kToday);
+        title = w.Q_TituloReceber->FieldByName(u"Chave"_s)->AsInteger();
+        add(w, kAbatimento, u"12,34"_s, u"devolução"_s);
+        ASSERT_EQ(w.Q_Instrucao->RecordCount(), 1);
+        EXPECT_EQ(w.Label10->text(), u"12,34"_s);
+        EXPECT_FALSE(w.cxDataInstrucao->isEnabled());
+        EXPECT_TRUE(w.B_Grava->isEnabled());
+        if (const QString dir = qEnvironmentVariable("TALIX_SCREENSHOTS"); !dir.isEmpty())
+            w.grab().save(dir + u"/bulletin-instruction.png"_s);
+        w.B_Grava->click();
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u"; "_s).toStdString();
+    EXPECT_EQ(dialogs.last().text, u"Operação confirmada !"_s);
+    talix::db::Query written(nullptr);
+    written.SQL().Add(u"select codigo_instrucao_cobranca, sequencial_titulo_receber, complemento, observacao, usuario,"
+                      u" data, sequencial_remessa from talix_fin.instrucao_titulo where id_boletim_ocorrencia_dev = %1"
+                      u" and sequencial_instrucao_receber = (select max(sequencial_instrucao_receber)"
+                      u" from talix_fin.instrucao_titulo)"_s.arg(bulletin));
+    written.DeclareField(u"DATA"_s, talix::db::FieldType::DateTime);
+    written.Open();
+    ASSERT_FALSE(written.IsEmpty());
+    EXPECT_EQ(written.FieldByName(u"CODIGO_INSTRUCAO_COBRANCA"_s)->AsInteger(), kAbatimento);
+    EXPECT_EQ(written.FieldByName(u"SEQUENCIAL_TITULO_RECEBER"_s)->AsInteger(), title);
+    EXPECT_EQ(written.FieldByName(u"COMPLEMENTO"_s)->AsString(), u"12,34"_s);
+    EXPECT_EQ(written.FieldByName(u"OBSERVACAO"_s)->AsString(), u"devolução"_s);
+    EXPECT_EQ(written.FieldByName(u"DATA"_s)->AsDateTime().date(), kToday);
+    EXPECT_TRUE(written.FieldByName(u"SEQUENCIAL_REMESSA"_s)->IsNull());
+    EXPECT_EQ(written.FieldByName(u"USUARIO"_s)->AsInteger(),
+              db.scalar(u"select uid from dual"_s).toInt());
+    EXPECT_NEAR(balance(bulletin), before - 12.34, 0.005);
+    EXPECT_NEAR(detailSaldo, before - 12.34, 0.005);  // the detail read its figures anew
+}
+
+TEST_F(Instruction, RefusalsOfTheInstructionAndItsDate)
+{
+    const int bulletin = openBulletin(withAgreement(false));
+    const QDate entry = db.scalar(u"select n.data_entrada from talix_mat.nota_entrada n join talix_ven.boletim_ocorrencia_dev b"
+                                  u" on b.sequencial_nota_entrada = n.sequencial_nota_entrada"
+                                  u" where b.id_boletim_ocorrencia_dev = %1"_s.arg(bulletin))
+                            .toDateTime().date();
+    withWindow(bulletin, [&](Window &w) {
+        add(w, 0, std::nullopt);
+        EXPECT_EQ(dialogs.last().text, u"Instrução cobrança inválida !"_s);
+        add(w, kAbatimentoGnre, std::nullopt);  // the commission side wants a reversing instruction
+        EXPECT_EQ(dialogs.last().text, u"Operação não permitida! Instrução selecionada não está configurada para gerar "
+                                       u"estorno da comissão."_s);
+        EXPECT_TRUE(w.Lb_Instrucao->text().isEmpty());
+        add(w, kRestrito, std::nullopt);
+        EXPECT_EQ(dialogs.last().text, u"Operação não permitida! Usuário: \"TALIX\", não tem permissão na instrução de "
+                                       u"cobrança: \"ABATIMENTO ESPECIAL (DIRETORIA)\".  Por favor, verifique!"_s);
+        w.cxDataInstrucao->SetDate(kToday.addDays(1));
+        add(w, kAbatimento, std::nullopt);
+        EXPECT_EQ(dialogs.last().text, u"A Data da Instrução deverá ser menor que a data atual. Por favor, verifique! "_s);
+        if (entry.isValid()) {
+            w.cxDataInstrucao->SetDate(entry.addDays(-1));
+            add(w, kAbatimento, std::nullopt);
+            EXPECT_EQ(dialogs.last().text, u"A Data da Instrução deverá ser maior ou igual a Data de Entrada da Nota ("_s
+                                               + entry.toString(u"dd/MM/yyyy"_s) + u"). Por favor, verifique! "_s);
+        }
+        EXPECT_TRUE(w.Q_Instrucao->IsEmpty());
+    });
+    ASSERT_TRUE(entry.isValid());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u"; "_s).toStdString();
+}
+
+TEST_F(Instruction, CancelledOrZeroAmountsAddNothingAndRemovingGivesEveryFigureBack)
+{
+    const int bulletin = openBulletin(withAgreement(false));
+    withWindow(bulletin, [&](Window &w) {
+        const QString saldo = w.edt_saldo->text();
+        driver.on(u"F_BoletimDevolucaoFinanceiraInstrucaoDetalhe"_s,
+                  [](QDialog &d) { static_cast<ValueDialog &>(d).SpeedButton1->click(); });
+        w.Edit_Instrucao->SetValue(kAbatimento);
+        w.b_adiciona->click();
+        add(w, kAbatimento, u"0"_s);
+        EXPECT_TRUE(w.Q_Instrucao->IsEmpty());
+        EXPECT_EQ(w.valor_total, 0);
+
+        add(w, kAbatimento, u"7,5"_s);
+        EXPECT_EQ(w.Label10->text(), u"7,50"_s);
+        EXPECT_NE(w.edt_saldo->text(), saldo);
+        EXPECT_TRUE(w.b_remove->isEnabled());
+        w.b_remove->click();
+        EXPECT_TRUE(w.Q_Instrucao->IsEmpty());
+        EXPECT_EQ(w.valor_total, 0);
+        EXPECT_EQ(w.Label10->text(), u"0,00"_s);
+        EXPECT_EQ(w.edt_saldo->text(), saldo);
+        EXPECT_TRUE(w.cxDataInstrucao->isEnabled());
+        EXPECT_FALSE(w.b_remove->isEnabled());
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u"; "_s).toStdString();
+}
+
+TEST_F(Instruction, TheSuggestedAmountSurvivesTheValueDialog)
+{
+    const int bulletin = openBulletin(withAgreement(false));
+    withWindow(bulletin, [&](Window &w) {
+        const double open = w.Q_TituloReceber->FieldByName(u"VALOR_ABERTO"_s)->AsFloat();
+        const double available = w.Q_TituloReceber->IsEmpty() ? 0 : balance(bulletin);
+        add(w, kAbatimento, u""_s);  // the user only confirms
+        const double expected = std::round(std::min(open, available) * 100) / 100;
+        ASSERT_EQ(w.Q_Instrucao->RecordCount(), 1);
+        EXPECT_NEAR(w.Q_Instrucao->FieldByName(u"COMPLEMENTO"_s)->AsFloat(), expected, 0.005);
+        EXPECT_NEAR(w.valor_total, expected, 0.005);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u"; "_s).toStdString();
+}
+
+TEST_F(Instruction, AnAgreementDiscountGoesFirstAndEveryRowTakesItsOwnKeys)
+{
+    const int bulletin = openBulletin(withAgreement(true));
+    const int before = count(u"select * from talix_fin.instrucao_titulo"_s);
+    const double sequence = db.scalar(u"select talix_fin.sq_instrucao_titulo.nextval from dual"_s).toDouble();
+    withWindow(bulletin, [&](Window &w) {
+        ASSERT_EQ(w.Q_TituloReceber->FieldByName(u"Chave"_s)->IsNull(), false);
+        add(w, kAbatimento, u"100"_s);
+        add(w, kAbatimento, u"1"_s);
+        add(w, kAbatimento, u"1"_s);
+        ASSERT_EQ(w.Q_Instrucao->RecordCount(), 3);
+        w.B_Grava->click();
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u"; "_s).toStdString();
+    EXPECT_EQ(count(u"select * from talix_fin.instrucao_titulo"_s), before + 6);
+    EXPECT_EQ(db.scalar(u"select talix_fin.sq_instrucao_titulo.nextval from dual"_s).toDouble(), sequence + 7);
+    talix::db::Query first(nullptr);
+    first.SQL().Add(u"select complemento, observacao, codigo_instrucao_cobranca from talix_fin.instrucao_titulo"
+                    u" where sequencial_instrucao_receber > %1 order by sequencial_instrucao_receber"_s.arg(sequence));
+    first.Open();
+    ASSERT_GE(first.RecordCount(), 2);
+    EXPECT_EQ(first.FieldByName(u"COMPLEMENTO"_s)->AsString(), u"10,00"_s);
+    EXPECT_EQ(first.FieldByName(u"OBSERVACAO"_s)->AsString(), u"CANC REF A ACORDO COMERCIAL"_s);
+    first.Next();
+    EXPECT_EQ(first.FieldByName(u"COMPLEMENTO"_s)->AsString(), u"100"_s);
+    EXPECT_EQ(first.FieldByName(u"CODIGO_INSTRUCAO_COBRANCA"_s)->AsInteger(), kAbatimento);
+}
+
+TEST_F(Instruction, AFailedInsertWritesNothingAndKeepsThePendingRows)
+{
+    const int bulletin = openBulletin(withAgreement(false));
+    const int before = count(u"select * from talix_fin.instrucao_titulo"_s);
+    db.connection().execute(u"CREATE TEMP TRIGGER falha BEFORE INSERT ON \"TALIX_FIN.INSTRUCAO_TITULO\""
+                            u" WHEN NEW.OBSERVACAO = 'falha' BEGIN SELECT RAISE(ABORT, 'gravação recusada'); END"_s);
+    withWindow(bulletin, [&](Window &w) {
+        add(w, kAbatimento, u"5"_s);
+        add(w, kAbatimento, u"6"_s, u"falha"_s);
+        w.B_Grava->click();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.Q_Instrucao->RecordCount(), 2);
+        EXPECT_FALSE(w.Q_Instrucao->database().InTransaction());
+    });
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.front().contains(u"gravação recusada"_s)) << errors.front().toStdString();
+    EXPECT_EQ(count(u"select * from talix_fin.instrucao_titulo"_s), before);
+}
+
+} // namespace

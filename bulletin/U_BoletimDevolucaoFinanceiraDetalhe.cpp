@@ -301,6 +301,8 @@ TF_BoletimDevolucaoFinanceiraDetalhe::TF_BoletimDevolucaoFinanceiraDetalhe(TF_Bo
     };
     tbsValorDevolucao = tab(u"tbsValorDevolucao"_s, b_add, b_del_TituloReceber, cxGrid1DBTableView1, Q_TituloReceber, true);
     tbsGNRE = tab(u"tbsGNRE"_s, b_addGNRE, b_del_TituloReceberGNRE, cxgGnreDBTableView, Q_TituloReceberGNRE, false);
+    cxGrid1DBTableView1->setObjectName(u"cxGrid1DBTableView1"_s);
+    cxgGnreDBTableView->setObjectName(u"cxgGnreDBTableView"_s);
     b_add->setObjectName(u"b_add"_s);
     b_del_TituloReceber->setObjectName(u"b_del_TituloReceber"_s);
     b_addGNRE->setObjectName(u"b_addGNRE"_s);

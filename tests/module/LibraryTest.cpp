@@ -3,13 +3,22 @@
 #include "TalixModule.h"
 #include "U_Datamodule_Library.h"
 
+#include "DemoData.h"
 #include "TalixDatabase.h"
 #include "db/DateConv.h"
 #include "support/DialogRecorder.h"
 #include "support/ModalDriver.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QLibrary>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -156,6 +165,162 @@ TEST_F(Host, LibExitReleasesEverything)
         EXPECT_NE(w->objectName(), u"F_Erro"_s);
         EXPECT_FALSE(w->objectName().startsWith(u"F_PesquisaGlobal"_s)) << w->objectName().toStdString();
     }
+}
+
+// The library's windows are reached by their controls' names and Qt's own types only:
+// the library has its own copy of every class of the module.
+template <class T>
+T &named(QWidget &in, const char *name)
+{
+    T *w = in.findChild<T *>(QString::fromLatin1(name));
+    if (!w)
+        throw std::runtime_error(std::string("no control ") + name + " in " + in.objectName().toStdString());
+    return *w;
+}
+
+void activate(QWidget &window)
+{
+    // Focus changes only reach the controls of the active window.
+    QApplication::setActiveWindow(&window);
+    (void)QTest::qWaitForWindowActive(&window, 1000);
+}
+
+void typeInto(QLineEdit &edit, const QString &text)
+{
+    edit.setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    edit.selectAll();
+    QTest::keyClicks(&edit, text);
+    QTest::keyClick(&edit, Qt::Key_Tab);
+}
+
+QTableView &table(QWidget &window, const char *grid)
+{
+    auto *view = named<QWidget>(window, grid).findChild<QTableView *>();
+    if (!view)
+        throw std::runtime_error(std::string("no table in ") + grid);
+    return *view;
+}
+
+int rows(QWidget &window, const char *grid) { return table(window, grid).model()->rowCount(); }
+
+bool showsText(QWidget &window, const char *grid, const QString &text)
+{
+    const QAbstractItemModel &m = *table(window, grid).model();
+    for (int r = 0; r < m.rowCount(); ++r)
+        for (int c = 0; c < m.columnCount(); ++c)
+            if (m.index(r, c).data().toString() == text)
+                return true;
+    return false;
+}
+
+TEST_F(Host, ABulletinSettledFromTheListToZero)
+{
+    const QDate today = QDate::currentDate();
+    talix::database::generateDemo(*connection, today, 7);
+    auto scalar = [this](const QString &oracle, talix::db::FieldType type = talix::db::FieldType::String) {
+        auto s = connection->prepare(connection->dialect().translate(oracle).statements.front().sql);
+        s->step();
+        return s->value(0, type);
+    };
+    // Today's pending bulletin with a closed incoming invoice and no commercial agreement.
+    const QString bulletinSql =
+        u"select min(b.id_boletim_ocorrencia_dev) from talix_ven.boletim_ocorrencia_dev b"
+        u" join talix_mat.nota_entrada n on n.sequencial_nota_entrada = b.sequencial_nota_entrada"
+        u" where n.situacao = 'F' and trunc(b.data) = trunc(sysdate)"
+        u" and talix_ven.pkg_boletim_ocorrencia_dev.valor_saldo(b.id_boletim_ocorrencia_dev, 'D') > 0"
+        u" and not exists (select 1 from talix_ven.item_pedido ip where ip.sequencial_pedido = b.sequencial_pedido"
+        u" and ip.desconto_contratual > 0 and ip.quantidade_faturar > 0)"_s;
+    const QString bulletin = scalar(bulletinSql).toString();
+    ASSERT_FALSE(bulletin.isEmpty());
+    const QString fantasia = scalar(u"select c.nome_fantazia from talix_fin.cliente c join talix_ven.boletim_ocorrencia_dev b"
+                                    u" on b.codigo_cliente = c.codigo_cliente where b.id_boletim_ocorrencia_dev = "_s
+                                    + bulletin).toString();
+    const double balance = scalar(u"select talix_ven.pkg_boletim_ocorrencia_dev.valor_saldo("_s + bulletin
+                                  + u", 'D') from dual"_s, talix::db::FieldType::Float).toDouble();
+    const QString amount = QString::number(balance, 'f', 2).replace(u'.', u',');
+    const int instructions = scalar(u"select count(*) from talix_fin.instrucao_titulo where id_boletim_ocorrencia_dev = "_s
+                                    + bulletin).toInt();
+    sessionRow(u"*BDE*USER NAME"_s, u"TALIX"_s, 1);
+    sessionRow(u"*BDE*DEFAULT COMPANY"_s, u"1"_s, 2);
+    dbSync();
+
+    int pendingBefore = -1, pendingAfter = -1, discountsBefore = -1, discountsAfter = -1;
+    bool detailShowsIt = false;
+    // The amount as the grids show it: thousands dot, decimal comma.
+    const QString shown = QLocale(QLocale::German).toString(balance, 'f', 2);
+    bool closedShowsIt = false;
+    driver.on(u"F_BoletimDevolucaoFinanceira"_s, [&](QDialog &list) {
+        activate(list);
+        driver.on(u"F_PesquisaGlobal5"_s, [&](QDialog &lookup) {
+            activate(lookup);
+            auto &search = named<QLineEdit>(lookup, "Word_Search");
+            search.setText(fantasia);
+            named<QToolButton>(lookup, "B_Localiza").click();
+            if (lookup.isVisible())
+                named<QToolButton>(lookup, "B_OK").click();
+        });
+        named<QToolButton>(list, "btnCliente").click();
+        const QString day = today.toString(u"dd/MM/yyyy"_s);
+        typeInto(named<QLineEdit>(list, "dtInicial"), day);
+        typeInto(named<QLineEdit>(list, "dtFinal"), day);
+        pendingBefore = rows(list, "cxGrid1DBTableView1");
+        // The bulletin's row: the grid follows the list's current row.
+        QTableView &grid = table(list, "cxGrid1DBTableView1");
+        for (int r = 0; r < grid.model()->rowCount(); ++r)
+            for (int c = 0; c < grid.model()->columnCount(); ++c)
+                if (grid.model()->index(r, c).data().toString() == bulletin)
+                    grid.setCurrentIndex(grid.model()->index(r, c));
+        driver.on(u"F_BoletimDevolucaoFinanceiraDetalhe"_s, [&](QDialog &detail) {
+            activate(detail);
+            discountsBefore = rows(detail, "cxGrid1DBTableView1");
+            driver.on(u"F_BoletimDevolucaoFinanceiraDetalheInstrucao"_s, [&](QDialog &window) {
+                activate(window);
+                typeInto(named<QLineEdit>(window, "Edit_Instrucao"), u"4"_s);
+                EXPECT_EQ(named<QLabel>(window, "Lb_Instrucao").text(), u"CONCESSÃO DE ABATIMENTO - DEVOLUÇÃO"_s);
+                driver.on(u"F_BoletimDevolucaoFinanceiraInstrucaoDetalhe"_s, [&](QDialog &dialog) {
+                    activate(dialog);
+                    typeInto(named<QLineEdit>(dialog, "edtValor"), amount);
+                    named<QToolButton>(dialog, "SpeedButton2").click();
+                });
+                named<QToolButton>(window, "b_adiciona").click();
+                EXPECT_EQ(named<QLabel>(window, "Label10").text(), amount);
+                EXPECT_EQ(named<QLineEdit>(window, "edt_saldo").text(), u"0,00"_s);
+                named<QToolButton>(window, "B_Grava").click();
+            });
+            named<QToolButton>(detail, "b_add").click();
+            discountsAfter = rows(detail, "cxGrid1DBTableView1");
+            detailShowsIt = showsText(detail, "cxGrid1DBTableView1", shown);
+            named<QToolButton>(detail, "B_Sair").click();
+        });
+        named<QToolButton>(list, "B_Detalhes").click();
+        pendingAfter = rows(list, "cxGrid1DBTableView1");
+        for (QRadioButton *b : named<QWidget>(list, "rgSituacao").findChildren<QRadioButton *>())
+            if (b->text() == u"Fechada"_s)
+                b->click();
+        closedShowsIt = showsText(list, "cxGrid1DBTableView1", bulletin);
+        list.close();
+    });
+    module().entry(nullptr, 1);
+
+    EXPECT_EQ(dialogs.last().text, u"Operação confirmada !"_s);
+    EXPECT_EQ(scalar(u"select count(*) from talix_fin.instrucao_titulo where id_boletim_ocorrencia_dev = "_s + bulletin)
+                  .toInt(),
+              instructions + 1);
+    EXPECT_EQ(scalar(u"select complemento from talix_fin.instrucao_titulo where id_boletim_ocorrencia_dev = "_s + bulletin
+                     + u" and sequencial_instrucao_receber = (select max(sequencial_instrucao_receber)"
+                       u" from talix_fin.instrucao_titulo)"_s)
+                  .toString(),
+              QString::number(balance, 'g', 15).replace(u'.', u','));
+    EXPECT_NEAR(scalar(u"select talix_ven.pkg_boletim_ocorrencia_dev.valor_saldo("_s + bulletin + u", 'D') from dual"_s)
+                    .toDouble(),
+                0, 0.005);
+    EXPECT_GT(pendingBefore, 0);
+    EXPECT_EQ(pendingAfter, pendingBefore - 1);
+    EXPECT_GE(discountsBefore, 0);
+    EXPECT_EQ(discountsAfter, discountsBefore + 1);
+    EXPECT_TRUE(detailShowsIt) << shown.toStdString();
+    EXPECT_TRUE(closedShowsIt);
 }
 
 } // namespace

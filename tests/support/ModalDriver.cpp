@@ -66,16 +66,22 @@ void ModalDriver::aboutToShowModal(QDialog &dialog)
     }
     Action action = std::move(it->action);
     m_expected.erase(it);
+    // Two hops: a show handler that lets events run (as list windows do) must
+    // finish before the user acts, as it would for a person at the screen.
     QTimer::singleShot(0, &dialog, [window, name, action = std::move(action)] {
-        try {
-            action(*window);
-        } catch (const std::exception &e) {
-            ADD_FAILURE() << "the action for " << name.toStdString() << " threw: " << e.what();
-        }
-        if (window && window->isVisible()) {
-            ADD_FAILURE() << "the action left " << name.toStdString() << " open";
-            window->reject();
-        }
+        if (!window)
+            return;
+        QTimer::singleShot(0, window.data(), [window, name, action] {
+            try {
+                action(*window);
+            } catch (const std::exception &e) {
+                ADD_FAILURE() << "the action for " << name.toStdString() << " threw: " << e.what();
+            }
+            if (window && window->isVisible()) {
+                ADD_FAILURE() << "the action left " << name.toStdString() << " open";
+                window->reject();
+            }
+        });
     });
 }
 

@@ -16,7 +16,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QSet>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
@@ -286,6 +288,61 @@ TEST_F(Instruction, AFailedInsertWritesNothingAndKeepsThePendingRows)
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.front().contains(u"gravação recusada"_s)) << errors.front().toStdString();
     EXPECT_EQ(count(u"select * from talix_fin.instrucao_titulo"_s), before);
+}
+
+TEST_F(Instruction, AForeignTitleTakesItsAbatementAtTheDaysQuotation)
+{
+    const int bulletin = openBulletin(u" and b.codigo_indice = 2"_s);
+    const double quotation =
+        db.scalar(u"select nvl(talix_fin.valor_indice(2, trunc(sysdate)), 1) from dual"_s).toDouble();
+    ASSERT_NE(quotation, 1.0) << "the demo quotes the dollar every day";
+    withWindow(bulletin, [&](Window &w) {
+        ASSERT_EQ(w.Q_TituloReceber->FieldByName(u"CODIGO_INDICE"_s)->AsInteger(), 2);
+        w.Edit_Instrucao->SetValue(kAbatimento);
+        driver.on(u"F_BoletimDevolucaoFinanceiraInstrucaoDetalhe"_s, [](QDialog &d) {
+            auto &dialog = static_cast<ValueDialog &>(d);
+            EXPECT_TRUE(dialog.pnlCotacao->isVisible());
+            EXPECT_FALSE(dialog.edtValor->isEnabled());
+            QApplication::setActiveWindow(&dialog);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            dialog.DBEditvlrAbat->setFocus(Qt::MouseFocusReason);
+            QCoreApplication::processEvents();
+            dialog.DBEditvlrAbat->selectAll();
+            QTest::keyClicks(dialog.DBEditvlrAbat, u"10"_s);
+            dialog.edtObservacao->setFocus(Qt::MouseFocusReason);  // leaving the abatement converts it
+            QCoreApplication::processEvents();
+            dialog.SpeedButton2->click();
+        });
+        w.b_adiciona->click();
+        ASSERT_EQ(w.Q_Instrucao->RecordCount(), 1);
+        EXPECT_EQ(w.Q_Instrucao->FieldByName(u"VALOR_ABATIMENTO"_s)->AsFloat(), 10);
+        EXPECT_NEAR(w.Q_Instrucao->FieldByName(u"VALOR_COTACAO"_s)->AsFloat(), quotation, 1e-9);
+        EXPECT_NEAR(w.Q_Instrucao->FieldByName(u"COMPLEMENTO"_s)->AsFloat(), std::round(10 * quotation * 100) / 100, 0.005);
+        EXPECT_EQ(w.valor_total, 10);  // the total counts the abatement in the title's currency
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u"; "_s).toStdString();
+}
+
+TEST_F(Instruction, CandidateTitlesAreOpenAndListedOnce)
+{
+    talix::db::Query titles(nullptr);
+    titles.SQL().SetLines(Window::SqlTitulos());
+    int converted = 0;
+    for (int customer : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        titles.Close();
+        titles.ParamByName(u"CODIGO_CLIENTE"_s)->SetAsFloat(customer);
+        titles.Open();
+        QSet<int> keys;
+        for (titles.First(); !titles.Eof(); titles.Next()) {
+            EXPECT_GT(titles.FieldByName(u"VALOR_ABERTO"_s)->AsFloat(), 0);
+            EXPECT_FALSE(titles.FieldByName(u"BANCO"_s)->AsString().isEmpty());
+            const int key = titles.FieldByName(u"Chave"_s)->AsInteger();
+            EXPECT_FALSE(keys.contains(key)) << "title " << key << " twice for customer " << customer;
+            keys.insert(key);
+            converted += titles.FieldByName(u"Pedido/Nota"_s)->AsString() == u"DIVERSOS"_s;
+        }
+    }
+    EXPECT_GT(converted, 0);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "U_BoletimDevolucaoFinanceiraDetalheInstrucao.h"
 #include "U_BoletimDevolucaoFinanceiraInstrucaoDetalhe.h"
 
+#include "C_PesquisaGlobal5.h"
 #include "DemoData.h"
+#include "Globals.h"
 #include "NumEdit.h"
 #include "support/DialogRecorder.h"
 #include "support/ModalDriver.h"
@@ -343,6 +345,31 @@ TEST_F(Instruction, CandidateTitlesAreOpenAndListedOnce)
         }
     }
     EXPECT_GT(converted, 0);
+}
+
+TEST_F(Instruction, F3SearchesTheInstructionsTheUserMayUse)
+{
+    TF_PesquisaGlobal5 search;
+    modulo::F_PesquisaGlobal5 = &search;
+    int rowsForTheRestrictedOne = -1;
+    withWindow(openBulletin(withAgreement(false)), [&](Window &w) {
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        driver.on(u"F_PesquisaGlobal5"_s, [&](QDialog &) {
+            search.Word_Search->setText(u"ABATIMENTO ESPECIAL"_s);  // not granted to this user
+            search.B_Localiza->click();
+            rowsForTheRestrictedOne = search.Query->RecordCount();
+            search.Word_Search->setText(u"CONCESSÃO"_s);
+            search.B_Localiza->click();  // one row: it comes back
+        });
+        w.Edit_Instrucao->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(w.Edit_Instrucao, Qt::Key_F3);
+        EXPECT_EQ(w.Edit_Instrucao->Value(), kAbatimento);
+        EXPECT_EQ(w.Lb_Instrucao->text(), u"CONCESSÃO DE ABATIMENTO - DEVOLUÇÃO"_s);
+    });
+    modulo::F_PesquisaGlobal5 = nullptr;
+    EXPECT_EQ(rowsForTheRestrictedOne, 0);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u"; "_s).toStdString();
 }
 
 } // namespace

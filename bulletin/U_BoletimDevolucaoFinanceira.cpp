@@ -10,6 +10,7 @@
 #include "db/Query.h"
 #include "text/Format.h"
 #include "ui/Application.h"
+#include "ui/ControlStyle.h"
 #include "ui/DBControls.h"
 #include "ui/DBDateEdit.h"
 #include "ui/DBGrid.h"
@@ -74,16 +75,6 @@ const QStringList &TF_BoletimDevolucaoFinanceira::SqlBoletins()
 
 namespace {
 
-QLabel *boldNavy(QLabel *label)
-{
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    label->setPalette(p);
-    return label;
-}
 
 } // namespace
 
@@ -122,7 +113,7 @@ TF_BoletimDevolucaoFinanceira::TF_BoletimDevolucaoFinanceira(QWidget *owner) : T
     btnCliente = new QToolButton(panel);
     btnCliente->setObjectName(u"btnCliente"_s);
     btnCliente->setText(u"..."_s);
-    lblCliente = boldNavy(new QLabel(panel));
+    lblCliente = talix::ui::Emphasized(new QLabel(panel));
     lblCliente->setObjectName(u"lblCliente"_s);
     auto *periodoLabel = new QLabel(panel);
     periodoLabel->setObjectName(u"Label_Periodo"_s);

@@ -13,6 +13,7 @@
 #include "db/Query.h"
 #include "text/Format.h"
 #include "ui/Application.h"
+#include "ui/ControlStyle.h"
 #include "ui/DBDateEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/GridColumn.h"
@@ -175,28 +176,13 @@ TF_BoletimDevolucaoFinanceiraDetalheInstrucao::TF_BoletimDevolucaoFinanceiraDeta
         l->setObjectName(name);
         return l;
     };
-    auto value = [header](QLabel *l) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, QColor(0, 0, 128));
-        l->setPalette(p);
-        return l;
-    };
     auto field = [header](const QString &name) {
-        auto *e = new QLineEdit(header);
+        auto *e = talix::ui::Emphasized(new QLineEdit(header));
         e->setObjectName(name);
         e->setReadOnly(true);
-        QFont f = e->font();
-        f.setBold(true);
-        e->setFont(f);
-        QPalette p = e->palette();
-        p.setColor(QPalette::Text, QColor(0, 0, 128));
-        e->setPalette(p);
         return e;
     };
-    lblInstrucaoFinanceira = value(caption(u"lblInstrucaoFinanceira"_s));
+    lblInstrucaoFinanceira = talix::ui::Emphasized(caption(u"lblInstrucaoFinanceira"_s));
     grid->addWidget(lblInstrucaoFinanceira, 0, 0, 1, 8);
     edt_Cliente = field(u"edt_Cliente"_s);
     edt_bo = field(u"edt_bo"_s);
@@ -217,10 +203,10 @@ TF_BoletimDevolucaoFinanceiraDetalheInstrucao::TF_BoletimDevolucaoFinanceiraDeta
     grid->addWidget(caption(u"Label_Saldo"_s), 2, 4);
     grid->addWidget(edt_saldo, 2, 5);
     grid->addWidget(caption(u"Label_ValorFinanceiro"_s), 3, 0);
-    lblValorFinanceiro = value(caption(u"lblValorFinanceiro"_s));
+    lblValorFinanceiro = talix::ui::Emphasized(caption(u"lblValorFinanceiro"_s));
     grid->addWidget(lblValorFinanceiro, 3, 1);
     lblSaldoDevolucao = caption(u"lblSaldoDevolucao"_s);
-    lblValorSaldoDevolucao = value(caption(u"lblValorSaldoDevolucao"_s));
+    lblValorSaldoDevolucao = talix::ui::Emphasized(caption(u"lblValorSaldoDevolucao"_s));
     grid->addWidget(lblSaldoDevolucao, 3, 2);
     grid->addWidget(lblValorSaldoDevolucao, 3, 3);
     pnlGnre = new QWidget(header);
@@ -229,11 +215,11 @@ TF_BoletimDevolucaoFinanceiraDetalheInstrucao::TF_BoletimDevolucaoFinanceiraDeta
     gnre->setContentsMargins(0, 0, 0, 0);
     auto *gnreCaption = new QLabel(pnlGnre);
     gnreCaption->setObjectName(u"Label_ValorGnre"_s);
-    lblValorGnre = value(new QLabel(pnlGnre));
+    lblValorGnre = talix::ui::Emphasized(new QLabel(pnlGnre));
     lblValorGnre->setObjectName(u"lblValorGnre"_s);
     auto *saldoGnreCaption = new QLabel(pnlGnre);
     saldoGnreCaption->setObjectName(u"Label_SaldoGnre"_s);
-    lblSaldoGnre = value(new QLabel(pnlGnre));
+    lblSaldoGnre = talix::ui::Emphasized(new QLabel(pnlGnre));
     lblSaldoGnre->setObjectName(u"lblSaldoGnre"_s);
     for (QWidget *w : std::initializer_list<QWidget *>{gnreCaption, lblValorGnre, saldoGnreCaption, lblSaldoGnre})
         gnre->addWidget(w);
@@ -251,7 +237,7 @@ TF_BoletimDevolucaoFinanceiraDetalheInstrucao::TF_BoletimDevolucaoFinanceiraDeta
     b_instrucao = new QToolButton(line);
     b_instrucao->setObjectName(u"b_instrucao"_s);
     b_instrucao->setText(u"..."_s);
-    Lb_Instrucao = value(new QLabel(u"-"_s, line));
+    Lb_Instrucao = talix::ui::Emphasized(new QLabel(u"-"_s, line));
     Lb_Instrucao->setObjectName(u"Lb_Instrucao"_s);
     auto *dataCaption = new QLabel(line);
     dataCaption->setObjectName(u"Label_DataInstrucao"_s);
@@ -302,7 +288,7 @@ TF_BoletimDevolucaoFinanceiraDetalheInstrucao::TF_BoletimDevolucaoFinanceiraDeta
     footerLayout->addStretch(1);
     auto *totalCaption = new QLabel(footer);
     totalCaption->setObjectName(u"Label_Total"_s);
-    Label10 = value(new QLabel(u"0,00"_s, footer));
+    Label10 = talix::ui::Emphasized(new QLabel(u"0,00"_s, footer));
     Label10->setObjectName(u"Label10"_s);
     Label10->setMinimumWidth(100);
     Label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -6,6 +6,7 @@
 #include "db/DateConv.h"
 #include "db/Query.h"
 #include "ui/Application.h"
+#include "ui/ControlStyle.h"
 #include "ui/DBControls.h"
 #include "ui/DBDateEdit.h"
 #include "ui/DBLookupComboBox.h"
@@ -114,9 +115,7 @@ void TF_BoletimDevolucaoFinanceiraInstrucaoDetalhe::FormShow()
     const bool estrangeira = !moeda.IsEmpty();
     pnlCotacao->setVisible(estrangeira);
     edtValor->setEnabled(!estrangeira);
-    QPalette p = edtValor->palette();
-    p.setColor(QPalette::Base, estrangeira ? palette().color(QPalette::Button) : palette().color(QPalette::Base));
-    edtValor->setPalette(p);
+    talix::ui::SetColor(*edtValor, estrangeira ? talix::ui::menuColor() : talix::ui::windowColor());
     resize(width(), estrangeira ? 320 : 225);
     (estrangeira ? static_cast<QWidget *>(DBEditvlrAbat) : edtValor)->setFocus();
     Q_Moeda->Close();

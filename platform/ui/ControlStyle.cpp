@@ -21,6 +21,17 @@ void SetColor(QWidget &control, const QColor &color)
     control.setPalette(palette);
 }
 
+void emphasize(QWidget &control)
+{
+    QFont font = control.font();
+    font.setBold(true);
+    control.setFont(font);
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    palette.setColor(QPalette::Text, QColor(0, 0, 128));
+    control.setPalette(palette);
+}
+
 QColor Color(const QWidget &control)
 {
     return control.palette().color(QPalette::Base);

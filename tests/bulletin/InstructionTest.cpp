@@ -184,6 +184,12 @@ TEST_F(Instruction, RefusalsOfTheInstructionAndItsDate)
         EXPECT_EQ(dialogs.last().text, u"Operação não permitida! Instrução selecionada não está configurada para gerar "
                                        u"estorno da comissão."_s);
         EXPECT_TRUE(w.Lb_Instrucao->text().isEmpty());
+        modulo::F_BoletimDevolucaoFinanceiraDetalhe->vGeraEstornoComissao = 0;  // the GNRE side
+        add(w, kAbatimento, std::nullopt);
+        EXPECT_EQ(dialogs.last().text, u"Operação não permitida! Instrução selecionada está configurada para gerar "
+                                       u"estorno da comissão. Por favor, informe uma instrução que não gere estorno "
+                                       u"da comissão!"_s);
+        modulo::F_BoletimDevolucaoFinanceiraDetalhe->vGeraEstornoComissao = 1;
         add(w, kRestrito, std::nullopt);
         EXPECT_EQ(dialogs.last().text, u"Operação não permitida! Usuário: \"TALIX\", não tem permissão na instrução de "
                                        u"cobrança: \"ABATIMENTO ESPECIAL (DIRETORIA)\".  Por favor, verifique!"_s);

@@ -454,6 +454,14 @@ double TF_BoletimDevolucaoFinanceiraDetalheInstrucao::saldoDisponivel() const
     return d > saldo ? saldo : d;
 }
 
+// A commercial-agreement discount on the bulletin's order, cancelled by its own instruction.
+bool TF_BoletimDevolucaoFinanceiraDetalheInstrucao::acordoComercial() const
+{
+    const talix::db::Query &acordo = *m_detail.Q_AcordoComercial;
+    return acordo.Active() && !acordo.IsEmpty() && acordo.FieldByName(u"DESCONTO"_s)->AsFloat() > 0
+           && !acordo.FieldByName(u"INSTRUCAO_COB_CANCELAMENTO"_s)->IsNull();
+}
+
 // What the current pending row adds to the total.
 double TF_BoletimDevolucaoFinanceiraDetalheInstrucao::valorDaLinha() const
 {
@@ -526,10 +534,7 @@ void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::b_adicionaClick()
     // The suggestion: what is left of the balance, or the title's open value.
     const double aberto = Q_TituloReceber->FieldByName(u"VALOR_ABERTO"_s)->AsFloat();
     const double resta = saldoDisponivel() - valor_total;
-    talix::db::Query &acordo = *m_detail.Q_AcordoComercial;
-    const bool comAcordo = acordo.Active() && !acordo.IsEmpty() && acordo.FieldByName(u"DESCONTO"_s)->AsFloat() > 0
-                           && !acordo.FieldByName(u"INSTRUCAO_COB_CANCELAMENTO"_s)->IsNull();
-    const double sugestao = resta < aberto || comAcordo ? resta : aberto;
+    const double sugestao = resta < aberto || acordoComercial() ? resta : aberto;
 
     Q_Instrucao->Append();
     Q_Instrucao->FieldByName(u"COMPLEMENTO"_s)->SetAsFloat(TF_BoletimDevolucaoFinanceiraDetalhe::Arredonda(2, sugestao));
@@ -601,8 +606,7 @@ void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::B_GravaClick()
                            u"                        WHERE id_especie_cobranca = :id_especie_cobranca)"_s,
                            u" WHERE sequencial_titulo_receber = :sequencial_titulo_receber"_s});
     talix::db::Query &acordo = *m_detail.Q_AcordoComercial;
-    const bool comAcordo = acordo.Active() && !acordo.IsEmpty() && acordo.FieldByName(u"DESCONTO"_s)->AsFloat() > 0
-                           && !acordo.FieldByName(u"INSTRUCAO_COB_CANCELAMENTO"_s)->IsNull();
+    const bool comAcordo = acordoComercial();
 
     talix::db::Database &db = Q_Instrucao->database();
     if (!db.InTransaction())

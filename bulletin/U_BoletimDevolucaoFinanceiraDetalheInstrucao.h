@@ -77,6 +77,7 @@ protected:
 
 private:
     double saldoDisponivel() const;
+    bool acordoComercial() const;
     double valorDaLinha() const;
     void atualizaValores();
     void insereInstrucao(talix::db::Query &insert, const QVariant &codigo, const QString &complemento,

@@ -1,7 +1,7 @@
 #include "U_BoletimDevolucaoFinanceira.h"
 #include "U_BoletimDevolucaoFinanceiraDetalhe.h"
 
-#include "DemoData.h"
+#include "DemoWindows.h"
 #include "support/DialogRecorder.h"
 #include "support/ModalDriver.h"
 #include "support/TalixDatabaseFixture.h"
@@ -20,17 +20,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDate kToday(2026, 12, 15);
-
-class BulletinDetail : public ::testing::Test {
+class BulletinDetail : public DemoWindows {
 protected:
-    void SetUp() override
-    {
-        talix::database::generateDemo(db.connection(), kToday, 7);
-        db.connection().setServerTime(QDateTime(kToday, QTime(10, 0), Qt::UTC));
-        app.SetOnException([this](QObject *, const std::exception &e) { errors << QString::fromUtf8(e.what()); });
-    }
-
     // Opens the list on a period and situation, selects the bulletin and opens its detail.
     void withDetail(int bulletin, const std::function<void(TF_BoletimDevolucaoFinanceiraDetalhe &)> &act,
                     const QString &situation = u"P"_s)
@@ -61,10 +52,6 @@ protected:
             .toDouble();
     }
 
-    talix::test::TalixDatabaseFixture db;
-    talix::ui::Application app;
-    QStringList errors;
-    talix::test::DialogRecorder dialogs;
     talix::test::ModalDriver driver;
     std::unique_ptr<TF_BoletimDevolucaoFinanceira> list;
 };

@@ -1,6 +1,6 @@
 #include "U_BoletimDevolucaoFinanceira.h"
 
-#include "DemoData.h"
+#include "DemoWindows.h"
 #include "NumEdit.h"
 #include "support/DialogRecorder.h"
 #include "support/TalixDatabaseFixture.h"
@@ -22,15 +22,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDate kToday(2026, 12, 15);
-
-class BulletinList : public ::testing::Test {
+class BulletinList : public DemoWindows {
 protected:
     void SetUp() override
     {
-        talix::database::generateDemo(db.connection(), kToday, 7);
-        db.connection().setServerTime(QDateTime(kToday, QTime(10, 0), Qt::UTC));
-        app.SetOnException([this](QObject *, const std::exception &e) { errors << QString::fromUtf8(e.what()); });
+        DemoWindows::SetUp();
         list.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
     }
@@ -59,10 +55,6 @@ protected:
         list.atualizaGrid();
     }
 
-    talix::test::TalixDatabaseFixture db;
-    talix::ui::Application app;
-    QStringList errors;
-    talix::test::DialogRecorder dialogs;
     TF_BoletimDevolucaoFinanceira list;
 };
 

@@ -4,7 +4,7 @@
 #include "U_BoletimDevolucaoFinanceiraInstrucaoDetalhe.h"
 
 #include "C_PesquisaGlobal5.h"
-#include "DemoData.h"
+#include "DemoWindows.h"
 #include "Globals.h"
 #include "NumEdit.h"
 #include "support/DialogRecorder.h"
@@ -38,15 +38,8 @@ constexpr int kAbatimento = 4;       // reverses the commission, anyone may use 
 constexpr int kAbatimentoGnre = 20;  // does not reverse it
 constexpr int kRestrito = 21;        // nobody here may use it
 
-class Instruction : public ::testing::Test {
+class Instruction : public DemoWindows {
 protected:
-    void SetUp() override
-    {
-        talix::database::generateDemo(db.connection(), kToday, 7);
-        db.connection().setServerTime(QDateTime(kToday, QTime(10, 0), Qt::UTC));
-        app.SetOnException([this](QObject *, const std::exception &e) { errors << QString::fromUtf8(e.what()); });
-    }
-
     // A pending bulletin of the list that can be opened, and whose customer has open titles.
     int openBulletin(const QString &extra = QString())
     {
@@ -114,10 +107,6 @@ protected:
         w.b_adiciona->click();
     }
 
-    talix::test::TalixDatabaseFixture db;
-    talix::ui::Application app;
-    QStringList errors;
-    talix::test::DialogRecorder dialogs;
     talix::test::ModalDriver driver;
     std::unique_ptr<TF_BoletimDevolucaoFinanceira> list;
     double detailSaldo = 0;

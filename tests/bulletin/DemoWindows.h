@@ -1,0 +1,31 @@
+// The demo database on a fixed day with the server's clock on it, the
+// application's error handler collecting what reaches it, and the dialogs
+// answered by the test.
+#pragma once
+
+#include "DemoData.h"
+#include "support/DialogRecorder.h"
+#include "support/TalixDatabaseFixture.h"
+#include "ui/Application.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+class DemoWindows : public ::testing::Test {
+protected:
+    static inline const QDate kToday{2026, 12, 15};
+
+    void SetUp() override
+    {
+        talix::database::generateDemo(db.connection(), kToday, 7);
+        db.connection().setServerTime(QDateTime(kToday, QTime(10, 0), Qt::UTC));
+        app.SetOnException([this](QObject *, const std::exception &e) { errors << QString::fromUtf8(e.what()); });
+    }
+
+    talix::test::TalixDatabaseFixture db;
+    talix::ui::Application app;
+    QStringList errors;
+    talix::test::DialogRecorder dialogs;
+};

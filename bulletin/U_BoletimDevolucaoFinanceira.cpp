@@ -175,7 +175,7 @@ TF_BoletimDevolucaoFinanceira::TF_BoletimDevolucaoFinanceira(QWidget *owner) : T
     layout->addWidget(panel);
     layout->addWidget(cxGrid1DBTableView1, 1);
 
-    edtCliente->OnExit = [this](TNumEdit &) { talix::ui::guard(this, [this] { edtClienteExit(); }); };
+    edtCliente->OnExit = [this](TNumEdit &) { edtClienteExit(); };
     talix::ui::clickOnKey(*edtCliente, *btnCliente);
     talix::ui::connectGuarded(btnCliente, &QToolButton::clicked, this, [this] { btnClienteClick(); });
     dtFinal->OnExit = [this](QObject *) { atualizaGrid(); };

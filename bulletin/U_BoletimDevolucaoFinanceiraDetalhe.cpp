@@ -25,7 +25,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cfenv>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -261,7 +260,6 @@ TF_BoletimDevolucaoFinanceiraDetalhe::TF_BoletimDevolucaoFinanceiraDetalhe(TF_Bo
     gnre->addWidget(caption(u"Label_SaldoGnre"_s));
     gnre->addWidget(boundText(pnlGnre, DS_BO, u"SALDO_GNRE"_s));
     grid->addWidget(pnlGnre, 3, 0, 1, 8);
-    pnlGnre->findChild<QLabel *>(u"Label_ValorGnre"_s)->setParent(pnlGnre);
 
     // The two tabs of discounts.
     pgcTitulos = new QTabWidget(ClientArea());

@@ -311,12 +311,6 @@ TF_BoletimDevolucaoFinanceiraDetalheInstrucao::TF_BoletimDevolucaoFinanceiraDeta
     Retranslate();
 }
 
-TF_BoletimDevolucaoFinanceiraDetalheInstrucao::~TF_BoletimDevolucaoFinanceiraDetalheInstrucao()
-{
-    // The value dialog goes with this window (it is a child of it).
-    modulo::F_BoletimDevolucaoFinanceiraInstrucaoDetalhe = nullptr;
-}
-
 void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::Retranslate()
 {
     TF_DetailGrid5::Retranslate();

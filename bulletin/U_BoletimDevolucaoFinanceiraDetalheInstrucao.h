@@ -27,7 +27,6 @@ class TF_BoletimDevolucaoFinanceiraDetalheInstrucao : public TF_DetailGrid5 {
 public:
     TF_BoletimDevolucaoFinanceiraDetalheInstrucao(TF_BoletimDevolucaoFinanceiraDetalhe &detail,
                                                   TF_BoletimDevolucaoFinanceira &list);
-    ~TF_BoletimDevolucaoFinanceiraDetalheInstrucao() override;
 
     // Header, filled by the detail.
     QLineEdit *edt_Cliente = nullptr;

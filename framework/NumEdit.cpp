@@ -1,5 +1,7 @@
 #include "NumEdit.h"
 
+#include "ui/Application.h"
+
 #include "text/Format.h"
 
 #include <QApplication>
@@ -135,7 +137,7 @@ void TNumEdit::focusOutEvent(QFocusEvent *event)
     }
     update();
     if (OnExit)
-        OnExit(*this);
+        talix::ui::guard(this, [this] { OnExit(*this); });
 }
 
 void TNumEdit::paintEvent(QPaintEvent *event)

@@ -84,15 +84,13 @@ void Ex_F_BoletimDevolucaoFinanceira(void *, unsigned char modal)
     libraryStart();
     auto *window = modulo::Application->CreateForm<TF_BoletimDevolucaoFinanceira>();
     modulo::F_BoletimDevolucaoFinanceira = window;
-    const QDateTime server = DataHoraServidor();
-    const QDateTime workstation = talix::db::naiveNow();
     if (!modal) {
         // Shown and left to the application object, which owns it.
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
         return;
     }
-    const qint64 difference = workstation.msecsTo(server);
+    const qint64 difference = talix::db::naiveNow().msecsTo(DataHoraServidor());
     if (difference > kClockToleranceMs || difference < -kClockToleranceMs) {
         talix::ui::MessageDlg(QCoreApplication::translate("Library", "Data/hora do servidor é muito diferente do computador local."),
                               talix::ui::MsgDlgType::Warning, talix::ui::MsgDlgBtn::OK);
@@ -111,12 +109,7 @@ void LibExit(void)
     releaseObject(modulo::F_PesquisaGlobal5Report);
     releaseObject(modulo::F_Erro);
     releaseObject(modulo::DataModule_Library);
-    if (modulo::Application) {
-        talix::ui::Application *app = modulo::Application.data();
-        modulo::Application = nullptr;
-        delete app;  // and the windows it still owns
-    }
-    modulo::F_BoletimDevolucaoFinanceira = nullptr;
+    releaseObject(modulo::Application);  // and the windows it still owns
 }
 
 TalixTestHooks *TalixModuleTestHooks(void)

@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include <algorithm>
+
 using namespace talix::ui;
 
 namespace {
@@ -86,15 +88,17 @@ void ModoEdicaoControles(QWidget &container, bool modoEdicao)
 void ModoEdicaoControle(QWidget &controle, bool modoEdicao)
 {
     // Exactly these classes; their descendants (the numeric edit, for one) keep their own ways.
-    const QString cls = QString::fromLatin1(controle.metaObject()->className());
-    static const QStringList edits = {QStringLiteral("QLineEdit"), QStringLiteral("talix::ui::DBEdit"),
-                                      QStringLiteral("talix::ui::DBDateEdit"), QStringLiteral("talix::ui::DBCalcEdit"),
-                                      QStringLiteral("talix::ui::DBLookupComboBox"),
-                                      QStringLiteral("talix::ui::DBComboBox")};
-    static const QStringList memos = {QStringLiteral("QPlainTextEdit"), QStringLiteral("QTextEdit"),
-                                      QStringLiteral("talix::ui::DBMemo")};
-    const bool memo = memos.contains(cls);
-    if (!memo && !edits.contains(cls))
+    const QMetaObject *cls = controle.metaObject();
+    static const QMetaObject *const edits[] = {&QLineEdit::staticMetaObject,
+                                               &talix::ui::DBEdit::staticMetaObject,
+                                               &talix::ui::DBDateEdit::staticMetaObject,
+                                               &talix::ui::DBCalcEdit::staticMetaObject,
+                                               &talix::ui::DBLookupComboBox::staticMetaObject,
+                                               &talix::ui::DBComboBox::staticMetaObject};
+    static const QMetaObject *const memos[] = {&QPlainTextEdit::staticMetaObject, &QTextEdit::staticMetaObject,
+                                               &talix::ui::DBMemo::staticMetaObject};
+    const bool memo = std::ranges::find(memos, cls) != std::end(memos);
+    if (!memo && std::ranges::find(edits, cls) == std::end(edits))
         return;
     if (modoEdicao) {
         controle.setEnabled(true);

@@ -278,17 +278,7 @@ void InsereClausulaIn(int chave, const QVariant &valor)
 
 QString SubstituiTexto(const QString &texto, const QString &antigo, const QString &novo)
 {
-    if (antigo.isEmpty())
-        return texto;
-    QString result;
-    qsizetype from = 0;
-    for (qsizetype at = texto.indexOf(antigo, from); at >= 0; at = texto.indexOf(antigo, from)) {
-        result += QStringView(texto).mid(from, at - from);
-        result += novo;
-        from = at + antigo.size();
-    }
-    result += QStringView(texto).mid(from);
-    return result;
+    return antigo.isEmpty() ? texto : QString(texto).replace(antigo, novo);
 }
 
 void SubstituiSQL(Query &query, const QString &antigo, const QString &novo)

@@ -6,7 +6,7 @@
 #include <QDateTime>
 
 // Date-times here are naive wall-clock values, as the database keeps them: they
-// carry the Qt::UTC spec only so that no time-zone rule ever shifts them (and so
+// carry Qt::UTC as their time spec only so that no time-zone rule shifts them (and so
 // that building one costs no time-zone lookup). Compare them with naiveNow(),
 // never with QDateTime::currentDateTime().
 

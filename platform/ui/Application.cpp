@@ -17,9 +17,7 @@ Application *g_instance = nullptr;
 
 QString errorText(const std::exception &error)
 {
-    if (const auto *e = dynamic_cast<const Error *>(&error))
-        return e->message();
-    return QString::fromUtf8(error.what());
+    return QString::fromUtf8(error.what());  // an Error's what() is its message
 }
 
 void showPlainError(const std::exception &error) noexcept

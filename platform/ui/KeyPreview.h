@@ -1,5 +1,5 @@
 // The form's key preview: the form sees every key before the focused control and
-// applies the Enter rule of its generation. F3 on a code edit clicks its search
+// applies the form's Enter rule. F3 on a code edit clicks its search
 // button. (Esc is a menu shortcut of the form: a QAction on the form with the
 // Esc key, which fires before any control sees the key.)
 #pragma once
@@ -49,6 +49,6 @@ private:
 void focusNextControl(QWidget &from);
 
 // A key (F3 unless told) pressed in the edit clicks the button.
-void clickOnKey(QWidget &edit, QAbstractButton &button, int key = 0x01000032 /* Qt::Key_F3 */);
+void clickOnKey(QWidget &edit, QAbstractButton &button, int key = Qt::Key_F3);
 
 } // namespace talix::ui

@@ -1,5 +1,5 @@
 // Message dialogs of the module: the typed dialog with a button set (MessageDlg),
-// the captioned system box of the banking windows (MessageBox) and the input box.
+// the captioned system box (MessageBox) and the input box.
 // Every one goes through the installed MessageService, so tests can swap in a
 // recorder that answers from a script.
 #pragma once

@@ -140,7 +140,11 @@ TEST_F(BulletinList, CustomerFilterAndItsRefusal)
 TEST_F(BulletinList, OnlyTheEndDateRefreshes)
 {
     const int today = list.MainTable->RecordCount();
-    list.dtInicial->SetDate(kToday.addDays(-60));  // leaving the start date runs nothing
+    list.dtInicial->setFocus();
+    QCoreApplication::processEvents();
+    list.dtInicial->SetDate(kToday.addDays(-60));
+    list.cxGrid1DBTableView1->setFocus();  // leaving the start date runs nothing
+    QCoreApplication::processEvents();
     EXPECT_EQ(list.MainTable->RecordCount(), today);
     list.dtFinal->setFocus();
     list.cxGrid1DBTableView1->setFocus();  // leaving the end date refreshes

@@ -33,7 +33,6 @@ using ValueDialog = TF_BoletimDevolucaoFinanceiraInstrucaoDetalhe;
 
 namespace {
 
-const QDate kToday(2026, 12, 15);
 constexpr int kAbatimento = 4;       // reverses the commission, anyone may use it
 constexpr int kAbatimentoGnre = 20;  // does not reverse it
 constexpr int kRestrito = 21;        // nobody here may use it
@@ -94,9 +93,8 @@ protected:
     {
         w.Edit_Instrucao->SetValue(code);
         if (amount)
-            driver.on(u"F_BoletimDevolucaoFinanceiraInstrucaoDetalhe"_s, [this, amount, remark](QDialog &d) {
+            driver.on(u"F_BoletimDevolucaoFinanceiraInstrucaoDetalhe"_s, [amount, remark](QDialog &d) {
                 auto &dialog = static_cast<ValueDialog &>(d);
-                suggested = dialog.edtValor->text();
                 dialog.edtValor->setFocus(Qt::MouseFocusReason);
                 QCoreApplication::processEvents();
                 dialog.edtValor->selectAll();
@@ -110,7 +108,6 @@ protected:
     talix::test::ModalDriver driver;
     std::unique_ptr<TF_BoletimDevolucaoFinanceira> list;
     double detailSaldo = 0;
-    QString suggested;
 };
 
 TEST_F(Instruction, ConfirmingWritesTheDiscountAndLowersTheBalance)

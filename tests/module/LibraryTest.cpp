@@ -172,10 +172,7 @@ TEST_F(Host, LibExitReleasesEverything)
 template <class T>
 T &named(QWidget &in, const char *name)
 {
-    T *w = in.findChild<T *>(QString::fromLatin1(name));
-    if (!w)
-        throw std::runtime_error(std::string("no control ") + name + " in " + in.objectName().toStdString());
-    return *w;
+    return talix::test::child<T>(in, QString::fromLatin1(name));
 }
 
 void activate(QWidget &window)

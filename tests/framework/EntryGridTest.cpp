@@ -82,6 +82,13 @@ TEST_F(EntryGrid, ButtonsFollowRowsAndPermissions)
     EXPECT_FALSE(restricted.B_Altera->isEnabled());
     EXPECT_FALSE(restricted.B_Exclui->isEnabled());
     EXPECT_FALSE(restricted.B_Print->isEnabled());
+
+    ClientList restrictedWithRows;  // the rights, not the empty list, keep delete off
+    restrictedWithRows.show();
+    EXPECT_EQ(restrictedWithRows.MainTable->RecordCount(), 3);
+    EXPECT_TRUE(restrictedWithRows.B_Altera->isEnabled());
+    EXPECT_FALSE(restrictedWithRows.B_Exclui->isEnabled());
+    EXPECT_FALSE(restrictedWithRows.B_Novo->isEnabled());
 }
 
 TEST_F(EntryGrid, TitleClicksReplaceTheSortClauseAndKeepParameters)

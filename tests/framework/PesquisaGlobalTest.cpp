@@ -455,6 +455,7 @@ TEST_F(Pesquisa, TitleClicksSortAscendingAndTheSearchKeepsTheSort)
 {
     TF_PesquisaGlobal2 dlg;
     QStringList ordenados, filtrados;
+    QString sqlDaPesquisa;
     driver.on(u"F_PesquisaGlobal2"_s, [&](QDialog &) {
         clicaTitulo(*dlg.DBGrid1, u"Cidade"_s);
         ordenados = coluna(*dlg.DBGrid1, u"Cidade"_s);
@@ -465,9 +466,12 @@ TEST_F(Pesquisa, TitleClicksSortAscendingAndTheSearchKeepsTheSort)
         dlg.ComboBox2->setCurrentIndex(dlg.ComboBox2->findText(u"Finalizado"_s));
         dlg.B_Pesquisa->click();
         filtrados = coluna(*dlg.DBGrid1, u"Nome"_s);
+        sqlDaPesquisa = dlg.Query->SQL().lines().join(u' ');
         dlg.B_Cancela->click();
     });
     dlg.Open(clientes(), 1, 3, 1, pgWordSearch);
+    // The rows found come in the same order by code and by name: the clause itself shows the sort kept.
+    EXPECT_TRUE(sqlDaPesquisa.contains(u"ORDER BY \"Nome\""_s)) << sqlDaPesquisa.toStdString();
     EXPECT_EQ(ordenados, (QStringList{u"Natal"_s, u"Natal"_s, u"Olinda"_s, u"Recife"_s, u"Recife"_s}));
     EXPECT_EQ(filtrados, (QStringList{u"Ana Souza"_s, u"Bruno Lima"_s, u"Carla D'Avila"_s, u"Eduarda Ana"_s}));
 }

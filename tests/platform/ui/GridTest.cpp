@@ -228,6 +228,8 @@ TEST(GridScale, TwentyThousandRowsAreReadOnlyAsTheyShow)
     grid.addColumn(u"colId"_s, u"Chave"_s, u"ID"_s);
     grid.addColumn(u"colValor"_s, u"Valor"_s, u"VALOR"_s).SetFooter(ui::SummaryKind::Sum, u",0"_s);
     grid.SetFooterVisible(true);
+    int styled = 0;  // cells asked for their look: only those on screen
+    grid.OnCustomDrawCell = [&styled](const ui::GridCell &, ui::CellStyle &) { ++styled; };
     grid.SetDataSource(&source);
     grid.resize(300, 400);
     test::showActive(grid);
@@ -237,6 +239,8 @@ TEST(GridScale, TwentyThousandRowsAreReadOnlyAsTheyShow)
                 static_cast<long long>(timer.elapsed()));
 
     EXPECT_EQ(grid.view().model()->rowCount(), 20000);
+    EXPECT_GT(styled, 0);
+    EXPECT_LT(styled, 2000) << "rows are styled as they show, not all at once";
     EXPECT_EQ(grid.FooterText(*grid.ColumnByName(u"colValor"_s)), u"200.010.000"_s);
     const QModelIndex lastRow = grid.view().currentIndex();
     EXPECT_EQ(lastRow.row(), 19999);

@@ -1,4 +1,5 @@
 #include "DemoData.h"
+#include "TalixDatabase.h"
 
 #include "Errors.h"
 #include "db/DateConv.h"
@@ -543,21 +544,14 @@ void Generator::finish()
 DemoCounts run(db::SqliteConnection &connection, QDate today, quint32 seed, qint64 scaleBulletins, qint64 onToday)
 {
     Generator generator(connection, today, seed);
-    connection.execute(u"BEGIN"_s);
-    try {
-        connection.execute(u"PRAGMA defer_foreign_keys = ON"_s);
+    loadInTransaction(connection, [&] {
         generator.referenceData();
         generator.customers(kDemoCustomers);
         generator.demoBulletins();
         if (scaleBulletins > 0)
             generator.scaleBulletins(scaleBulletins, onToday);
         generator.finish();
-        connection.execute(u"COMMIT"_s);
-    } catch (...) {
-        if (connection.inTransaction())
-            connection.execute(u"ROLLBACK"_s);
-        throw;
-    }
+    });
     return generator.counts;
 }
 

@@ -33,17 +33,25 @@ std::unique_ptr<db::SqliteConnection> create(const QString &path)
     tables.reset();
     install(*connection);
     connection->execute(u"DROP TABLE IF EXISTS temp.DUAL"_s);  // the database brings its own
-    connection->execute(u"BEGIN"_s);
-    try {
-        connection->execute(u"PRAGMA defer_foreign_keys = ON"_s);
+    loadInTransaction(*connection, [&] {
         for (const char *script : ddlScripts())
             connection->execute(QString::fromUtf8(script));
-        connection->execute(u"COMMIT"_s);
+    });
+    return connection;
+}
+
+void loadInTransaction(db::SqliteConnection &connection, const std::function<void()> &load)
+{
+    connection.execute(u"BEGIN"_s);
+    try {
+        connection.execute(u"PRAGMA defer_foreign_keys = ON"_s);
+        load();
+        connection.execute(u"COMMIT"_s);
     } catch (...) {
-        connection->execute(u"ROLLBACK"_s);
+        if (connection.inTransaction())
+            connection.execute(u"ROLLBACK"_s);
         throw;
     }
-    return connection;
 }
 
 std::unique_ptr<db::SqliteConnection> open(const QString &path)

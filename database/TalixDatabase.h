@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace talix::database {
@@ -18,6 +19,10 @@ const QStringList &schemas();
 // view and sequence, the configuration row and the error wording; no business
 // rows. Fails when the file already holds tables.
 std::unique_ptr<db::SqliteConnection> create(const QString &path);
+
+// Runs `load` in one engine transaction whose foreign keys are checked at its
+// end, so rows may come in any order; rolled back when `load` throws.
+void loadInTransaction(db::SqliteConnection &connection, const std::function<void()> &load);
 
 // An existing TALIX database file; fails with a clear message when the file is
 // missing or is no TALIX database.

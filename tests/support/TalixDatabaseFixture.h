@@ -25,14 +25,7 @@ public:
     // Loads fixture rows (engine SQL) in one transaction; keys are checked at the end.
     void load(const QString &sql)
     {
-        m_connection->execute(QStringLiteral("BEGIN; PRAGMA defer_foreign_keys = ON;"));
-        try {
-            m_connection->execute(sql);
-            m_connection->execute(QStringLiteral("COMMIT"));
-        } catch (...) {
-            m_connection->execute(QStringLiteral("ROLLBACK"));
-            throw;
-        }
+        database::loadInTransaction(*m_connection, [&] { m_connection->execute(sql); });
     }
 
     // The first column of the first row of an Oracle query (null when no row).

@@ -3,6 +3,7 @@
 #include "C_EntryGrid5.h"
 #include "U_Datamodule_Library.h"
 #include "db/Query.h"
+#include "ui/PopupMenu.h"
 #include "ui/Application.h"
 #include "ui/DBGrid.h"
 #include "ui/DataControl.h"
@@ -50,9 +51,7 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget *owner) : TF_Global_Form5(owner)
     Adiciona1 = item(PopupMenu2, u"Adiciona1"_s, QKeySequence(Qt::Key_Insert), nullptr);
     Modifica1 = item(PopupMenu2, u"Modifica1"_s, QKeySequence(Qt::Key_Return), nullptr);
     Exclui1 = item(PopupMenu2, u"Exclui1"_s, QKeySequence(Qt::CTRL | Qt::Key_Delete), nullptr);
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, PopupMenu1,
-            [this](const QPoint &p) { PopupMenu1->popup(mapToGlobal(p)); });
+    talix::ui::attachPopupMenu(*this, *PopupMenu1);
 
     new talix::ui::KeyPreview(*this, talix::ui::EnterRule{true, true});
     talix::ui::connectGuarded(B_Novo, &QToolButton::clicked, this, [this] { B_NovoClick(); });

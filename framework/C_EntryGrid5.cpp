@@ -7,6 +7,7 @@
 #include "db/DataSource.h"
 #include "db/Query.h"
 #include "db/UpdateSQL.h"
+#include "ui/PopupMenu.h"
 #include "ui/Application.h"
 #include "ui/DBGrid.h"
 #include "ui/GridColumn.h"
@@ -55,9 +56,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *owner) : TF_Global_Form5(owner)
     Filtro1 = item(u"Filtro1"_s, QKeySequence(Qt::CTRL | Qt::Key_F), B_Filtro);
     Imprime1 = item(u"Imprime1"_s, QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
     Sair1 = item(u"Sair1"_s, QKeySequence(Qt::ALT | Qt::Key_F4), B_Sair);
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, PopupMenu1,
-            [this](const QPoint &p) { PopupMenu1->popup(mapToGlobal(p)); });
+    talix::ui::attachPopupMenu(*this, *PopupMenu1);
 
     MainTable = new talix::db::Query(this);
     MainTable->setObjectName(u"MainTable"_s);

@@ -1,6 +1,7 @@
 #include "C_Global_Form.h"
 
 #include "db/Query.h"
+#include "ui/PopupMenu.h"
 #include "ui/Application.h"
 #include "ui/KeyPreview.h"
 #include "ui/Translator.h"
@@ -156,9 +157,7 @@ SingleForm<Root, Generation>::SingleForm(QWidget *owner) : Root(owner)
     Sair1->setShortcut(Qt::Key_Escape);
     Sair1->setShortcutContext(Qt::WindowShortcut);
     this->addAction(Sair1);  // Esc anywhere in the window
-    this->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(this, &QWidget::customContextMenuRequested, PopupMenu3,
-                     [this](const QPoint &at) { PopupMenu3->popup(this->mapToGlobal(at)); });
+    talix::ui::attachPopupMenu(*this, *PopupMenu3);
     talix::ui::connectGuarded(B_Sair, &QToolButton::clicked, this, [this] { this->B_SairClick(); });
     talix::ui::connectGuarded(Sair1, &QAction::triggered, this, [this] { Sair1Click(); });
     m_keyPreview = new talix::ui::KeyPreview(*this, talix::ui::EnterRule{true, Generation == 5});

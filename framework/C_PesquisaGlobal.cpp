@@ -2,6 +2,7 @@
 
 #include "db/DataSource.h"
 #include "db/Query.h"
+#include "ui/PopupMenu.h"
 #include "ui/Application.h"
 #include "ui/DBGrid.h"
 #include "ui/KeyPreview.h"
@@ -31,13 +32,6 @@ using namespace Qt::StringLiterals;
 using talix::ui::ModalResult;
 
 namespace {
-
-void anexaMenu(QWidget &widget, QMenu &menu)
-{
-    widget.setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(&widget, &QWidget::customContextMenuRequested, &menu,
-                     [&widget, &menu](const QPoint &at) { menu.popup(widget.mapToGlobal(at)); });
-}
 
 bool isEnter(const QKeyEvent &key)
 {
@@ -170,8 +164,8 @@ PesquisaForm<Root>::PesquisaForm(QWidget *owner) : Root(owner)
     OK1->setShortcut(Qt::Key_Return);
     Cancela1->setShortcut(Qt::Key_Escape);
     Localizar1->setShortcut(Qt::Key_Return);
-    anexaMenu(*this, *PopupMenu1);
-    anexaMenu(*Panel1, *PopupMenu2);
+    talix::ui::attachPopupMenu(*this, *PopupMenu1);
+    talix::ui::attachPopupMenu(*Panel1, *PopupMenu2);
 
     m_keys = new talix::ui::KeyPreview(*this, talix::ui::EnterRule{});
     m_keys->OnKeyDown = [this](QKeyEvent &key) { return TeclaPressionada(key); };
@@ -380,7 +374,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *owner) : PesquisaForm<TF_Global_Fo
     painel->addLayout(busca);
 
     // Here the dialog's menu is the grid's, and the search panel's menu is the panel's.
-    anexaMenu(DBGrid1->view(), *PopupMenu1);
+    talix::ui::attachPopupMenu(DBGrid1->view(), *PopupMenu1);
     setContextMenuPolicy(Qt::NoContextMenu);
     talix::ui::connectGuarded(B_Pesquisa, &QPushButton::clicked, this, [this] { B_PesquisaClick(); });
     Retranslate();

@@ -1,6 +1,7 @@
 #include "C_PesquisaGlobal5.h"
 
 #include "db/Query.h"
+#include "ui/PopupMenu.h"
 #include "ui/Application.h"
 
 #include <QAction>
@@ -27,9 +28,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *owner) : PesquisaColunaForm<TF_G
 
     // The search panel's menu belongs to the search edit here.
     Panel1->setContextMenuPolicy(Qt::NoContextMenu);
-    Word_Search->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Word_Search, &QWidget::customContextMenuRequested, PopupMenu2,
-            [this](const QPoint &at) { PopupMenu2->popup(Word_Search->mapToGlobal(at)); });
+    talix::ui::attachPopupMenu(*Word_Search, *PopupMenu2);
 
     connect(Word_Search, &QLineEdit::textChanged, B_Localiza,
             [this](const QString &text) { B_Localiza->setEnabled(!text.isEmpty()); });

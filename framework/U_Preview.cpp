@@ -3,6 +3,7 @@
 #include "NumEdit.h"
 #include "report/Printing.h"
 #include "report/ReportViewer.h"
+#include "ui/PopupMenu.h"
 #include "ui/Application.h"
 #include "ui/Modal.h"
 
@@ -69,8 +70,7 @@ TF_Preview::TF_Preview(QWidget *owner) : TF_Global_Form5(owner)
     addAction(u"IrPagina1"_s, QKeySequence(Qt::CTRL | Qt::Key_G), [this] { NumEdit1->setFocus(); });
     addAction(u"Zoom1"_s, QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { AdrockComboBox1->setFocus(); });
     addAction(u"Sair1"_s, QKeySequence(Qt::Key_Escape), [this] { B_Sair->click(); });
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, menu, [this, menu](const QPoint &p) { menu->popup(mapToGlobal(p)); });
+    talix::ui::attachPopupMenu(*this, *menu);
 
     talix::ui::connectGuarded(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
     talix::ui::connectGuarded(B_Imprime, &QToolButton::clicked, this, [this] { B_ImprimeClick(); });

@@ -1,7 +1,5 @@
 #include "C_EntryGrid5.h"
 
-#include "C_PesquisaGlobal.h"
-
 #include "U_Listagem5.h"
 #include "U_Preview.h"
 #include "db/DataSource.h"
@@ -208,24 +206,3 @@ void TF_EntryGrid5::CliqueTituloCxGrid(talix::ui::DBGrid &grid, const talix::ui:
     OrdenaPorTitulo(*query, column.FieldName(), ascending ? u"DESC"_s : u"ASC"_s);
 }
 
-void OrdenaPorTitulo(talix::db::Query &query, const QString &fieldName, const QString &direction,
-                     WhereMarker whereMarker)
-{
-    talix::ui::WaitCursor wait;
-    QStringList lines = query.SQL().lines();
-    int marker = -1;
-    for (int i = static_cast<int>(lines.size()) - 1; i >= 0 && marker < 0; --i)
-        if (lines[i].contains(u"/* Clausula ORDER BY */"_s))
-            marker = i;
-    if (marker > 0)
-        lines = lines.mid(0, marker);
-    const bool addWhere = whereMarker == WhereMarker::WhenNoSortClause
-        ? marker <= 0
-        : std::none_of(lines.begin(), lines.end(), [](const QString &l) { return l.contains(u"/* Clausula WHERE */"_s); });
-    if (addWhere)
-        lines << u"/* Clausula WHERE */"_s;
-    lines << u"/* Clausula ORDER BY */"_s
-          << u"ORDER BY "_s + ColunaEntreAspas(fieldName) + (direction.isEmpty() ? QString() : u' ' + direction);
-    query.SQL().SetLines(lines);
-    query.Open();
-}

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "C_Global_Form.h"
+#include "SqlClauses.h"
 
 class QAction;
 class QMenu;
@@ -21,13 +22,6 @@ class GridColumn;
 class KeyPreview;
 }
 
-// Sorts a query by a field: the lines from the last "/* Clausula ORDER BY */"
-// marker on (unless it is the first line) give way to a new sort clause; the
-// query opens again with its parameters. The list windows add the WHERE marker
-// when the text has none, the record windows when there was no sort clause.
-enum class WhereMarker { WhenMissing, WhenNoSortClause };
-void OrdenaPorTitulo(talix::db::Query &query, const QString &fieldName, const QString &direction,
-                     WhereMarker whereMarker = WhereMarker::WhenMissing);
 
 class TF_EntryGrid5 : public TF_Global_Form5 {
     Q_OBJECT

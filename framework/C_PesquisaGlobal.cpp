@@ -107,12 +107,6 @@ PartesSql partesDe(const QString &sql)
 
 } // namespace
 
-QString ColunaEntreAspas(const QString &name)
-{
-    QString n = name;
-    return u'"' + n.replace(u'"', u"\"\""_s) + u'"';
-}
-
 // ---- PesquisaForm
 
 template <class Root>

@@ -9,6 +9,7 @@
 // whose caller writes the SELECT with its own :WordSearch condition.
 #pragma once
 
+#include "SqlClauses.h"
 #include "C_Global_Form.h"
 
 #include <QVariant>
@@ -37,9 +38,6 @@ class KeyPreview;
 // A plain pick list, or a pick list with the search panel.
 enum pgStyle { pgSingle, pgWordSearch };
 
-// A column name as a quoted identifier (inner double quotes doubled), so any
-// alias the caller chose can be named in a condition or a sort.
-QString ColunaEntreAspas(const QString &name);
 
 template <class Root>
 class PesquisaForm : public Root {

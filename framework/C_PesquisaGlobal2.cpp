@@ -258,15 +258,8 @@ void PesquisaColunaForm<Root, Generation>::DBGrid1TitleClick(talix::ui::GridColu
 {
     if (column.FieldName().isEmpty())
         return;
-    const talix::ui::WaitCursor ampulheta;
-    QStringList linhas = this->Query->SQL().lines();
-    const int ordem = ultimaLinhaCom(linhas, MarcaOrderBy);
-    if (ordem >= 0)
-        linhas = linhas.mid(0, ordem);
-    linhas << MarcaOrderBy << u"ORDER BY "_s + ColunaEntreAspas(column.FieldName());
     // The search value stays: the query keeps parameter values by name.
-    this->Query->SQL().SetLines(linhas);
-    this->Query->Open();
+    OrdenaPorTitulo(*this->Query, column.FieldName(), QString());
 }
 
 template class PesquisaColunaForm<TF_Global_Form, 2>;

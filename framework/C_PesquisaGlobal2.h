@@ -13,9 +13,6 @@
 
 class QComboBox;
 
-// The markers the dialogs keep their condition and their sort after.
-inline const QString MarcaWhere = QStringLiteral("/* Clausula WHERE */");
-inline const QString MarcaOrderBy = QStringLiteral("/* Clausula ORDER BY */");
 
 // The caller's SQL text as lines (the markers are found line by line).
 QStringList LinhasSql(const QString &sql);

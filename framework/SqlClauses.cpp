@@ -1,0 +1,35 @@
+#include "SqlClauses.h"
+
+#include "db/Query.h"
+#include "ui/Application.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+QString ColunaEntreAspas(const QString &name)
+{
+    QString n = name;
+    return u'"' + n.replace(u'"', u"\"\""_s) + u'"';
+}
+
+void OrdenaPorTitulo(talix::db::Query &query, const QString &fieldName, const QString &direction,
+                     WhereMarker whereMarker)
+{
+    talix::ui::WaitCursor wait;
+    QStringList lines = query.SQL().lines();
+    int marker = -1;
+    for (int i = static_cast<int>(lines.size()) - 1; i >= 0 && marker < 0; --i)
+        if (lines[i].contains(MarcaOrderBy))
+            marker = i;
+    if (marker > 0)
+        lines = lines.mid(0, marker);
+    const bool addWhere = whereMarker == WhereMarker::WhenNoSortClause
+        ? marker <= 0
+        : std::none_of(lines.begin(), lines.end(), [](const QString &l) { return l.contains(MarcaWhere); });
+    if (addWhere)
+        lines << MarcaWhere;
+    lines << MarcaOrderBy << u"ORDER BY "_s + ColunaEntreAspas(fieldName) + (direction.isEmpty() ? QString() : u' ' + direction);
+    query.SQL().SetLines(lines);
+    query.Open();
+}

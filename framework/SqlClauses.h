@@ -1,0 +1,25 @@
+// The marked clauses of the framework's queries: a WHERE marker after which a
+// condition goes and an ORDER BY marker after which the sort goes, so that
+// both can be replaced line by line without parsing the caller's SQL.
+#pragma once
+
+#include <QString>
+
+namespace talix::db {
+class Query;
+}
+
+inline const QString MarcaWhere = QStringLiteral("/* Clausula WHERE */");
+inline const QString MarcaOrderBy = QStringLiteral("/* Clausula ORDER BY */");
+
+// A column name as a quoted identifier (inner double quotes doubled), so any
+// alias the caller chose can be named in a condition or a sort.
+QString ColunaEntreAspas(const QString &name);
+
+// Sorts a query by a field: the lines from the last ORDER BY marker on (unless
+// it is the first line) give way to a new sort clause; the query opens again
+// with its parameters. The list windows add the WHERE marker when the text has
+// none, the record windows when there was no sort clause.
+enum class WhereMarker { WhenMissing, WhenNoSortClause };
+void OrdenaPorTitulo(talix::db::Query &query, const QString &fieldName, const QString &direction,
+                     WhereMarker whereMarker = WhereMarker::WhenMissing);

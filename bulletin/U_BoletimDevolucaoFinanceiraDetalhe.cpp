@@ -145,16 +145,14 @@ QStringList discountQuery(bool reversesCommission)
     return {u"SELECT /*PRG# 8743*/ T.* FROM ("_s, byInvoice, u"UNION ALL"_s, byOrder, u") T"_s};
 }
 
-talix::ui::DBText *boundText(QWidget *parent, talix::db::DataSource *source, const QString &field, bool bold = true)
+talix::ui::DBText *boundText(QWidget *parent, talix::db::DataSource *source, const QString &field)
 {
     auto *text = new talix::ui::DBText(parent);
     text->SetDataSource(source);
     text->SetDataField(field);
-    if (bold) {
-        QFont f = text->font();
-        f.setBold(true);
-        text->setFont(f);
-    }
+    QFont f = text->font();
+    f.setBold(true);
+    text->setFont(f);
     return text;
 }
 

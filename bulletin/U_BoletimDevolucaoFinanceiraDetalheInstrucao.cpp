@@ -419,9 +419,7 @@ void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::Edit_InstrucaoExit()
         throw talix::Abort();
     }
     const double estorno = q.FieldByName(u"GERA_ESTORNO_COMISSAO"_s)->AsFloat();
-    const bool sideMatches = m_detail.vGeraEstornoComissao == 1 ? estorno == 1
-                             : m_detail.vGeraEstornoComissao == 0 ? estorno == 0
-                                                                  : false;
+    const bool sideMatches = m_detail.vGeraEstornoComissao == 1 ? estorno == 1 : estorno == 0;
     if (!sideMatches) {
         Lb_Instrucao->clear();
         MessageDlg(m_detail.vGeraEstornoComissao == 1

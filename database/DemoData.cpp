@@ -466,15 +466,12 @@ void Generator::demoBulletins()
     };
 
     // Today's bulletins: one of each situation the list and detail tell apart.
-    const qint64 pending = newBulletin(1, invoicedOrder(1), m_today, 0);
+    newBulletin(1, invoicedOrder(1), m_today, 0);                       // pending
     newBulletin(2, invoicedOrder(2), m_today, 1);                       // no incoming invoice: red, cannot open
     newBulletin(4, invoicedOrder(4), m_today, 2);                       // incoming invoice not closed
-    const qint64 foreign = newBulletin(m_foreignCustomer, invoicedOrder(m_foreignCustomer), m_today, 3);
-    const qint64 agreement = newBulletin(5, m_customerOrders[5].value(0), m_today, 0);  // commercial agreement
+    newBulletin(m_foreignCustomer, invoicedOrder(m_foreignCustomer), m_today, 3);
+    newBulletin(5, m_customerOrders[5].value(0), m_today, 0);           // commercial agreement
     const qint64 partial = newBulletin(9, invoicedOrder(9), m_today, 0);
-    Q_UNUSED(pending);
-    Q_UNUSED(foreign);
-    Q_UNUSED(agreement);
     // Partly settled: one discount already sent to the bank, one not yet.
     const double partialBalance = balanceOf(partial);
     instruction(partial, 9, Abatimento, std::round(partialBalance * 30) / 100, m_today.addDays(-1), true);

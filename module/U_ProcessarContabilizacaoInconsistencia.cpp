@@ -15,10 +15,6 @@
 using namespace Qt::StringLiterals;
 using talix::report::ReportElement;
 
-namespace {
-
-} // namespace
-
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget *owner)
     : TF_Single_Form5(owner)
 {

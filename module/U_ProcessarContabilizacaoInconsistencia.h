@@ -27,7 +27,7 @@ public:
     QString sPeriodoContabil;
 
     // The printed list: what the report holds for the rows shown now.
-    talix::report::ReportDocument Relatorio() ;
+    talix::report::ReportDocument Relatorio();
     void B_ImprimeClick();
 
 protected:

@@ -5,56 +5,22 @@
 #include "db/DataSource.h"
 #include "db/Query.h"
 #include "db/UpdateSQL.h"
-#include "ui/PopupMenu.h"
 #include "ui/Application.h"
 #include "ui/DBGrid.h"
 #include "ui/GridColumn.h"
-#include "ui/KeyPreview.h"
 
-#include <QAction>
 #include <QCloseEvent>
-#include <QFrame>
-#include <QMenu>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
 
-TF_EntryGrid5::TF_EntryGrid5(QWidget *owner) : TF_Global_Form5(owner)
+TF_EntryGrid5::TF_EntryGrid5(QWidget *owner) : EntryGridForm(owner)
 {
     setObjectName(u"F_EntryGrid5"_s);
-    B_Novo = AddToolButton(u"B_Novo"_s, QString(), QString(), Panel_Separator_1);
-    B_Altera = AddToolButton(u"B_Altera"_s, QString(), QString(), Panel_Separator_1);
-    B_Exclui = AddToolButton(u"B_Exclui"_s, QString(), QString(), Panel_Separator_1);
-    B_Localiza = AddToolButton(u"B_Localiza"_s, QString(), QString());
-    B_Pesquisa_Principal = AddToolButton(u"B_Pesquisa_Principal"_s, QString(), QString());
+    B_Localiza = AddToolButton(u"B_Localiza"_s, QString(), QString(), B_Filtro);
+    B_Pesquisa_Principal = AddToolButton(u"B_Pesquisa_Principal"_s, QString(), QString(), B_Filtro);
     B_Pesquisa_Principal->hide();
-    B_Filtro = AddToolButton(u"B_Filtro"_s, QString(), QString());
-    B_Print = AddToolButton(u"B_Print"_s, QString(), QString());
-    B_Sair = AddToolButton(u"B_Sair"_s, QString(), QString());
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(u"PopupMenu1"_s);
-    auto item = [this](const QString &name, const QKeySequence &key, QToolButton *button) {
-        QAction *a = PopupMenu1->addAction(QString());
-        a->setObjectName(name);
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-        // Each item clicks its button, so the derived handlers run.
-        connect(a, &QAction::triggered, button, [button] {
-            if (button->isEnabled())
-                button->click();
-        });
-        return a;
-    };
-    Novo1 = item(u"Novo1"_s, QKeySequence(Qt::Key_Insert), B_Novo);
-    Altera1 = item(u"Altera1"_s, QKeySequence(Qt::ALT | Qt::Key_Return), B_Altera);
-    Exclui1 = item(u"Exclui1"_s, QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
-    Filtro1 = item(u"Filtro1"_s, QKeySequence(Qt::CTRL | Qt::Key_F), B_Filtro);
-    Imprime1 = item(u"Imprime1"_s, QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
-    Sair1 = item(u"Sair1"_s, QKeySequence(Qt::ALT | Qt::Key_F4), B_Sair);
-    talix::ui::attachPopupMenu(*this, *PopupMenu1);
 
     MainTable = new talix::db::Query(this);
     MainTable->setObjectName(u"MainTable"_s);
@@ -80,14 +46,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *owner) : TF_Global_Form5(owner)
     Upd_Criterio->DeleteSQL().Add(u"/* inserido para permitir excluir */"_s);
     Q_Criterio_Filtro2->SetUpdateObject(Upd_Criterio);
 
-    new talix::ui::KeyPreview(*this, talix::ui::EnterRule{true, false});
-
-    talix::ui::connectGuarded(B_Novo, &QToolButton::clicked, this, [this] { B_NovoClick(); });
-    talix::ui::connectGuarded(B_Altera, &QToolButton::clicked, this, [this] { B_AlteraClick(); });
-    talix::ui::connectGuarded(B_Exclui, &QToolButton::clicked, this, [this] { B_ExcluiClick(); });
     talix::ui::connectGuarded(B_Localiza, &QToolButton::clicked, this, [this] { B_LocalizaClick(); });
-    talix::ui::connectGuarded(B_Print, &QToolButton::clicked, this, [this] { B_PrintClick(); });
-    talix::ui::connectGuarded(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
     Retranslate();
 }
 
@@ -98,39 +57,16 @@ TF_EntryGrid5::~TF_EntryGrid5()
 
 void TF_EntryGrid5::Retranslate()
 {
-    TF_Global_Form5::Retranslate();
-    const std::tuple<QToolButton *, QString, QString> buttons[] = {
-        {B_Novo, tr("&Novo"), tr("Cria um novo registro")},
-        {B_Altera, tr("&Altera"), tr("Altera o registro corrente")},
-        {B_Exclui, tr("&Exclui"), tr("Exclui o registro corrente")},
-        {B_Localiza, tr("&Localiza"), tr("Localiza um registro")},
-        {B_Pesquisa_Principal, tr("&Pesquisa"), tr("Localiza um registro")},
-        {B_Filtro, tr("&Filtro"), tr("Filtra os dados")},
-        {B_Print, tr("&Imprime"), tr("Imprime relatório de conferência")},
-        {B_Sair, tr("&Sair"), tr("Fechar a janela")}};
-    for (const auto &[button, caption, hint] : buttons) {
-        button->setText(caption);
-        button->setToolTip(hint);
-    }
-    Novo1->setText(tr("&Novo"));
-    Altera1->setText(tr("&Altera"));
-    Exclui1->setText(tr("&Exclui"));
-    Filtro1->setText(tr("&Filtro"));
-    Imprime1->setText(tr("&Imprime"));
-    Sair1->setText(tr("&Sair"));
-}
-
-void TF_EntryGrid5::readPermissions()
-{
-    const Permissoes p = LePermissoes();
-    NO_Insert = p.NO_Insert;
-    NO_Update = p.NO_Update;
-    NO_Delete = p.NO_Delete;
+    EntryGridForm::Retranslate();
+    B_Localiza->setText(tr("&Localiza"));
+    B_Localiza->setToolTip(tr("Localiza um registro"));
+    B_Pesquisa_Principal->setText(tr("&Pesquisa"));
+    B_Pesquisa_Principal->setToolTip(tr("Localiza um registro"));
 }
 
 void TF_EntryGrid5::FormShow()
 {
-    TF_Global_Form5::FormShow();
+    EntryGridForm::FormShow();
     Q_Criterio_Filtro2->Close();
     Q_Criterio_Filtro2->Open();
     talix::ui::Application::ProcessMessages();
@@ -174,20 +110,15 @@ void TF_EntryGrid5::B_PrintClick()
         return;
     TF_Listagem5 listing;
     listing.CriaRelatorio(*Grid);
-    listing.SetTitulo(tr("Listagem ") + windowTitle());
+    listing.SetTitulo(TituloListagem());
     TF_Preview preview(this);
     preview.Execute(listing.generate());
-}
-
-void TF_EntryGrid5::B_SairClick()
-{
-    TF_Global_Form5::B_SairClick();
 }
 
 void TF_EntryGrid5::closeEvent(QCloseEvent *event)
 {
     Q_Criterio_Filtro2->Close();  // FormClose
-    TF_Global_Form5::closeEvent(event);
+    EntryGridForm::closeEvent(event);
 }
 
 void TF_EntryGrid5::CliqueTitulo(const talix::ui::GridColumn &column)

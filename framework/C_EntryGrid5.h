@@ -5,8 +5,10 @@
 // change and delete do.
 #pragma once
 
-#include "C_Global_Form.h"
+#include "EntryGridForm.h"
 #include "SqlClauses.h"
+
+#include <QHash>
 
 class QAction;
 class QMenu;
@@ -23,38 +25,19 @@ class KeyPreview;
 }
 
 
-class TF_EntryGrid5 : public TF_Global_Form5 {
+class TF_EntryGrid5 : public EntryGridForm<TF_Global_Form5, 5> {
     Q_OBJECT
 public:
     explicit TF_EntryGrid5(QWidget *owner = nullptr);
     ~TF_EntryGrid5() override;
 
-    QToolButton *B_Novo = nullptr;
-    QToolButton *B_Altera = nullptr;
-    QToolButton *B_Exclui = nullptr;
     QToolButton *B_Localiza = nullptr;
     QToolButton *B_Pesquisa_Principal = nullptr;
-    QToolButton *B_Filtro = nullptr;
-    QToolButton *B_Print = nullptr;
-    QToolButton *B_Sair = nullptr;
-    QMenu *PopupMenu1 = nullptr;
-    QAction *Novo1 = nullptr;
-    QAction *Altera1 = nullptr;
-    QAction *Exclui1 = nullptr;
-    QAction *Filtro1 = nullptr;
-    QAction *Imprime1 = nullptr;
-    QAction *Sair1 = nullptr;
 
-    talix::db::Query *MainTable = nullptr;
     talix::db::UpdateSQL *UPD_MainTable = nullptr;
     talix::db::DataSource *DS_MainTable = nullptr;
     talix::db::Query *Q_Criterio_Filtro2 = nullptr;
     talix::db::UpdateSQL *Upd_Criterio = nullptr;
-    talix::ui::DBGrid *Grid = nullptr;  // the grid B_Print prints
-    bool NO_Insert = false;
-    bool NO_Update = false;
-    bool NO_Delete = false;
-    QString Log_Talix;
 
     void Ativa_Desativa_Botoes();
     // Sorts the query behind a grid column by its field.
@@ -62,12 +45,8 @@ public:
     // The same for a grid of the window, toggling the direction.
     void CliqueTituloCxGrid(talix::ui::DBGrid &grid, const talix::ui::GridColumn &column);
 
-    virtual void B_NovoClick() {}
-    virtual void B_AlteraClick() {}
-    virtual void B_ExcluiClick() {}
     virtual void B_LocalizaClick();
-    virtual void B_PrintClick();
-    void B_SairClick() override;
+    void B_PrintClick() override;
 
 protected:
     void FormShow() override;
@@ -76,6 +55,5 @@ protected:
     virtual void MainTableAfterOpen();
 
 private:
-    void readPermissions();
     QHash<QString, bool> m_ascending;  // sort direction per grid and field
 };

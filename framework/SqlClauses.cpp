@@ -33,3 +33,23 @@ void OrdenaPorTitulo(talix::db::Query &query, const QString &fieldName, const QS
     query.SQL().SetLines(lines);
     query.Open();
 }
+
+QString OrdenaSubconsulta(talix::db::Query &query, const QString &fieldName, SortDirection direction)
+{
+    talix::ui::WaitCursor wait;
+    const QString column = ColunaEntreAspas(fieldName);
+    QString text = query.SQL().Text();
+    QString order;
+    if (direction == SortDirection::Alternating)
+        order = text.contains(u"ORDER BY "_s + column + u" ASC /* ORDER ASC */"_s) ? u" DESC /* ORDER DESC */"_s
+                                                                                     : u" ASC /* ORDER ASC */"_s;
+    if (const qsizetype marker = text.indexOf(MarcaOrderBy); marker >= 0)
+        text.truncate(marker);
+    else
+        text = u"SELECT * FROM ("_s + text + u") X"_s;
+    query.SQL().SetText(text);
+    query.SQL().Add(MarcaOrderBy);
+    query.SQL().Add(u"ORDER BY "_s + column + order);
+    query.Open();
+    return column;
+}

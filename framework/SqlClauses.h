@@ -23,3 +23,10 @@ QString ColunaEntreAspas(const QString &name);
 enum class WhereMarker { WhenMissing, WhenNoSortClause };
 void OrdenaPorTitulo(talix::db::Query &query, const QString &fieldName, const QString &direction,
                      WhereMarker whereMarker = WhereMarker::WhenMissing);
+
+// Generation 2 sorts on the whole text: it is cut before its ORDER BY marker,
+// or the first time wrapped as a subquery, and the sort goes after the marker.
+// Alternating, a column sorted ascending turns descending and any other starts
+// ascending; otherwise the sort has no direction. Returns the quoted column.
+enum class SortDirection { None, Alternating };
+QString OrdenaSubconsulta(talix::db::Query &query, const QString &fieldName, SortDirection direction);

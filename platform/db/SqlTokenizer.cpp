@@ -1,6 +1,9 @@
 #include "db/SqlTokenizer.h"
 
 #include <QSet>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
 
 namespace talix::db {
 namespace {
@@ -103,6 +106,41 @@ QStringList sqlParameterNames(const QString &sql)
         }
     }
     return names;
+}
+
+bool isSelfContainedExpression(const QString &sql)
+{
+    static const QStringList clauseWords = {u"UNION"_s, u"INTERSECT"_s, u"EXCEPT"_s, u"MINUS"_s, u"ORDER"_s,
+                                            u"GROUP"_s, u"HAVING"_s, u"LIMIT"_s, u"OFFSET"_s, u"WINDOW"_s,
+                                            u"FROM"_s, u"WHERE"_s, u"RETURNING"_s};
+    int depth = 0;
+    for (const SqlToken &t : tokenizeSql(sql)) {
+        switch (t.kind) {
+        case SqlToken::Comment:
+            return false;
+        case SqlToken::String:
+        case SqlToken::QuotedName:
+            // A closed literal holds an even number of its quotes (inner ones doubled).
+            if (t.text.size() < 2 || t.text.count(t.text.front()) % 2 != 0)
+                return false;
+            break;
+        case SqlToken::Symbol:
+            if (t.text == u";"_s)
+                return false;
+            if (t.text == u"("_s)
+                ++depth;
+            else if (t.text == u")"_s && --depth < 0)
+                return false;
+            break;
+        case SqlToken::Name:
+            if (depth == 0 && clauseWords.contains(t.text, Qt::CaseInsensitive))
+                return false;
+            break;
+        default:
+            break;
+        }
+    }
+    return depth == 0;
 }
 
 } // namespace talix::db

@@ -25,4 +25,11 @@ std::vector<SqlToken> tokenizeSql(const QString &sql);
 // (names compare without regard to letter case).
 QStringList sqlParameterNames(const QString &sql);
 
+// True when the text is one expression that cannot reach beyond the clause it
+// is put into: parentheses balanced, every string and quoted name closed, no
+// comment, no statement separator, and no set operator or clause keyword
+// outside parentheses. A condition written by a user can then only narrow the
+// rows of the query it is added to.
+bool isSelfContainedExpression(const QString &sql);
+
 } // namespace talix::db

@@ -1,0 +1,101 @@
+// The filter dialog of the generation-2 lists: the user composes a condition
+// from the query's fields and operator buttons (or types it), picks the sort
+// columns, and gets back the list's first SELECT wrapped with both. The
+// condition is tried on a query that returns no rows before it is accepted.
+#pragma once
+
+#include "C_Filter.h"
+#include "db/FieldType.h"
+
+#include <QVariant>
+
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QTabWidget;
+
+namespace talix::db {
+class Query;
+}
+
+// A parameter of the filtered query: its value, name and data type.
+struct ParametroFiltro {
+    QVariant value;
+    QString name;
+    talix::db::FieldType dataType = talix::db::FieldType::Unknown;
+};
+
+class TF_FiltroGlobal : public TFilter {
+    Q_OBJECT
+public:
+    explicit TF_FiltroGlobal(QWidget *owner = nullptr);
+    ~TF_FiltroGlobal() override;
+
+    QString SQL_MAINTABLE;
+    QString CONDICAO_EXTRA;
+    QString ResultCommand;
+    QString StrWhere;
+    talix::db::Query *MTable = nullptr;
+    int ParametersCount = 0;
+    std::vector<ParametroFiltro> ParametersValues;
+
+    QTabWidget *PageControl1 = nullptr;
+    QListWidget *ListFieldWhere = nullptr;
+    QPlainTextEdit *MemoWhere = nullptr;
+    QToolButton *B_Limpar = nullptr;
+    QToolButton *B_Restaurar = nullptr;
+    QGroupBox *GroupBox_Operadores = nullptr;
+    QListWidget *ListFieldOrder = nullptr;
+    QListWidget *ListFieldOrderSelect = nullptr;
+    QToolButton *B_adiciona = nullptr;
+    QToolButton *B_Remove = nullptr;
+    QCheckBox *ckDesc = nullptr;
+    talix::db::Query *Query1 = nullptr;
+
+    // Oculto: no dialog, the result is built from what the caller set.
+    QString Filtro(talix::db::Query &MainTable, bool Oculto);
+
+    // The chosen sort as the lists keep it (comma text), and back.
+    QString OrdemCommaText() const;
+    void SetOrdemCommaText(const QString &text);
+
+    void B_OKClick() override;
+    void B_CancelaClick() override;
+
+private:
+    enum class Operador { Igual, Diferente, Menor, Maior, MenorIgual, MaiorIgual };
+    enum class Semelhanca { IniciadoPor, Contendo, FinalizadoPor };
+    void addOperatorButtons();
+    void comparacao(Operador op);
+    void semelhanca(Semelhanca kind);
+    void periodo();
+    void append(const QString &text);
+    // The typed value as the selected field's class writes it; empty when it
+    // is no value (the user was told).
+    std::optional<QString> formatado(const QString &value) const;
+    QString campoSelecionado() const;
+    void adicionaOrdem();
+    void removeOrdem();
+    QString condicao() const;
+    QString ordem() const;
+    bool testa(const QString &sql);
+    void Retranslate() override;
+
+    struct Texto {
+        QToolButton *button;
+        const char *caption;
+        const char *hint;
+    };
+    std::vector<Texto> m_texts;  // buttons whose texts follow the language
+    QWidget *m_pageCriterio = nullptr;
+    QWidget *m_pageOrdem = nullptr;
+    QLabel *m_labelWhere = nullptr;
+    QLabel *m_labelMemo = nullptr;
+    QLabel *m_labelOrder = nullptr;
+    QLabel *m_labelOrderSelect = nullptr;
+};

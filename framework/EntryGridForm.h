@@ -1,0 +1,64 @@
+// What the list windows of both generations share: the tool bar for new,
+// change, delete, filter, print and exit, the context menu whose items click
+// those buttons, and the user's permissions. Each generation adds its own
+// filter round trip, printout and sorting.
+#pragma once
+
+#include "C_Global_Form.h"
+
+class QAction;
+class QKeySequence;
+class QMenu;
+
+namespace talix::db {
+class Query;
+}
+namespace talix::ui {
+class DBGrid;
+class KeyPreview;
+}
+
+template <class Root, int Generation>
+class EntryGridForm : public Root {
+public:
+    explicit EntryGridForm(QWidget *owner);
+
+    QToolButton *B_Novo = nullptr;
+    QToolButton *B_Altera = nullptr;
+    QToolButton *B_Exclui = nullptr;
+    QToolButton *B_Filtro = nullptr;
+    QToolButton *B_Print = nullptr;
+    QToolButton *B_Sair = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Novo1 = nullptr;
+    QAction *Altera1 = nullptr;
+    QAction *Exclui1 = nullptr;
+    QAction *Filtro1 = nullptr;
+    QAction *Imprime1 = nullptr;
+    QAction *Sair1 = nullptr;
+
+    talix::db::Query *MainTable = nullptr;
+    talix::ui::DBGrid *Grid = nullptr;  // the grid B_Print prints
+    bool NO_Insert = false;
+    bool NO_Update = false;
+    bool NO_Delete = false;
+    QString Log_Talix;
+
+    virtual void B_NovoClick() {}
+    virtual void B_AlteraClick() {}
+    virtual void B_ExcluiClick() {}
+    virtual void B_FiltroClick() {}
+    virtual void B_PrintClick() {}
+    void B_SairClick() override;
+
+protected:
+    void Retranslate() override;
+    void readPermissions();
+    // A context menu item that clicks its button, so the derived handler runs.
+    QAction *AddMenuItem(const QString &name, const QKeySequence &key, QToolButton *button);
+    // "Listagem " in the active language followed by the window's caption.
+    QString TituloListagem() const;
+};
+
+extern template class EntryGridForm<TF_Global_Form, 2>;
+extern template class EntryGridForm<TF_Global_Form5, 5>;

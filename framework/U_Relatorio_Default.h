@@ -1,0 +1,33 @@
+// The page frame every report of the module prints on: the company logo and a
+// title in the page header, the suite's banner, the issue date and the page
+// number in the footer. The listings build their columns on it at run time.
+#pragma once
+
+#include "report/BandedReport.h"
+
+#include <QObject>
+
+class TF_Relatorio_Default : public QObject {
+    Q_OBJECT
+public:
+    TF_Relatorio_Default();
+
+    talix::report::BandedReport report;
+    // The title label (QRLabel1).
+    void SetTitulo(const QString &titulo);
+    talix::report::ReportDocument generate();
+
+protected:
+    // Reads the logo once; a company without one prints without it.
+    void CarregaLogotipo();
+    // The listings' look: a bigger title, bigger footer texts, no lines.
+    void PreparaListagem();
+    // One column of a listing: its label in the column header and its data text
+    // in the detail, 10 units right of the last one. A column that does not
+    // fit turns the page landscape; one that still does not fit is left out.
+    void AdicionaColuna(int index, const QString &caption, const QString &fieldName, double width,
+                        Qt::Alignment labelAlignment, Qt::Alignment textAlignment);
+
+private:
+    bool m_logoLoaded = false;
+};

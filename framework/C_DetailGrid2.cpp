@@ -211,21 +211,19 @@ template <class Root, int Generation>
 void DetailGridForm<Root, Generation>::ConsultaRegistro(talix::db::Query &MTable)
 {
     MainTable = &MTable;
-    QToolButton *const buttons[] = {B_Grava, B_Novo};
-    QAction *const items[] = {Grava1, Novo1};
-    bool buttonWas[2], itemWas[2];
-    for (int i = 0; i < 2; ++i) {
-        // Generation 2 enables all four afterwards, whatever they were.
-        buttonWas[i] = Generation == 2 || buttons[i]->isEnabled();
-        itemWas[i] = Generation == 2 || items[i]->isEnabled();
-        buttons[i]->setEnabled(false);
-        items[i]->setEnabled(false);
-    }
+    // Generation 2 enables all four afterwards, whatever they were before.
+    constexpr bool todos = Generation == 2;
+    const bool grava = todos || B_Grava->isEnabled(), novo = todos || B_Novo->isEnabled();
+    const bool grava1 = todos || Grava1->isEnabled(), novo1 = todos || Novo1->isEnabled();
+    B_Grava->setEnabled(false);
+    B_Novo->setEnabled(false);
+    Grava1->setEnabled(false);
+    Novo1->setEnabled(false);
     talix::ui::showModal(*this);
-    for (int i = 0; i < 2; ++i) {
-        buttons[i]->setEnabled(buttonWas[i]);
-        items[i]->setEnabled(itemWas[i]);
-    }
+    B_Grava->setEnabled(grava);
+    B_Novo->setEnabled(novo);
+    Grava1->setEnabled(grava1);
+    Novo1->setEnabled(novo1);
 }
 
 template <class Root, int Generation>

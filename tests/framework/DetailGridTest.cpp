@@ -1,5 +1,7 @@
+#include "C_DetailGrid2.h"
 #include "C_DetailGrid5.h"
 
+#include "Errors.h"
 #include "support/DialogRecorder.h"
 #include "support/ModalDriver.h"
 #include "support/TalixDatabaseFixture.h"
@@ -15,31 +17,37 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 using namespace Qt::StringLiterals;
 using talix::ui::ModalResult;
 
 namespace {
 
+template <class Window>
+constexpr int generation = std::is_same_v<Window, TF_DetailGrid2> ? 2 : 5;
+
 // A bank record window: code and name, the name checked on exit.
-class BankDetail : public TF_DetailGrid5 {
+template <class Base>
+class BankDetail : public Base {
 public:
     explicit BankDetail(talix::db::DataSource &source)
     {
-        setObjectName(u"F_BankDetail"_s);
-        auto *layout = new QVBoxLayout(ClientArea());
-        code = new talix::ui::DBEdit(ClientArea());
+        this->setObjectName(u"F_BankDetail"_s);
+        auto *layout = new QVBoxLayout(this->ClientArea());
+        code = new talix::ui::DBEdit(this->ClientArea());
         code->SetDataSource(&source);
         code->SetDataField(u"CODIGO_BANCO"_s);
-        name = new talix::ui::DBEdit(ClientArea());
+        name = new talix::ui::DBEdit(this->ClientArea());
         name->SetDataSource(&source);
         name->SetDataField(u"NOME"_s);
         name->OnExit = [this](QObject *) { ++exitChecks; };
-        grid = new talix::ui::DBGrid(ClientArea());
+        grid = new talix::ui::DBGrid(this->ClientArea());
         grid->SetReadOnly(false);
         layout->addWidget(code);
         layout->addWidget(name);
         layout->addWidget(grid);
-        FirstTabField = code;
+        this->FirstTabField = code;
     }
     talix::ui::DBEdit *code;
     talix::ui::DBEdit *name;
@@ -47,7 +55,8 @@ public:
     int exitChecks = 0;
 };
 
-class DetailGrid : public ::testing::Test {
+template <class Window>
+class DetailGridTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -66,6 +75,13 @@ protected:
     {
         return db.scalar(u"select nome from talix_fin.banco where codigo_banco = "_s + QString::number(code)).toString();
     }
+    // Types into an edit of the window, replacing its text; the focus stays there.
+    static void type(talix::ui::DBEdit *edit, const QString &text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
 
     talix::test::TalixDatabaseFixture db;
     talix::db::Query banks{nullptr};
@@ -75,67 +91,108 @@ protected:
     talix::test::ModalDriver driver;
 };
 
-TEST_F(DetailGrid, CtrlSInAnEditRunsItsExitCheckOnceAndSaves)
+// ---- the edit cycle both generations share
+
+template <class Window>
+class DetailGrid : public DetailGridTest<Window> {};
+
+struct GenerationName {
+    template <class Window>
+    static std::string GetName(int) { return generation<Window> == 2 ? "Gen2" : "Gen5"; }
+};
+using Generations = ::testing::Types<TF_DetailGrid2, TF_DetailGrid5>;
+TYPED_TEST_SUITE(DetailGrid, Generations, GenerationName);
+
+TYPED_TEST(DetailGrid, CtrlSInAnEditRunsItsExitCheckOnceAndSaves)
 {
-    BankDetail detail(source);
-    driver.on(u"F_BankDetail"_s, [&](QDialog &w) {
+    BankDetail<TypeParam> detail(this->source);
+    this->driver.on(u"F_BankDetail"_s, [&](QDialog &w) {
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        detail.name->setFocus();
-        detail.name->selectAll();
-        QTest::keyClicks(detail.name, u"Banco do Brasil S.A."_s);
+        this->type(detail.name, u"Banco do Brasil S.A."_s);
         QTest::keyClick(detail.name, Qt::Key_S, Qt::ControlModifier);
     });
-    detail.AlteraRegistro(banks);
+    detail.AlteraRegistro(this->banks);
     EXPECT_EQ(detail.exitChecks, 1);
-    EXPECT_EQ(bankName(1), u"Banco do Brasil S.A."_s);
-    EXPECT_FALSE(banks.UpdatesPending());
-    EXPECT_EQ(dialogs.count(), 0);
+    EXPECT_EQ(this->bankName(1), u"Banco do Brasil S.A."_s);
+    EXPECT_FALSE(this->banks.UpdatesPending());
+    EXPECT_EQ(this->dialogs.count(), 0);
 }
 
-TEST_F(DetailGrid, AFailedSaveRollsBackAndKeepsTheTypedRowInEdit)
+TYPED_TEST(DetailGrid, AFailedSaveRollsBackAndKeepsTheTypedRowInEdit)
 {
-    BankDetail detail(source);
+    BankDetail<TypeParam> detail(this->source);
     bool openAfterFailure = false;
     QString typed;
+    talix::db::DataSetState state{};
     talix::ui::Application app;
     QStringList errors;
     app.SetOnException([&errors](QObject *, const std::exception &e) { errors << QString::fromUtf8(e.what()); });
-    driver.on(u"F_BankDetail"_s, [&](QDialog &w) {
-        detail.code->setFocus();
-        detail.code->selectAll();
-        QTest::keyClicks(detail.code, u"341"_s);  // the key of another bank
+    this->driver.on(u"F_BankDetail"_s, [&](QDialog &w) {
+        this->type(detail.code, u"341"_s);  // the key of another bank
         detail.B_Grava->click();
         openAfterFailure = w.isVisible();
-        typed = banks.FieldByName(u"CODIGO_BANCO"_s)->AsString();
-        dialogs.answer(ModalResult::No);
+        typed = this->banks.FieldByName(u"CODIGO_BANCO"_s)->AsString();
+        state = this->banks.State();
+        this->dialogs.answer(ModalResult::No);
         detail.B_Sair->click();
     });
-    detail.AlteraRegistro(banks);
+    detail.AlteraRegistro(this->banks);
     EXPECT_TRUE(openAfterFailure);
     EXPECT_EQ(typed, u"341"_s);
+    EXPECT_EQ(state, talix::db::DataSetState::Edit);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(u"UNIQUE"_s));
-    EXPECT_FALSE(db.database.InTransaction());
-    EXPECT_EQ(bankName(1), u"Banco do Brasil"_s);
-    EXPECT_EQ(dialogs.last().text, u"Dados alterados. Deseja gravar o registro?"_s);
-    EXPECT_FALSE(banks.UpdatesPending());  // No dropped the change
+    EXPECT_FALSE(this->db.database.InTransaction());
+    EXPECT_EQ(this->bankName(1), u"Banco do Brasil"_s);
+    EXPECT_EQ(this->dialogs.last().text, u"Dados alterados. Deseja gravar o registro?"_s);
+    EXPECT_FALSE(this->banks.UpdatesPending());  // No dropped the change
 }
 
-TEST_F(DetailGrid, ClosingAnUntouchedNewRowAsksNothing)
+TYPED_TEST(DetailGrid, ClosingAnUntouchedNewRowAsksNothing)
 {
-    BankDetail detail(source);
-    driver.on(u"F_BankDetail"_s, [&](QDialog &) { detail.B_Sair->click(); });
-    detail.NovoRegistro(banks);
-    EXPECT_EQ(dialogs.count(), 0);
-    EXPECT_EQ(banks.RecordCount(), 2);
-    EXPECT_EQ(banks.State(), talix::db::DataSetState::Browse);
+    BankDetail<TypeParam> detail(this->source);
+    this->driver.on(u"F_BankDetail"_s, [&](QDialog &) { detail.B_Sair->click(); });
+    detail.NovoRegistro(this->banks);
+    EXPECT_EQ(this->dialogs.count(), 0);
+    EXPECT_EQ(this->banks.RecordCount(), 2);
+    EXPECT_EQ(this->banks.State(), talix::db::DataSetState::Browse);
 }
 
-TEST_F(DetailGrid, ReadOnlySessionsDisableAllButTheExitAndNewGivesEverythingBack)
+TYPED_TEST(DetailGrid, OnlyGeneration2CanBeResized)
 {
-    talix::database::setSessionUser(db.connection(), u"VISITANTE"_s);
-    BankDetail detail(source);
+    BankDetail<TypeParam> detail(this->source);
+    bool fixed = false;
+    this->driver.on(u"F_BankDetail"_s, [&](QDialog &w) {
+        fixed = w.minimumSize() == w.maximumSize();
+        detail.B_Sair->click();
+    });
+    detail.AlteraRegistro(this->banks);
+    EXPECT_EQ(fixed, generation<TypeParam> == 5);
+}
+
+// Esc right after typing, the text not yet in its field: the change is not lost unasked.
+TYPED_TEST(DetailGrid, EscWithTheTypedTextStillInTheEditAsksAndSavesIt)
+{
+    BankDetail<TypeParam> detail(this->source);
+    this->driver.on(u"F_BankDetail"_s, [&](QDialog &w) {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        this->type(detail.name, u"Banco do Brasil S.A."_s);
+        this->dialogs.answer(ModalResult::Yes);
+        QTest::keyClick(detail.name, Qt::Key_Escape);
+    });
+    detail.AlteraRegistro(this->banks);
+    ASSERT_EQ(this->dialogs.count(), 1);
+    EXPECT_EQ(this->dialogs.last().text, u"Dados alterados. Deseja gravar o registro?"_s);
+    EXPECT_EQ(detail.exitChecks, 1);
+    EXPECT_EQ(this->bankName(1), u"Banco do Brasil S.A."_s);
+}
+
+TYPED_TEST(DetailGrid, ReadOnlySessionsDisableAllButTheExitAndNewGivesEverythingBack)
+{
+    talix::database::setSessionUser(this->db.connection(), u"VISITANTE"_s);
+    BankDetail<TypeParam> detail(this->source);
     detail.B_Novo->setEnabled(false);  // a state of its own before any read-only session
     auto lookAndLeave = [&](QDialog &) {
         EXPECT_FALSE(detail.B_Grava->isEnabled());
@@ -145,24 +202,124 @@ TEST_F(DetailGrid, ReadOnlySessionsDisableAllButTheExitAndNewGivesEverythingBack
         EXPECT_TRUE(detail.grid->ReadOnly());
         detail.B_Sair->click();
     };
-    driver.on(u"F_BankDetail"_s, lookAndLeave).on(u"F_BankDetail"_s, lookAndLeave);
-    detail.AlteraRegistro(banks);
-    detail.AlteraRegistro(banks);  // a second read-only session in a row
-    EXPECT_EQ(dialogs.count(), 0);  // closing asks nothing
+    this->driver.on(u"F_BankDetail"_s, lookAndLeave).on(u"F_BankDetail"_s, lookAndLeave);
+    detail.AlteraRegistro(this->banks);
+    detail.AlteraRegistro(this->banks);  // a second read-only session in a row
+    EXPECT_EQ(this->dialogs.count(), 0);  // closing asks nothing
 
-    talix::database::setSessionUser(db.connection(), u"TALIX"_s);
-    driver.on(u"F_BankDetail"_s, [&](QDialog &) {
+    talix::database::setSessionUser(this->db.connection(), u"TALIX"_s);
+    this->driver.on(u"F_BankDetail"_s, [&](QDialog &) {
         EXPECT_TRUE(detail.B_Grava->isEnabled());
+        EXPECT_TRUE(detail.Grava1->isEnabled());
         EXPECT_FALSE(detail.B_Novo->isEnabled());  // as it was before the first read-only session
         EXPECT_FALSE(detail.grid->ReadOnly());
         detail.B_Sair->click();
     });
-    detail.NovoRegistro(banks);
+    detail.NovoRegistro(this->banks);
 }
 
-TEST_F(DetailGrid, DeleteWithoutAskingWhenTold)
+// A look at a row offers no saving; generation 2 enables the four save controls
+// afterwards, generation 5 gives each its former state back.
+TYPED_TEST(DetailGrid, ALookAtARowOffersNoSaving)
 {
-    BankDetail detail(source);
+    BankDetail<TypeParam> detail(this->source);
+    detail.B_Novo->setEnabled(false);
+    this->driver.on(u"F_BankDetail"_s, [&](QDialog &) {
+        EXPECT_FALSE(detail.B_Grava->isEnabled());
+        EXPECT_FALSE(detail.Grava1->isEnabled());
+        EXPECT_FALSE(detail.Novo1->isEnabled());
+        detail.B_Sair->click();
+    });
+    detail.ConsultaRegistro(this->banks);
+    EXPECT_TRUE(detail.B_Grava->isEnabled());
+    EXPECT_TRUE(detail.Novo1->isEnabled());
+    EXPECT_EQ(detail.B_Novo->isEnabled(), generation<TypeParam> == 2);
+}
+
+// ---- generation 2
+
+using DetailGrid2 = DetailGridTest<TF_DetailGrid2>;
+
+TEST_F(DetailGrid2, DeleteAlwaysAsks)
+{
+    BankDetail<TF_DetailGrid2> detail(source);
+    banks.Locate(u"CODIGO_BANCO"_s, 341);
+    dialogs.answer(ModalResult::No);
+    detail.ExcluiRegistro(banks);
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.last().text, u"Deseja excluir registro?"_s);
+    EXPECT_EQ(dialogs.last().type, talix::ui::MsgDlgType::Confirmation);
+    EXPECT_EQ(dialogs.last().buttons, talix::ui::MsgDlgBtn::Yes | talix::ui::MsgDlgBtn::No);
+    EXPECT_EQ(bankName(341), u"Itaú"_s);
+
+    dialogs.answer(ModalResult::Yes);
+    detail.ExcluiRegistro(banks);
+    EXPECT_EQ(dialogs.count(), 2);
+    EXPECT_TRUE(bankName(341).isEmpty());
+    EXPECT_EQ(bankName(1), u"Banco do Brasil"_s);
+    EXPECT_FALSE(banks.UpdatesPending());
+}
+
+// A derived window that sets up its rows and checks them before saving.
+class CheckedBankDetail : public BankDetail<TF_DetailGrid2> {
+public:
+    using BankDetail::BankDetail;
+    void Novo() override
+    {
+        BankDetail::Novo();
+        banks().FieldByName(u"NOME"_s)->SetAsString(u"Novo banco"_s);
+        ++novos;
+    }
+    void Grava() override
+    {
+        ++gravacoes;
+        ExecutaOnExit();  // the code being typed counts
+        if (banks().FieldByName(u"CODIGO_BANCO"_s)->IsNull())
+            throw talix::Error(u"Informe o código"_s);
+        BankDetail::Grava();
+    }
+    int novos = 0;
+    int gravacoes = 0;
+
+private:
+    talix::db::Query &banks() { return *MainTable; }
+};
+
+TEST_F(DetailGrid2, TheBaseSavesAndInsertsThroughTheDerivedWindow)
+{
+    CheckedBankDetail detail(source);
+    talix::ui::Application app;
+    QStringList errors;
+    app.SetOnException([&errors](QObject *, const std::exception &e) { errors << QString::fromUtf8(e.what()); });
+    bool openAfterRefusal = false;
+    driver.on(u"F_BankDetail"_s, [&](QDialog &w) {
+        detail.B_Grava->click();  // no code yet: the derived check refuses
+        openAfterRefusal = w.isVisible();
+        type(detail.code, u"100"_s);
+        detail.B_Novo->click();  // saves bank 100, then the derived window's new row
+        type(detail.code, u"200"_s);
+        dialogs.answer(ModalResult::Yes);
+        detail.B_Sair->click();  // Yes: saves bank 200
+    });
+    detail.NovoRegistro(banks);
+    EXPECT_TRUE(openAfterRefusal);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], u"Informe o código"_s);
+    EXPECT_EQ(detail.gravacoes, 3);
+    EXPECT_EQ(detail.novos, 2);
+    EXPECT_EQ(bankName(100), u"Novo banco"_s);
+    EXPECT_EQ(bankName(200), u"Novo banco"_s);
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.last().text, u"Dados alterados. Deseja gravar o registro?"_s);
+}
+
+// ---- generation 5
+
+using DetailGrid5 = DetailGridTest<TF_DetailGrid5>;
+
+TEST_F(DetailGrid5, DeleteWithoutAskingWhenTold)
+{
+    BankDetail<TF_DetailGrid5> detail(source);
     banks.Locate(u"CODIGO_BANCO"_s, 341);
     detail.ExcluiRegistro(banks, false, ModalResult::Yes);
     EXPECT_EQ(dialogs.count(), 0);
@@ -172,6 +329,24 @@ TEST_F(DetailGrid, DeleteWithoutAskingWhenTold)
     detail.ExcluiRegistro(banks, true, ModalResult::Yes);
     EXPECT_EQ(dialogs.last().text, u"Deseja excluir registro?"_s);
     EXPECT_EQ(bankName(1), u"Banco do Brasil"_s);
+}
+
+// Generation 5's Novo and Grava are its own: a derived window's same-named
+// functions are not what the buttons run.
+TEST_F(DetailGrid5, TheButtonsSaveWithTheBasesOwnGrava)
+{
+    struct OwnGrava : BankDetail<TF_DetailGrid5> {
+        using BankDetail::BankDetail;
+        void Grava() { ++gravacoes; }
+        int gravacoes = 0;
+    } detail(source);
+    driver.on(u"F_BankDetail"_s, [&](QDialog &) {
+        type(detail.name, u"Banco do Brasil S.A."_s);
+        detail.B_Grava->click();
+    });
+    detail.AlteraRegistro(banks);
+    EXPECT_EQ(detail.gravacoes, 0);
+    EXPECT_EQ(bankName(1), u"Banco do Brasil S.A."_s);
 }
 
 } // namespace

@@ -1,0 +1,430 @@
+#include "C_DetailGrid2.h"
+
+#include "U_Datamodule_Library.h"
+#include "db/Query.h"
+#include "ui/Application.h"
+#include "ui/DBGrid.h"
+#include "ui/DataControl.h"
+#include "ui/KeyPreview.h"
+#include "ui/Messages.h"
+#include "ui/Modal.h"
+#include "ui/PopupMenu.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QMenu>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+using talix::ui::ModalResult;
+
+namespace {
+
+bool editando(const talix::db::Query &query)
+{
+    const auto state = query.State();
+    return state == talix::db::DataSetState::Insert || state == talix::db::DataSetState::Edit;
+}
+
+} // namespace
+
+template <class Root, int Generation>
+DetailGridForm<Root, Generation>::DetailGridForm(QWidget *owner) : Root(owner)
+{
+    this->setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                         | Qt::WindowCloseButtonHint);
+    QWidget *separator = nullptr;
+    if constexpr (Generation == 5)
+        separator = this->Panel_Separator_1;
+    B_Novo = this->AddToolButton(u"B_Novo"_s, QString(), QString(), separator);
+    B_Grava = this->AddToolButton(u"B_Grava"_s, QString(), QString(), separator);
+    B_Sair = this->AddToolButton(u"B_Sair"_s, QString(), QString());
+
+    PopupMenu1 = new QMenu(this);
+    auto item = [this](QMenu *menu, const QString &name, const QKeySequence &key, QToolButton *button) {
+        QAction *a = menu->addAction(QString());
+        a->setObjectName(name);
+        a->setShortcut(key);
+        if (button) {
+            a->setShortcutContext(Qt::WindowShortcut);
+            this->addAction(a);
+            QObject::connect(a, &QAction::triggered, button, [button] {
+                if (button->isEnabled())
+                    button->click();
+            });
+        }
+        return a;
+    };
+    Novo1 = item(PopupMenu1, u"Novo1"_s, QKeySequence(Qt::Key_Insert), B_Novo);
+    Grava1 = item(PopupMenu1, u"Grava1"_s, QKeySequence(Qt::CTRL | Qt::Key_S), B_Grava);
+    Sair1 = item(PopupMenu1, u"Sair1"_s, QKeySequence(Qt::Key_Escape), B_Sair);
+    PopupMenu2 = new QMenu(this);
+    Adiciona1 = item(PopupMenu2, u"Adiciona1"_s, QKeySequence(Qt::Key_Insert), nullptr);
+    Modifica1 = item(PopupMenu2, u"Modifica1"_s,
+                     Generation == 2 ? QKeySequence(Qt::ALT | Qt::Key_Return) : QKeySequence(Qt::Key_Return), nullptr);
+    Exclui1 = item(PopupMenu2, u"Exclui1"_s, QKeySequence(Qt::CTRL | Qt::Key_Delete), nullptr);
+    talix::ui::attachPopupMenu(*this, *PopupMenu1);
+
+    new talix::ui::KeyPreview(*this, talix::ui::EnterRule{true, true});
+    talix::ui::connectGuarded(B_Novo, &QToolButton::clicked, this, [this] { B_NovoClick(); });
+    talix::ui::connectGuarded(B_Grava, &QToolButton::clicked, this, [this] { B_GravaClick(); });
+    talix::ui::connectGuarded(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
+    OnCommit = [](bool) {};
+    OnCancel = [] {};
+}
+
+template <class Root, int Generation>
+void DetailGridForm<Root, Generation>::Retranslate()
+{
+    Root::Retranslate();
+    B_Novo->setText(QCoreApplication::translate("DetailGrid", "&Novo"));
+    B_Grava->setText(QCoreApplication::translate("DetailGrid", "&Grava"));
+    B_Sair->setText(QCoreApplication::translate("DetailGrid", "&Sair"));
+    Novo1->setText(QCoreApplication::translate("DetailGrid", "&Novo"));
+    Grava1->setText(QCoreApplication::translate("DetailGrid", "&Grava"));
+    Sair1->setText(QCoreApplication::translate("DetailGrid", "&Sair"));
+    Adiciona1->setText(QCoreApplication::translate("DetailGrid", "&Adiciona"));
+    Modifica1->setText(QCoreApplication::translate("DetailGrid", "&Modifica"));
+    Exclui1->setText(QCoreApplication::translate("DetailGrid", "&Exclui"));
+}
+
+template <class Root, int Generation>
+void DetailGridForm<Root, Generation>::FormCreate()
+{
+    Root::FormCreate();
+    if constexpr (Generation == 5) {
+        this->setFixedSize(this->size());  // a single border: not resizable
+        if (!FirstTabField)
+            FirstTabField = this->focusWidget();
+    }
+}
+
+template <class Root, int Generation>
+void DetailGridForm<Root, Generation>::FormShow()
+{
+    Root::FormShow();
+    if (FirstTabField && FirstTabField->isVisible() && FirstTabField->isEnabled()
+        && FirstTabField->focusPolicy() != Qt::NoFocus)
+        FirstTabField->setFocus();
+}
+
+template <class Root, int Generation>
+void DetailGridForm<Root, Generation>::readPermissions()
+{
+    const Permissoes p = LePermissoes();
+    NO_Insert = p.NO_Insert;
+    NO_Update = p.NO_Update;
+    NO_Delete = p.NO_Delete;
+}
+
+template <class Root, int Generation>
+void DetailGridForm<Root, Generation>::giveBackRecordedStates()
+{
+    for (const TSavedObject &saved : SavedObjects) {
+        if (!saved.SavedObject)
+            continue;
+        if (auto *button = qobject_cast<QToolButton *>(saved.SavedObject))
+            button->setEnabled(saved.Enabled);
+        else if (auto *action = qobject_cast<QAction *>(saved.SavedObject))
+            action->setEnabled(saved.Enabled);
+        else if (auto *grid = qobject_cast<talix::ui::DBGrid *>(saved.SavedObject))
+            grid->SetReadOnly(saved.ReadOnly);
+    }
+    SavedObjects.clear();
+    m_showDetached = false;
+    SaveObjectsNow = false;
+}
+
+template <class Root, int Generation>
+void DetailGridForm<Root, Generation>::enterReadOnlyMode()
+{
+    m_showDetached = true;
+    // A second read-only session keeps what the first one recorded, so the states
+    // given back later are those from before any read-only session.
+    const bool record = SavedObjects.empty();
+    for (QToolButton *button : this->template findChildren<QToolButton *>()) {
+        if (button == B_Sair || button->parent() != this->ToolBar1)
+            continue;
+        if (record)
+            SavedObjects.push_back({button, u"TSpeedButton"_s, button->isEnabled(), false});
+        button->setEnabled(false);
+    }
+    for (QAction *action : this->template findChildren<QAction *>()) {
+        if (action == Sair1 || action->objectName().isEmpty())
+            continue;
+        if (record)
+            SavedObjects.push_back({action, u"TMenuItem"_s, action->isEnabled(), false});
+        action->setEnabled(false);
+    }
+    for (talix::ui::DBGrid *grid : this->template findChildren<talix::ui::DBGrid *>()) {
+        if (record)
+            SavedObjects.push_back({grid, u"TDBGrid"_s, true, grid->ReadOnly()});
+        grid->SetReadOnly(true);
+    }
+    SaveObjectsNow = false;
+}
+
+template <class Root, int Generation>
+bool DetailGridForm<Root, Generation>::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate && SaveObjectsNow)
+        talix::ui::guard(this, [this] { enterReadOnlyMode(); });  // FormActivate
+    return Root::event(e);
+}
+
+template <class Root, int Generation>
+void DetailGridForm<Root, Generation>::showSession()
+{
+    if (SaveObjectsNow)
+        enterReadOnlyMode();  // before the window shows, so nothing can be clicked first
+    talix::ui::showModal(*this);
+    if (MainTable && editando(*MainTable))
+        MainTable->Cancel();
+}
+
+template <class Root, int Generation>
+void DetailGridForm<Root, Generation>::NovoRegistro(talix::db::Query &MTable)
+{
+    if constexpr (Generation == 5)
+        MainTable = &MTable;
+    readPermissions();
+    giveBackRecordedStates();
+    MainTable = &MTable;
+    ChamaNovo();
+    showSession();
+}
+
+template <class Root, int Generation>
+void DetailGridForm<Root, Generation>::AlteraRegistro(talix::db::Query &MTable)
+{
+    MainTable = &MTable;
+    readPermissions();
+    m_showDetached = false;
+    SaveObjectsNow = NO_Update;
+    Altera();
+    showSession();
+}
+
+template <class Root, int Generation>
+void DetailGridForm<Root, Generation>::ConsultaRegistro(talix::db::Query &MTable)
+{
+    MainTable = &MTable;
+    // Generation 2 enables all four afterwards, whatever they were before.
+    constexpr bool todos = Generation == 2;
+    const bool grava = todos || B_Grava->isEnabled(), novo = todos || B_Novo->isEnabled();
+    const bool grava1 = todos || Grava1->isEnabled(), novo1 = todos || Novo1->isEnabled();
+    B_Grava->setEnabled(false);
+    B_Novo->setEnabled(false);
+    Grava1->setEnabled(false);
+    Novo1->setEnabled(false);
+    talix::ui::showModal(*this);
+    B_Grava->setEnabled(grava);
+    B_Novo->setEnabled(novo);
+    Grava1->setEnabled(grava1);
+    Novo1->setEnabled(novo1);
+}
+
+template <class Root, int Generation>
+void DetailGridForm<Root, Generation>::InsereLinha()
+{
+    MainTable->Append();
+}
+
+template <class Root, int Generation>
+void DetailGridForm<Root, Generation>::Altera()
+{
+    MainTable->Edit();
+}
+
+template <class Root, int Generation>
+void DetailGridForm<Root, Generation>::GravaLinha()
+{
+    talix::db::Database &db = MainTable->database();
+    if (!db.InTransaction())
+        db.StartTransaction();
+    try {
+        MainTable->Post();
+        MainTable->ApplyUpdates();
+        OnCommit(false);
+        if (db.InTransaction())
+            db.Commit();
+    } catch (...) {
+        if (db.InTransaction())
+            db.Rollback();
+        MainTable->Edit();  // the typed values stay for the user to correct
+        throw;
+    }
+    MainTable->CommitUpdates();
+}
+
+template <class Root, int Generation>
+void DetailGridForm<Root, Generation>::Cancela()
+{
+    MainTable->CancelUpdates();
+}
+
+template <class Root, int Generation>
+void DetailGridForm<Root, Generation>::ExcluiLinha(talix::db::Query &MTable)
+{
+    MainTable = &MTable;
+    talix::db::Database &db = MainTable->database();
+    if (!db.InTransaction())
+        db.StartTransaction();
+    try {
+        MainTable->Delete();
+        MainTable->ApplyUpdates();
+        OnCommit(true);
+        if (db.InTransaction())
+            db.Commit();
+    } catch (...) {
+        if (db.InTransaction())
+            db.Rollback();
+        Cancela();
+        throw;
+    }
+    MainTable->CommitUpdates();
+}
+
+template <class Root, int Generation>
+void DetailGridForm<Root, Generation>::ExecutaOnExit()
+{
+    QWidget *focused = this->focusWidget();
+    auto *control = dynamic_cast<talix::ui::DataControl *>(focused);
+    if constexpr (Generation == 2) {
+        if (!control)
+            return;  // only a data-aware edit gives its value up here
+    }
+    talix::ui::NotifyEvent handler;
+    if (control)
+        handler = std::exchange(control->OnExit, {});
+    struct Restore {
+        talix::ui::DataControl *control;
+        talix::ui::NotifyEvent &handler;
+        QWidget *focused;
+        ~Restore()
+        {
+            if (control)
+                control->OnExit = handler;
+            if (focused && focused->isVisible() && focused->isEnabled())
+                focused->setFocus();
+        }
+    } restore{control, handler, focused};
+    // Leaving the control writes its text into the field, without its exit check.
+    if (focused)
+        focused->clearFocus();
+    if (control && control->Modified())
+        control->UpdateRecord();
+    if (handler)
+        handler(focused);
+}
+
+template <class Root, int Generation>
+void DetailGridForm<Root, Generation>::B_NovoClick()
+{
+    if constexpr (Generation == 5)
+        ExecutaOnExit();  // generation 2's Grava runs it itself
+    ChamaGrava();
+    ChamaNovo();
+    this->FormShow();  // the derived window sets its screen up for the new row
+}
+
+template <class Root, int Generation>
+void DetailGridForm<Root, Generation>::B_GravaClick()
+{
+    if constexpr (Generation == 5)
+        ExecutaOnExit();
+    ChamaGrava();
+    this->close();
+}
+
+template <class Root, int Generation>
+void DetailGridForm<Root, Generation>::B_SairClick()
+{
+    this->close();
+}
+
+template <class Root, int Generation>
+bool DetailGridForm<Root, Generation>::textoPendente() const
+{
+    const auto *control = dynamic_cast<const talix::ui::DataControl *>(this->focusWidget());
+    return control && control->Modified();
+}
+
+template <class Root, int Generation>
+void DetailGridForm<Root, Generation>::closeEvent(QCloseEvent *event)
+{
+    bool keepOpen = false;
+    talix::ui::guard(this, [&] {
+        if (!MainTable || NO_Update)
+            return;
+        if constexpr (Generation == 5) {
+            if (editando(*MainTable))
+                ExecutaOnExit();
+        }
+        // Text still in the focused edit counts as a change too, or Esc would drop it unasked.
+        if (!MainTable->CachedUpdates()
+            || !(MainTable->UpdatesPending() || RegistroAlterado(MainTable) || textoPendente()))
+            return;
+        const ModalResult answer = talix::ui::MessageDlg(
+            PerguntaGravar(), talix::ui::MsgDlgType::Confirmation,
+            talix::ui::MsgDlgBtn::Yes | talix::ui::MsgDlgBtn::No | talix::ui::MsgDlgBtn::Cancel);
+        if (answer == ModalResult::Yes) {
+            keepOpen = true;  // until the save went through
+            ChamaGrava();
+            keepOpen = false;
+        } else if (answer == ModalResult::No) {
+            Cancela();
+        } else {
+            keepOpen = true;
+        }
+    });
+    if (keepOpen) {
+        event->ignore();
+        return;
+    }
+    Root::closeEvent(event);
+}
+
+template class DetailGridForm<TF_Global_Form, 2>;
+template class DetailGridForm<TF_Global_Form5, 5>;
+
+TF_DetailGrid2::TF_DetailGrid2(QWidget *owner) : DetailGridForm(owner)
+{
+    setObjectName(u"F_DetailGrid2"_s);
+    Retranslate();
+}
+
+void TF_DetailGrid2::Retranslate()
+{
+    DetailGridForm::Retranslate();
+    B_Novo->setToolTip(tr("Grava e insere um novo registro"));
+    B_Grava->setToolTip(tr("Grava e fecha a tela"));
+    B_Sair->setToolTip(tr("Fechar a tela"));
+}
+
+QString TF_DetailGrid2::PerguntaGravar() const
+{
+    return u"Dados alterados. Deseja gravar o registro?"_s;
+}
+
+void TF_DetailGrid2::Novo()
+{
+    InsereLinha();
+}
+
+void TF_DetailGrid2::Grava()
+{
+    ExecutaOnExit();
+    GravaLinha();
+}
+
+void TF_DetailGrid2::ExcluiRegistro(talix::db::Query &MTable)
+{
+    if (talix::ui::MessageDlg(u"Deseja excluir registro?"_s, talix::ui::MsgDlgType::Confirmation,
+                              talix::ui::MsgDlgBtn::Yes | talix::ui::MsgDlgBtn::No)
+        != ModalResult::Yes)
+        return;
+    ExcluiLinha(MTable);
+}

@@ -44,18 +44,7 @@ DetailGridForm<Root, Generation>::DetailGridForm(QWidget *owner) : Root(owner)
 
     PopupMenu1 = new QMenu(this);
     auto item = [this](QMenu *menu, const QString &name, const QKeySequence &key, QToolButton *button) {
-        QAction *a = menu->addAction(QString());
-        a->setObjectName(name);
-        a->setShortcut(key);
-        if (button) {
-            a->setShortcutContext(Qt::WindowShortcut);
-            this->addAction(a);
-            QObject::connect(a, &QAction::triggered, button, [button] {
-                if (button->isEnabled())
-                    button->click();
-            });
-        }
-        return a;
+        return talix::ui::addMenuItem(*this, *menu, name, key, button);
     };
     Novo1 = item(PopupMenu1, u"Novo1"_s, QKeySequence(Qt::Key_Insert), B_Novo);
     Grava1 = item(PopupMenu1, u"Grava1"_s, QKeySequence(Qt::CTRL | Qt::Key_S), B_Grava);

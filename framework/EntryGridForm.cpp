@@ -28,12 +28,12 @@ EntryGridForm<Root, Generation>::EntryGridForm(QWidget *owner) : Root(owner)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(u"PopupMenu1"_s);
-    Novo1 = AddMenuItem(u"Novo1"_s, QKeySequence(Qt::Key_Insert), B_Novo);
-    Altera1 = AddMenuItem(u"Altera1"_s, QKeySequence(Qt::ALT | Qt::Key_Return), B_Altera);
-    Exclui1 = AddMenuItem(u"Exclui1"_s, QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
-    Filtro1 = AddMenuItem(u"Filtro1"_s, QKeySequence(Qt::CTRL | Qt::Key_F), B_Filtro);
-    Imprime1 = AddMenuItem(u"Imprime1"_s, QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
-    Sair1 = AddMenuItem(u"Sair1"_s, QKeySequence(Qt::ALT | Qt::Key_F4), B_Sair);
+    Novo1 = talix::ui::addMenuItem(*this, *PopupMenu1, u"Novo1"_s, QKeySequence(Qt::Key_Insert), B_Novo);
+    Altera1 = talix::ui::addMenuItem(*this, *PopupMenu1, u"Altera1"_s, QKeySequence(Qt::ALT | Qt::Key_Return), B_Altera);
+    Exclui1 = talix::ui::addMenuItem(*this, *PopupMenu1, u"Exclui1"_s, QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
+    Filtro1 = talix::ui::addMenuItem(*this, *PopupMenu1, u"Filtro1"_s, QKeySequence(Qt::CTRL | Qt::Key_F), B_Filtro);
+    Imprime1 = talix::ui::addMenuItem(*this, *PopupMenu1, u"Imprime1"_s, QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
+    Sair1 = talix::ui::addMenuItem(*this, *PopupMenu1, u"Sair1"_s, QKeySequence(Qt::ALT | Qt::Key_F4), B_Sair);
     talix::ui::attachPopupMenu(*this, *PopupMenu1);
 
     // Generation 2 moves on from a grid too; generation 5 walks the grid's columns.
@@ -45,22 +45,6 @@ EntryGridForm<Root, Generation>::EntryGridForm(QWidget *owner) : Root(owner)
     talix::ui::connectGuarded(B_Filtro, &QToolButton::clicked, this, [this] { B_FiltroClick(); });
     talix::ui::connectGuarded(B_Print, &QToolButton::clicked, this, [this] { B_PrintClick(); });
     talix::ui::connectGuarded(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
-}
-
-template <class Root, int Generation>
-QAction *EntryGridForm<Root, Generation>::AddMenuItem(const QString &name, const QKeySequence &key,
-                                                      QToolButton *button)
-{
-    QAction *item = PopupMenu1->addAction(QString());
-    item->setObjectName(name);
-    item->setShortcut(key);
-    item->setShortcutContext(Qt::WindowShortcut);
-    this->addAction(item);
-    QObject::connect(item, &QAction::triggered, button, [button] {
-        if (button->isEnabled())
-            button->click();
-    });
-    return item;
 }
 
 template <class Root, int Generation>

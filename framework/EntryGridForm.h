@@ -7,7 +7,6 @@
 #include "C_Global_Form.h"
 
 class QAction;
-class QKeySequence;
 class QMenu;
 
 namespace talix::db {
@@ -54,8 +53,6 @@ public:
 protected:
     void Retranslate() override;
     void readPermissions();
-    // A context menu item that clicks its button, so the derived handler runs.
-    QAction *AddMenuItem(const QString &name, const QKeySequence &key, QToolButton *button);
     // "Listagem " in the active language followed by the window's caption.
     QString TituloListagem() const;
 };

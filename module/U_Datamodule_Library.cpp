@@ -3,6 +3,11 @@
 #include "Errors.h"
 #include "db/SqliteConnection.h"
 #include "text/Format.h"
+#include "ui/Localizer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <QSettings>
 #include <QSysInfo>
@@ -37,11 +42,27 @@ TDataModule_Library::TDataModule_Library(QObject *owner)
     Database1.SetDatabaseName(u"Data_Base"_s);
     Database1.Params() = defaultParams();
     Database1.AfterConnect = [this](talix::db::Database &db) { Database1AfterConnect(db); };
+    DataModuleCreate();
 }
 
 TDataModule_Library::~TDataModule_Library()
 {
     Database1.Close();
+    talix::ui::localizer().Clear();
+}
+
+void TDataModule_Library::DataModuleCreate()
+{
+    // The grid toolkit's texts in the suite's language, when the installation
+    // ships them beside the host program.
+    if (!QCoreApplication::instance())
+        return;
+    const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(u"traducaodevexpress.ini"_s);
+    talix::ui::Localizer &cxLocalizer = talix::ui::localizer();
+    if (!QFileInfo::exists(file) || !cxLocalizer.LoadFromFile(file))
+        return;
+    cxLocalizer.SetLanguageIndex(1);
+    cxLocalizer.SetActive(true);
 }
 
 QStringList TDataModule_Library::defaultParams()

@@ -38,6 +38,8 @@ public:
 
 private:
     void Database1AfterConnect(talix::db::Database &database);
+    // Loads the grid toolkit's translations when the installation has them.
+    void DataModuleCreate();
 };
 
 // ---- session utilities ----------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "db/Field.h"
 #include "text/Format.h"
 #include "ui/Application.h"
+#include "ui/Localizer.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -121,8 +122,11 @@ void DBDateEdit::storeValue(db::Field &field)
         return;
     }
     const QDate date = Date();
-    if (!date.isValid())
-        throw Error(QCoreApplication::translate("DBDateEdit", "'%1' não é uma data válida").arg(text()));
+    if (!date.isValid()) {
+        const QString message = localizer().text(QStringLiteral("cxSDateError"),
+                                                  QCoreApplication::translate("DBDateEdit", "'%1' não é uma data válida"));
+        throw Error(message.contains(QLatin1String("%1")) ? message.arg(text()) : message);
+    }
     field.SetValue(date);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/PopupMenu.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QMenu>
 #include <QWidget>
 
@@ -10,6 +12,23 @@ void attachPopupMenu(QWidget &control, QMenu &menu)
     control.setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(&control, &QWidget::customContextMenuRequested, &menu,
                      [&control, &menu](const QPoint &at) { menu.popup(control.mapToGlobal(at)); });
+}
+
+QAction *addMenuItem(QWidget &window, QMenu &menu, const QString &name, const QKeySequence &key,
+                     QAbstractButton *button)
+{
+    QAction *item = menu.addAction(QString());
+    item->setObjectName(name);
+    item->setShortcut(key);
+    if (button) {
+        item->setShortcutContext(Qt::WindowShortcut);
+        window.addAction(item);
+        QObject::connect(item, &QAction::triggered, button, [button] {
+            if (button->isEnabled())
+                button->click();
+        });
+    }
+    return item;
 }
 
 } // namespace talix::ui

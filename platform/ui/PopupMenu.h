@@ -1,11 +1,21 @@
 // A control's pop-up menu: it opens where the control is right-clicked.
 #pragma once
 
+class QAbstractButton;
+class QAction;
+class QKeySequence;
 class QMenu;
+class QString;
 class QWidget;
 
 namespace talix::ui {
 
 void attachPopupMenu(QWidget &control, QMenu &menu);
+
+// A named menu item with a shortcut. Given a button, the shortcut works
+// anywhere in the window and the item clicks the button (when enabled), so
+// the button's own handler runs.
+QAction *addMenuItem(QWidget &window, QMenu &menu, const QString &name, const QKeySequence &key,
+                     QAbstractButton *button = nullptr);
 
 } // namespace talix::ui

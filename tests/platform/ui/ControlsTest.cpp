@@ -5,10 +5,13 @@
 #include "ui/DBControls.h"
 #include "ui/DBDateEdit.h"
 #include "ui/DBLookupComboBox.h"
+#include "ui/Localizer.h"
 
 #include <QCalendarWidget>
 #include <QDialog>
+#include <QFile>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -438,3 +441,39 @@ TEST_F(Controls, ScreenModeKnobsSwitchColourTabStopAndReadOnly)
 }
 
 } // namespace
+
+TEST_F(Controls, TheToolkitsOwnTextsComeFromTheLocalizersChosenLanguage)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(u"toolkit.ini"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // Written by a desktop tool: Windows code page, quoted values, a comment.
+    file.write("; toolkit texts\r\n[1046]\r\ncxSDateError=Data inv\xe1lida: %1\r\n"
+               "[3082]\r\ncxSDateError=\"Fecha inv\xe1lida: %1\"\r\n");
+    file.close();
+    ui::Localizer localizer;
+    ASSERT_TRUE(localizer.LoadFromFile(file.fileName()));
+    EXPECT_EQ(localizer.Languages(), (QStringList{u"1046"_s, u"3082"_s}));
+    localizer.SetLanguageIndex(1);
+    EXPECT_EQ(localizer.text(u"cxSDateError"_s, u"own"_s), u"own"_s);  // not active yet
+    localizer.SetActive(true);
+    EXPECT_EQ(localizer.text(u"cxSDateError"_s, u"own"_s), u"Fecha inválida: %1"_s);
+    EXPECT_EQ(localizer.text(u"cxSDateToday"_s, u"own"_s), u"own"_s);  // not in the file
+    EXPECT_FALSE(localizer.LoadFromFile(dir.filePath(u"missing.ini"_s)));
+    EXPECT_EQ(localizer.Languages().size(), 2);  // a missing file loads nothing and keeps what was there
+
+    // The date edit refuses an impossible date in the localizer's words.
+    ui::localizer() = localizer;
+    auto *date = add<ui::DBDateEdit>(u"DATA"_s);
+    test::showActive(form);
+    test::focus(*date);
+    date->selectAll();
+    QTest::keyClicks(date, u"31022026"_s);
+    try {
+        date->UpdateRecord();
+        ADD_FAILURE() << "an impossible date was stored";
+    } catch (const Error &e) {
+        EXPECT_EQ(e.message(), u"Fecha inválida: 31/02/2026"_s);
+    }
+    ui::localizer().Clear();
+}

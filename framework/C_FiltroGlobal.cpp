@@ -48,7 +48,7 @@ QString quoted(const QString &value)
 TF_FiltroGlobal::TF_FiltroGlobal(QWidget *owner) : TFilter(owner)
 {
     setObjectName(u"F_FiltroGlobal"_s);
-    resize(560, 400);
+    resize(640, 420);
     auto *outer = new QVBoxLayout(ClientArea());
     PageControl1 = new QTabWidget(ClientArea());
     PageControl1->setObjectName(u"PageControl1"_s);
@@ -77,7 +77,8 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget *owner) : TFilter(owner)
     criterio->addWidget(MemoWhere, 1, 1);
     criterio->addLayout(memoButtons, 2, 1);
     criterio->addWidget(GroupBox_Operadores, 3, 1);
-    criterio->setColumnStretch(1, 2);
+    criterio->setColumnStretch(0, 1);
+    criterio->setColumnStretch(1, 3);
     PageControl1->addTab(m_pageCriterio, QString());
     addOperatorButtons();
 
@@ -124,12 +125,16 @@ TF_FiltroGlobal::~TF_FiltroGlobal() = default;
 
 void TF_FiltroGlobal::addOperatorButtons()
 {
-    auto *grid = new QGridLayout(GroupBox_Operadores);
+    // The symbols in one row, the words in another, each button as wide as its text.
+    auto *rows = new QVBoxLayout(GroupBox_Operadores);
+    auto *symbols = new QHBoxLayout;
+    auto *words = new QHBoxLayout;
+    rows->addLayout(symbols);
+    rows->addLayout(words);
     int at = 0;
     auto add = [&](const QString &name, const char *caption, const char *hint, auto handler) {
         QToolButton *button = textButton(GroupBox_Operadores, name);
-        grid->addWidget(button, at / 7, at % 7);
-        ++at;
+        (at++ < 8 ? symbols : words)->addWidget(button);
         m_texts.push_back({button, caption, hint});
         talix::ui::connectGuarded(button, &QToolButton::clicked, this, handler);
     };
@@ -147,6 +152,8 @@ void TF_FiltroGlobal::addOperatorButtons()
     add(u"B_Contendo"_s, QT_TR_NOOP("Contendo"), nullptr, [this] { semelhanca(Semelhanca::Contendo); });
     add(u"B_FinalizadoPor"_s, QT_TR_NOOP("Finalizado por"), nullptr, [this] { semelhanca(Semelhanca::FinalizadoPor); });
     add(u"B_Periodo"_s, QT_TR_NOOP("Período"), nullptr, [this] { periodo(); });
+    symbols->addStretch(1);
+    words->addStretch(1);
 }
 
 void TF_FiltroGlobal::Retranslate()

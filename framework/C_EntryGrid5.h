@@ -10,6 +10,7 @@
 
 class QAction;
 class QMenu;
+class TF_FiltroGlobal2;
 
 namespace talix::db {
 class DataSource;
@@ -50,6 +51,7 @@ public:
     talix::db::DataSource *DS_MainTable = nullptr;
     talix::db::Query *Q_Criterio_Filtro2 = nullptr;
     talix::db::UpdateSQL *Upd_Criterio = nullptr;
+    TF_FiltroGlobal2 *F_FiltroGlobal2 = nullptr;  // while the filter dialog is open
     talix::ui::DBGrid *Grid = nullptr;  // the grid B_Print prints
     bool NO_Insert = false;
     bool NO_Update = false;
@@ -66,6 +68,8 @@ public:
     virtual void B_AlteraClick() {}
     virtual void B_ExcluiClick() {}
     virtual void B_LocalizaClick();
+    // Filters MainTable through the criteria dialog, starting from the criteria of the last filter.
+    virtual void B_FiltroClick();
     virtual void B_PrintClick();
     void B_SairClick() override;
 

@@ -1,5 +1,6 @@
 #include "C_EntryGrid5.h"
 
+#include "C_FiltroGlobal2.h"
 #include "U_Listagem5.h"
 #include "U_Preview.h"
 #include "db/DataSource.h"
@@ -10,6 +11,7 @@
 #include "ui/GridColumn.h"
 
 #include <QCloseEvent>
+#include <QScopeGuard>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -33,18 +35,8 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *owner) : EntryGridForm(owner)
     MainTable->AfterDelete = [this](talix::db::DataSet &) { Ativa_Desativa_Botoes(); };
 
     // The filter criteria kept between two filters: rows that never reach the database.
-    Q_Criterio_Filtro2 = new talix::db::Query(this, u"Data_base"_s);
-    Q_Criterio_Filtro2->SQL().SetLines({u"select  rpad(' ',2) conector, "_s, u"           rpad(' ',30) campo,"_s,
-                                        u"           rpad(' ',15) operador,"_s, u"           rpad(' ',40) valor1,"_s,
-                                        u"           rpad(' ',40) valor2"_s, u"    from dual"_s, u"where 1 = 0"_s});
-    for (const char *column : {"CONECTOR", "CAMPO", "OPERADOR", "VALOR1", "VALOR2"})
-        Q_Criterio_Filtro2->DeclareField(QString::fromLatin1(column), talix::db::FieldType::String);
-    Q_Criterio_Filtro2->SetCachedUpdates(true);
-    Upd_Criterio = new talix::db::UpdateSQL(this);
-    Upd_Criterio->ModifySQL().Add(u"/* inserido para permitir alterar */"_s);
-    Upd_Criterio->InsertSQL().Add(u"/* inserido para permitir inserir */"_s);
-    Upd_Criterio->DeleteSQL().Add(u"/* inserido para permitir excluir */"_s);
-    Q_Criterio_Filtro2->SetUpdateObject(Upd_Criterio);
+    std::tie(Q_Criterio_Filtro2, Upd_Criterio) = CriaTabelaCriterios(this);
+    Q_Criterio_Filtro2->setObjectName(u"Q_Criterio_Filtro2"_s);
 
     talix::ui::connectGuarded(B_Localiza, &QToolButton::clicked, this, [this] { B_LocalizaClick(); });
     Retranslate();
@@ -102,6 +94,16 @@ void TF_EntryGrid5::B_LocalizaClick()
 {
     if (QWidget *focused = focusWidget())
         focused->clearFocus();
+}
+
+void TF_EntryGrid5::B_FiltroClick()
+{
+    const std::unique_ptr<TF_FiltroGlobal2> dialogo(F_FiltroGlobal2 = new TF_FiltroGlobal2(this));
+    const auto esquece = qScopeGuard([this] { F_FiltroGlobal2 = nullptr; });
+    CopiaCriterios(*Q_Criterio_Filtro2, *F_FiltroGlobal2->Q_Criterio);
+    F_FiltroGlobal2->Filtro(*MainTable);
+    if (F_FiltroGlobal2->OK)
+        CopiaCriterios(*F_FiltroGlobal2->Q_Criterio, *Q_Criterio_Filtro2);
 }
 
 void TF_EntryGrid5::B_PrintClick()

@@ -12,6 +12,7 @@
 
 class QAction;
 class QMenu;
+class TF_FiltroGlobal2;
 
 namespace talix::db {
 class DataSource;
@@ -38,6 +39,7 @@ public:
     talix::db::DataSource *DS_MainTable = nullptr;
     talix::db::Query *Q_Criterio_Filtro2 = nullptr;
     talix::db::UpdateSQL *Upd_Criterio = nullptr;
+    TF_FiltroGlobal2 *F_FiltroGlobal2 = nullptr;  // while the filter dialog is open
 
     void Ativa_Desativa_Botoes();
     // Sorts the query behind a grid column by its field.
@@ -46,6 +48,8 @@ public:
     void CliqueTituloCxGrid(talix::ui::DBGrid &grid, const talix::ui::GridColumn &column);
 
     virtual void B_LocalizaClick();
+    // Filters MainTable through the criteria dialog, starting from the criteria of the last filter.
+    void B_FiltroClick() override;
     void B_PrintClick() override;
 
 protected:

@@ -60,14 +60,6 @@ QString textoOperador(Op op)
     return {};
 }
 
-int ultimaLinhaCom(const QStringList &linhas, const QString &marca)
-{
-    for (int i = static_cast<int>(linhas.size()) - 1; i >= 0; --i)
-        if (linhas.at(i).contains(marca))
-            return i;
-    return -1;
-}
-
 } // namespace
 
 QStringList LinhasSql(const QString &sql)
@@ -237,8 +229,8 @@ void PesquisaColunaForm<Root, Generation>::AplicaCondicao()
     const talix::ui::WaitCursor ampulheta;
     const QString condicao = Condicao();
     QStringList linhas = this->Query->SQL().lines();
-    int onde = ultimaLinhaCom(linhas, MarcaWhere);
-    const int ordem = ultimaLinhaCom(linhas, MarcaOrderBy);
+    int onde = UltimaLinhaCom(linhas, MarcaWhere);
+    const int ordem = UltimaLinhaCom(linhas, MarcaOrderBy);
     if (onde >= 0) {
         const int fim = ordem > onde ? ordem : onde + 1;
         linhas.erase(linhas.begin() + onde, linhas.begin() + fim);

@@ -7,6 +7,14 @@
 
 using namespace Qt::StringLiterals;
 
+int UltimaLinhaCom(const QStringList &linhas, const QString &marca)
+{
+    for (int i = static_cast<int>(linhas.size()) - 1; i >= 0; --i)
+        if (linhas.at(i).contains(marca))
+            return i;
+    return -1;
+}
+
 QString ColunaEntreAspas(const QString &name)
 {
     QString n = name;
@@ -18,10 +26,7 @@ void OrdenaPorTitulo(talix::db::Query &query, const QString &fieldName, const QS
 {
     talix::ui::WaitCursor wait;
     QStringList lines = query.SQL().lines();
-    int marker = -1;
-    for (int i = static_cast<int>(lines.size()) - 1; i >= 0 && marker < 0; --i)
-        if (lines[i].contains(MarcaOrderBy))
-            marker = i;
+    const int marker = UltimaLinhaCom(lines, MarcaOrderBy);
     if (marker > 0)
         lines = lines.mid(0, marker);
     const bool addWhere = whereMarker == WhereMarker::WhenNoSortClause

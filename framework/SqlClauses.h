@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace talix::db {
 class Query;
@@ -11,6 +12,9 @@ class Query;
 
 inline const QString MarcaWhere = QStringLiteral("/* Clausula WHERE */");
 inline const QString MarcaOrderBy = QStringLiteral("/* Clausula ORDER BY */");
+
+// The index of the last line that holds the marker; -1 when none does.
+int UltimaLinhaCom(const QStringList &linhas, const QString &marca);
 
 // A column name as a quoted identifier (inner double quotes doubled), so any
 // alias the caller chose can be named in a condition or a sort.

@@ -7,6 +7,7 @@
 #include "ui/GridModel.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -40,10 +41,43 @@ namespace {
 
 constexpr int kIndicatorWidth = 18;
 
-// Group rows: a band with an expand box and "Caption : value".
+// Group rows: a band with an expand box and "Caption : value"; cells of a
+// column with a pick list edit in a drop-down list.
 class GridDelegate final : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    GridDelegate(DBGrid &grid, QObject *parent) : QStyledItemDelegate(parent), m_grid(grid) {}
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QStringList items = pickList(index);
+        if (items.isEmpty())
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto *combo = new QComboBox(parent);
+        combo->addItems(items);
+        // A choice is a complete change: it reaches the field at once.
+        auto *self = const_cast<GridDelegate *>(this);
+        connect(combo, &QComboBox::activated, self, [self, combo] { Q_EMIT self->commitData(combo); });
+        return combo;
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (auto *combo = qobject_cast<QComboBox *>(editor); combo && !pickList(index).isEmpty()) {
+            combo->setCurrentIndex(combo->findText(index.data(Qt::EditRole).toString().trimmed()));
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        if (auto *combo = qobject_cast<QComboBox *>(editor); combo && !pickList(index).isEmpty()) {
+            if (combo->currentIndex() >= 0 && combo->currentText() != index.data(Qt::EditRole).toString().trimmed())
+                model->setData(index, combo->currentText(), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -70,6 +104,15 @@ public:
                           index.data(Qt::DisplayRole).toString());
         painter->restore();
     }
+
+private:
+    QStringList pickList(const QModelIndex &index) const
+    {
+        return index.isValid() && index.column() < m_grid.ColumnCount() ? m_grid.Column(index.column()).PickList()
+                                                                         : QStringList();
+    }
+
+    DBGrid &m_grid;
 };
 
 } // namespace
@@ -103,6 +146,18 @@ protected:
         QTableView::mousePressEvent(event);
         if (index.isValid() && isGroupRow(index.row()) && event->position().x() < visualRect(index).left() + kIndicatorWidth)
             m_grid.toggleGroupAt(index.row());
+    }
+
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        const QModelIndex index = indexAt(event->position().toPoint());
+        const int record = index.isValid() ? m_grid.m_model->record(index.row()) : -1;
+        const bool forbidden = record >= 0 && m_grid.CellReadOnly(record, m_grid.Column(index.column()));
+        if (forbidden)
+            viewport()->setCursor(Qt::ForbiddenCursor);
+        else
+            viewport()->unsetCursor();
+        QTableView::mouseMoveEvent(event);
     }
 
     void mouseDoubleClickEvent(QMouseEvent *event) override
@@ -290,7 +345,8 @@ DBGrid::DBGrid(QWidget *parent)
     setFocusProxy(m_view);
 
     m_view->setModel(m_model);
-    m_view->setItemDelegate(new GridDelegate(m_view));
+    m_view->setItemDelegate(new GridDelegate(*this, m_view));
+    m_view->setMouseTracking(true);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -624,6 +680,14 @@ void DBGrid::currentRowChanged(int row)
         QTimer::singleShot(0, this, move);
     else
         move();
+}
+
+bool DBGrid::CellReadOnly(int record, const GridColumn &column) const
+{
+    bool readOnly = false;
+    if (OnCellReadOnly && m_dataSet && record >= 0 && record < m_dataSet->rowCount())
+        guard(const_cast<DBGrid *>(this), [&] { readOnly = OnCellReadOnly(GridCell(*m_dataSet, record, column)); });
+    return readOnly;
 }
 
 CellStyle DBGrid::cellStyle(int record, const GridColumn &column) const

@@ -93,6 +93,10 @@ public:
 
     // Called for every cell drawn; fills the style it wants (font colour, ...).
     std::function<void(const GridCell &, CellStyle &)> OnCustomDrawCell;
+    // Asked for a cell of an editable column: true keeps that cell read-only
+    // (the mouse shows the forbidden cursor over it), e.g. by the row's values.
+    std::function<bool(const GridCell &)> OnCellReadOnly;
+    bool CellReadOnly(int record, const GridColumn &column) const;
 
     QTableView &view() const;
 

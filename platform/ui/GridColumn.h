@@ -5,6 +5,7 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace talix::db {
@@ -64,6 +65,11 @@ public:
     bool ReadOnly() const { return m_readOnly; }
     void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
 
+    // Cells are edited by choosing one of these texts from a drop-down list
+    // (the choice goes into the field at once); empty: by typing.
+    QStringList PickList() const { return m_pickList; }
+    void SetPickList(const QStringList &items) { m_pickList = items; }
+
     // Width of the widest text of the rows on screen and the caption.
     void ApplyBestFit();
 
@@ -86,6 +92,7 @@ private:
     QVariant m_checked = 1;
     QVariant m_unchecked = 0;
     bool m_readOnly = false;
+    QStringList m_pickList;
 };
 
 } // namespace talix::ui

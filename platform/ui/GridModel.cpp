@@ -343,7 +343,7 @@ bool GridModel::editable(int record, int column) const
     const db::DataSet *ds = m_grid.dataSet();
     const int field = fieldIndex(column);
     return record >= 0 && ds && field >= 0 && !m_grid.ReadOnly() && !m_grid.Column(column).ReadOnly()
-        && !ds->Fields(field)->ReadOnly && ds->CanModify();
+        && !ds->Fields(field)->ReadOnly && ds->CanModify() && !m_grid.CellReadOnly(record, m_grid.Column(column));
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex &index) const

@@ -9,6 +9,17 @@
     </message>
 </context>
 <context>
+    <name>DBNavigator</name>
+    <message>
+        <source>Inserir registro</source>
+        <translation>Insertar registro</translation>
+    </message>
+    <message>
+        <source>Excluir registro</source>
+        <translation>Eliminar registro</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>&amp;Sim</source>

@@ -1,10 +1,12 @@
 #include "U_Preview.h"
 
 #include "NumEdit.h"
+#include "Errors.h"
 #include "report/Printing.h"
 #include "report/ReportViewer.h"
 #include "ui/PopupMenu.h"
 #include "ui/Application.h"
+#include "ui/Messages.h"
 #include "ui/Modal.h"
 
 #include <QAction>
@@ -23,6 +25,7 @@ TF_Preview::TF_Preview(QWidget *owner) : TF_Global_Form5(owner)
     setObjectName(u"F_Preview"_s);
     B_Sair = AddToolButton(u"B_Sair"_s, QString(), QString());
     B_Imprime = AddToolButton(u"B_Imprime"_s, QString(), QString());
+    B_PDF = AddToolButton(u"B_PDF"_s, QString(), QString());
     B_Primeira = AddToolButton(u"B_Primeira"_s, u"|<"_s, QString());
     B_Anterior = AddToolButton(u"B_Anterior"_s, u"<"_s, QString());
     B_Proxima = AddToolButton(u"B_Proxima"_s, u">"_s, QString());
@@ -74,6 +77,7 @@ TF_Preview::TF_Preview(QWidget *owner) : TF_Global_Form5(owner)
 
     talix::ui::connectGuarded(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
     talix::ui::connectGuarded(B_Imprime, &QToolButton::clicked, this, [this] { B_ImprimeClick(); });
+    talix::ui::connectGuarded(B_PDF, &QToolButton::clicked, this, [this] { B_PDFClick(); });
     talix::ui::connectGuarded(B_Primeira, &QToolButton::clicked, this, [this] { ppViewer1->firstPage(); });
     talix::ui::connectGuarded(B_Anterior, &QToolButton::clicked, this, [this] { ppViewer1->priorPage(); });
     talix::ui::connectGuarded(B_Proxima, &QToolButton::clicked, this, [this] { ppViewer1->nextPage(); });
@@ -94,6 +98,8 @@ void TF_Preview::Retranslate()
     B_Sair->setToolTip(tr("Fechar a janela"));
     B_Imprime->setText(tr("&Imprime"));
     B_Imprime->setToolTip(tr("Imprimir o relatório"));
+    B_PDF->setText(tr("&PDF"));
+    B_PDF->setToolTip(tr("Gravar o relatório em PDF"));
     B_Primeira->setToolTip(tr("Primeira página"));
     B_Anterior->setToolTip(tr("Página anterior"));
     B_Proxima->setToolTip(tr("Próxima página"));
@@ -204,4 +210,16 @@ void TF_Preview::B_ImprimeClick()
 void TF_Preview::B_SairClick()
 {
     TF_Global_Form5::B_SairClick();
+}
+
+void TF_Preview::B_PDFClick()
+{
+    const QString suggested = (m_report.title.isEmpty() ? windowTitle() : m_report.title) + u".pdf"_s;
+    QString file = talix::ui::SaveFileName(tr("Gravar o relatório em PDF"), suggested, tr("Documentos PDF (*.pdf)"));
+    if (file.isEmpty())
+        return;
+    if (!file.endsWith(u".pdf"_s, Qt::CaseInsensitive))
+        file += u".pdf"_s;
+    if (!m_report.saveAsPdf(file))
+        throw talix::Error(tr("Não foi possível gravar o relatório em \"%1\"").arg(file));
 }

@@ -1,4 +1,5 @@
-// "Visualização": a report on the screen, page by page, with zoom and print.
+// "Visualização": a report on the screen, page by page, with zoom, print and
+// saving as PDF.
 #pragma once
 
 #include "C_Global_Form.h"
@@ -24,6 +25,7 @@ public:
     QLabel *L_Status = nullptr;
     QToolButton *B_Sair = nullptr;
     QToolButton *B_Imprime = nullptr;
+    QToolButton *B_PDF = nullptr;
     QToolButton *B_Primeira = nullptr;
     QToolButton *B_Anterior = nullptr;
     QToolButton *B_Proxima = nullptr;
@@ -33,6 +35,8 @@ public:
     bool Executed = false;
 
     void B_ImprimeClick();
+    // Saves the report as a PDF file the user names.
+    void B_PDFClick();
     void B_SairClick() override;
 
 protected:

@@ -47,6 +47,7 @@ void TF_Relatorio_Default::CarregaLogotipo()
 void TF_Relatorio_Default::SetTitulo(const QString &titulo)
 {
     report.pageHeader.find(u"QRLabel1"_s)->text = titulo;
+    report.title = titulo;  // the document's name when printed or saved
 }
 
 talix::report::ReportDocument TF_Relatorio_Default::generate()

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -101,6 +102,17 @@ public:
             return false;
         value = dialog.textValue();
         return true;
+    }
+
+    QString saveFileName(const QString &caption, const QString &suggested, const QString &filter) override
+    {
+        QFileDialog dialog(QApplication::activeWindow(), caption, suggested, filter);
+        dialog.setObjectName(QStringLiteral("SaveDialog"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        if (showModal(dialog) != ModalResult::OK || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
     }
 
 private:
@@ -227,6 +239,11 @@ QString InputBox(const QString &caption, const QString &prompt, const QString &d
 bool InputQuery(const QString &caption, const QString &prompt, QString &value)
 {
     return messages().inputQuery(caption, prompt, value);
+}
+
+QString SaveFileName(const QString &caption, const QString &suggested, const QString &filter)
+{
+    return messages().saveFileName(caption, suggested, filter);
 }
 
 } // namespace talix::ui

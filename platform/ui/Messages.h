@@ -37,6 +37,8 @@ public:
                                    MsgDlgButtons buttons) = 0;
     // True when the user confirmed; value holds the default and receives the answer.
     virtual bool inputQuery(const QString &caption, const QString &prompt, QString &value) = 0;
+    // The file a document is to be saved in; empty when the user cancelled.
+    virtual QString saveFileName(const QString &caption, const QString &suggested, const QString &filter) = 0;
 };
 
 // The service in use: the installed one, else the Qt dialogs.
@@ -60,6 +62,8 @@ MsgDlgType typeOfFlags(unsigned flags);
 // The default when the user cancels.
 QString InputBox(const QString &caption, const QString &prompt, const QString &defaultValue);
 bool InputQuery(const QString &caption, const QString &prompt, QString &value);
+// Asks where to save a file ("PDF (*.pdf)" style filter); empty when cancelled.
+QString SaveFileName(const QString &caption, const QString &suggested, const QString &filter);
 
 } // namespace talix::ui
 

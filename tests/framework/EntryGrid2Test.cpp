@@ -1,6 +1,7 @@
 #include "C_EntryGrid2.h"
 #include "C_FiltroGlobal.h"
 #include "U_Listagem.h"
+#include "U_Preview.h"
 
 #include "db/DataSource.h"
 #include "db/UpdateSQL.h"
@@ -11,6 +12,7 @@
 #include "ui/GridColumn.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -299,6 +301,32 @@ TEST_F(EntryGrid2, TheCurrentRowIsReadAgainWithoutReopening)
     EXPECT_EQ(list.update.ModifySQL().lines(), modify);
     EXPECT_EQ(db.scalar(u"select razao_social from talix_fin.cliente where codigo_cliente = 3"_s).toString(),
               u"Casa do Sabor"_s);
+}
+
+TEST_F(EntryGrid2, ThePrintedListCanBeSavedAsPdf)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"clientes"_s);
+    list.B_Print->setEnabled(true);  // a generation-2 window enables printing when it prints
+    driver.on(u"F_Preview"_s, [&](QDialog &w) {
+        auto &preview = static_cast<TF_Preview &>(w);
+        dialogs.answerInput(std::nullopt);  // cancelled: nothing written
+        preview.B_PDF->click();
+        dialogs.answerInput(pdf);
+        preview.B_PDF->click();
+        preview.B_Sair->click();
+    });
+    list.B_Print->click();
+    ASSERT_EQ(dialogs.count(), 2);
+    EXPECT_EQ(dialogs.last().kind, talix::test::DialogRecord::Kind::SaveFile);
+    EXPECT_EQ(dialogs.last().text, u"Listagem Clientes.pdf"_s);  // the suggested name
+    EXPECT_FALSE(QFile::exists(pdf));
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_s, {pdf + u".pdf"_s, u"-"_s});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(u"Listagem Clientes"_s));
+    EXPECT_TRUE(text.contains(u"Pão d'Ouro"_s));
 }
 
 TEST_F(EntryGrid2, AWideGridPrintsLandscapeWithoutTheColumnsThatDoNotFit)

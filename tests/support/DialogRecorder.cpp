@@ -132,23 +132,35 @@ ui::ModalResult DialogRecorder::messageBox(const QString &text, const QString &c
     return respond({DialogRecord::Kind::MessageBox, caption, text, type, buttons});
 }
 
-bool DialogRecorder::inputQuery(const QString &caption, const QString &prompt, QString &value)
+std::optional<QString> DialogRecorder::typed(DialogRecord record)
 {
-    DialogRecord record{DialogRecord::Kind::InputQuery, caption, prompt, ui::MsgDlgType::Custom,
-                        ui::MsgDlgBtn::OK | ui::MsgDlgBtn::Cancel};
     if (m_inputs.empty()) {
-        ADD_FAILURE() << "unexpected input box: \"" << caption.toStdString() << "\" " << prompt.toStdString();
+        ADD_FAILURE() << "unexpected input: \"" << record.caption.toStdString() << "\" " << record.text.toStdString();
         record.answer = ui::ModalResult::Cancel;
         m_records << record;
-        return false;
+        return std::nullopt;
     }
-    const std::optional<QString> typed = m_inputs.front();
+    const std::optional<QString> answer = m_inputs.front();
     m_inputs.pop_front();
-    record.answer = typed ? ui::ModalResult::OK : ui::ModalResult::Cancel;
+    record.answer = answer ? ui::ModalResult::OK : ui::ModalResult::Cancel;
     m_records << record;
-    if (typed)
-        value = *typed;
-    return typed.has_value();
+    return answer;
+}
+
+bool DialogRecorder::inputQuery(const QString &caption, const QString &prompt, QString &value)
+{
+    const auto answer = typed({DialogRecord::Kind::InputQuery, caption, prompt, ui::MsgDlgType::Custom,
+                               ui::MsgDlgBtn::OK | ui::MsgDlgBtn::Cancel});
+    if (answer)
+        value = *answer;
+    return answer.has_value();
+}
+
+QString DialogRecorder::saveFileName(const QString &caption, const QString &suggested, const QString &)
+{
+    return typed({DialogRecord::Kind::SaveFile, caption, suggested, ui::MsgDlgType::Custom,
+                  ui::MsgDlgBtn::OK | ui::MsgDlgBtn::Cancel})
+        .value_or(QString());
 }
 
 } // namespace talix::test

@@ -13,7 +13,7 @@
 namespace talix::test {
 
 struct DialogRecord {
-    enum class Kind { MessageDlg, MessageBox, InputQuery };
+    enum class Kind { MessageDlg, MessageBox, InputQuery, SaveFile };
     Kind kind = Kind::MessageDlg;
     QString caption;  // the system box's and the input box's; empty for MessageDlg
     QString text;     // the message, or the input box's prompt
@@ -32,7 +32,7 @@ public:
     // The answer to the next dialog that offers a choice (or to every next
     // dialog, when strict).
     DialogRecorder &answer(ui::ModalResult result);
-    // The next input box: the typed text, or nullopt for Cancel.
+    // The next input box or file dialog: the typed text (file name), or nullopt for Cancel.
     DialogRecorder &answerInput(std::optional<QString> text);
     // Strict: also dialogs with a single button need a scripted answer.
     void setStrict(bool strict) { m_strict = strict; }
@@ -47,9 +47,11 @@ public:
     ui::ModalResult messageBox(const QString &text, const QString &caption, ui::MsgDlgType type,
                                ui::MsgDlgButtons buttons) override;
     bool inputQuery(const QString &caption, const QString &prompt, QString &value) override;
+    QString saveFileName(const QString &caption, const QString &suggested, const QString &filter) override;
 
 private:
     ui::ModalResult respond(DialogRecord record);
+    std::optional<QString> typed(DialogRecord record);
 
     QList<DialogRecord> m_records;
     std::deque<ui::ModalResult> m_answers;

@@ -14,6 +14,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QScopeGuard>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -248,6 +249,12 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : TFilter5(owner)
     const QTableView &view = DBCtrlGrid1->view();
     DBCtrlGrid1->setFixedHeight(view.horizontalHeader()->sizeHint().height()
                                 + 8 * view.verticalHeader()->defaultSectionSize() + 2 * view.frameWidth());
+    // Every column in view, so the fixed-size dialog needs no scrolling sideways.
+    int largura = view.verticalHeader()->sizeHint().width() + view.verticalScrollBar()->sizeHint().width()
+        + 2 * view.frameWidth();
+    for (int i = 0; i < DBCtrlGrid1->ColumnCount(); ++i)
+        largura += DBCtrlGrid1->Column(i).Width();
+    DBCtrlGrid1->setMinimumWidth(largura);
 
     DBNavigator1 = new talix::ui::DBNavigator(ClientArea());
     DBNavigator1->setObjectName(u"DBNavigator1"_s);

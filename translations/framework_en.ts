@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>O critério deve ser uma condição sobre os campos da lista.</source>
-        <translation>The criteria must be a condition on the list's fields.</translation>
+        <translation>The criteria must be a condition on the list&apos;s fields.</translation>
     </message>
     <message>
         <source>Erro no filtro!<byte value="xd"/>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd"/></source>
@@ -573,6 +573,22 @@
     <message>
         <source>Tamanho Normal</source>
         <translation>Normal Size</translation>
+    </message>
+    <message>
+        <source>&amp;PDF</source>
+        <translation>&amp;PDF</translation>
+    </message>
+    <message>
+        <source>Gravar o relatório em PDF</source>
+        <translation>Save the report as PDF</translation>
+    </message>
+    <message>
+        <source>Documentos PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o relatório em &quot;%1&quot;</source>
+        <translation>The report could not be saved in "%1"</translation>
     </message>
 </context>
 <context>

@@ -574,6 +574,22 @@
         <source>Tamanho Normal</source>
         <translation>Tamaño normal</translation>
     </message>
+    <message>
+        <source>&amp;PDF</source>
+        <translation>&amp;PDF</translation>
+    </message>
+    <message>
+        <source>Gravar o relatório em PDF</source>
+        <translation>Graba el informe en PDF</translation>
+    </message>
+    <message>
+        <source>Documentos PDF (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o relatório em &quot;%1&quot;</source>
+        <translation>No fue posible grabar el informe en "%1"</translation>
+    </message>
 </context>
 <context>
     <name>TF_Relatorio_Default</name>

@@ -100,15 +100,6 @@ void DetailGridForm<Root, Generation>::FormShow()
 }
 
 template <class Root, int Generation>
-void DetailGridForm<Root, Generation>::readPermissions()
-{
-    const Permissoes p = LePermissoes();
-    NO_Insert = p.NO_Insert;
-    NO_Update = p.NO_Update;
-    NO_Delete = p.NO_Delete;
-}
-
-template <class Root, int Generation>
 void DetailGridForm<Root, Generation>::giveBackRecordedStates()
 {
     for (const TSavedObject &saved : SavedObjects) {
@@ -178,7 +169,7 @@ void DetailGridForm<Root, Generation>::NovoRegistro(talix::db::Query &MTable)
 {
     if constexpr (Generation == 5)
         MainTable = &MTable;
-    readPermissions();
+    this->LePermissoes();
     giveBackRecordedStates();
     MainTable = &MTable;
     ChamaNovo();
@@ -189,7 +180,7 @@ template <class Root, int Generation>
 void DetailGridForm<Root, Generation>::AlteraRegistro(talix::db::Query &MTable)
 {
     MainTable = &MTable;
-    readPermissions();
+    this->LePermissoes();
     m_showDetached = false;
     SaveObjectsNow = NO_Update;
     Altera();

@@ -36,7 +36,7 @@ struct TSavedObject {
 };
 
 template <class Root, int Generation>
-class DetailGridForm : public Root {
+class DetailGridForm : public Root, public Permissoes {
 public:
     explicit DetailGridForm(QWidget *owner = nullptr);
 
@@ -59,9 +59,6 @@ public:
     QWidget *FirstTabField = nullptr;
     std::function<void(bool deleting)> OnCommit;
     std::function<void()> OnCancel;
-    bool NO_Insert = false;
-    bool NO_Update = false;
-    bool NO_Delete = false;
 
     // ---- called by the list window
     void NovoRegistro(talix::db::Query &MTable);
@@ -99,7 +96,6 @@ protected:
     bool showHandlerDetached() const { return m_showDetached; }
 
 private:
-    void readPermissions();
     void enterReadOnlyMode();
     void giveBackRecordedStates();
     void showSession();

@@ -42,7 +42,7 @@ void TF_EntryGrid2::FormShow()
     if (SQL_INICIAL_Filtro.isEmpty())
         SQL_INICIAL_Filtro = MainTableFiltro->SQL().Text();
     talix::ui::Application::ProcessMessages();
-    readPermissions();
+    LePermissoes();
     B_Novo->setEnabled(!NO_Insert);
     B_Altera->setText(NO_Update ? tr("&Visualiza") : TF_Global_Form::tr("&Altera"));
     B_Exclui->setEnabled(!NO_Delete);

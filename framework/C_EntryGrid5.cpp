@@ -62,7 +62,7 @@ void TF_EntryGrid5::FormShow()
     Q_Criterio_Filtro2->Close();
     Q_Criterio_Filtro2->Open();
     talix::ui::Application::ProcessMessages();
-    readPermissions();
+    LePermissoes();
     MainTable->Close();
     MainTable->Open();
     Ativa_Desativa_Botoes();

@@ -28,14 +28,15 @@ void paintWhite(QWidget *widget)
 
 } // namespace
 
-Permissoes LePermissoes()
+void Permissoes::LePermissoes()
 {
     talix::db::Query q(nullptr);
     q.SQL().SetText(u"SELECT NVL(talix.pkg_talix.get_NO_INSERT,0) NO_INSERT, NVL(talix.pkg_talix.get_NO_UPDATE,0) "
                     u"NO_UPDATE, NVL(talix.pkg_talix.get_NO_DELETE,0) NO_DELETE from DUAL"_s);
     q.Open();
-    return {q.FieldByName(u"NO_INSERT"_s)->AsInteger() == 1, q.FieldByName(u"NO_UPDATE"_s)->AsInteger() == 1,
-            q.FieldByName(u"NO_DELETE"_s)->AsInteger() == 1};
+    NO_Insert = q.FieldByName(u"NO_INSERT"_s)->AsInteger() == 1;
+    NO_Update = q.FieldByName(u"NO_UPDATE"_s)->AsInteger() == 1;
+    NO_Delete = q.FieldByName(u"NO_DELETE"_s)->AsInteger() == 1;
 }
 
 TF_Global_Form::TF_Global_Form(QWidget *owner) : QDialog(owner)

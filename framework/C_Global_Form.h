@@ -22,13 +22,14 @@ namespace talix::ui {
 class KeyPreview;
 }
 
-// The user's rights in the current window, as the database session answers them.
+// The user's rights in the current window, as the database session answers
+// them; the list and record windows read them at every open.
 struct Permissoes {
     bool NO_Insert = false;
     bool NO_Update = false;
     bool NO_Delete = false;
+    void LePermissoes();
 };
-Permissoes LePermissoes();
 
 class TF_Global_Form : public QDialog {
     Q_OBJECT

@@ -67,15 +67,6 @@ void EntryGridForm<Root, Generation>::Retranslate()
 }
 
 template <class Root, int Generation>
-void EntryGridForm<Root, Generation>::readPermissions()
-{
-    const Permissoes p = LePermissoes();
-    NO_Insert = p.NO_Insert;
-    NO_Update = p.NO_Update;
-    NO_Delete = p.NO_Delete;
-}
-
-template <class Root, int Generation>
 QString EntryGridForm<Root, Generation>::TituloListagem() const
 {
     // Generation 2 prints its title in Portuguese whatever the language.

@@ -18,7 +18,7 @@ class KeyPreview;
 }
 
 template <class Root, int Generation>
-class EntryGridForm : public Root {
+class EntryGridForm : public Root, public Permissoes {
 public:
     explicit EntryGridForm(QWidget *owner);
 
@@ -38,9 +38,6 @@ public:
 
     talix::db::Query *MainTable = nullptr;
     talix::ui::DBGrid *Grid = nullptr;  // the grid B_Print prints
-    bool NO_Insert = false;
-    bool NO_Update = false;
-    bool NO_Delete = false;
     QString Log_Talix;
 
     virtual void B_NovoClick() {}
@@ -52,7 +49,6 @@ public:
 
 protected:
     void Retranslate() override;
-    void readPermissions();
     // "Listagem " in the active language followed by the window's caption.
     QString TituloListagem() const;
 };

@@ -2,42 +2,16 @@
 // to run fixture SQL and read single values.
 #pragma once
 
-#include "db/Database.h"
-#include "db/Query.h"
-#include "db/SqliteConnection.h"
-#include "support/QtPrinters.h"
-
-#include <QString>
-#include <QVariant>
+#include "support/FixtureDatabase.h"
 
 namespace talix::test {
 
-class TestDatabase {
+class TestDatabase : public FixtureDatabase {
 public:
-    TestDatabase()
-    {
-        m_connection = db::SqliteConnection::open(QStringLiteral(":memory:"));
-        database.SetHandle(m_connection.get());
-    }
-
-    db::SqliteConnection &connection() { return *m_connection; }
+    TestDatabase() : FixtureDatabase(db::SqliteConnection::open(QStringLiteral(":memory:"))) {}
 
     // Runs engine SQL as it stands (fixtures), several statements allowed.
-    void exec(const QString &sql) { m_connection->execute(sql); }
-
-    // The first column of the first row of an Oracle query (null when no row).
-    QVariant scalar(const QString &oracleSql)
-    {
-        db::Query q(nullptr);
-        q.SQL().Add(oracleSql);
-        q.Open();
-        return q.IsEmpty() ? QVariant() : q.Fields(0)->Value();
-    }
-
-    db::Database database;
-
-private:
-    std::unique_ptr<db::SqliteConnection> m_connection;
+    void exec(const QString &sql) { connection().execute(sql); }
 };
 
 } // namespace talix::test

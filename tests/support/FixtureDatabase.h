@@ -1,0 +1,40 @@
+// A private database named "Data_Base" on one engine connection, for one test:
+// the connection, the database component on it and single-value reads.
+#pragma once
+
+#include "db/Database.h"
+#include "db/Query.h"
+#include "db/SqliteConnection.h"
+#include "support/QtPrinters.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace talix::test {
+
+class FixtureDatabase {
+public:
+    explicit FixtureDatabase(std::unique_ptr<db::SqliteConnection> connection) : m_connection(std::move(connection))
+    {
+        database.SetHandle(m_connection.get());
+    }
+
+    db::SqliteConnection &connection() { return *m_connection; }
+
+    // The first column of the first row of an Oracle query (null when no row).
+    QVariant scalar(const QString &oracleSql)
+    {
+        db::Query q(nullptr);
+        q.SQL().Add(oracleSql);
+        q.Open();
+        return q.IsEmpty() ? QVariant() : q.Fields(0)->Value();
+    }
+
+private:
+    std::unique_ptr<db::SqliteConnection> m_connection;  // outlives the database component below
+
+public:
+    db::Database database;
+};
+
+} // namespace talix::test

@@ -547,10 +547,7 @@ void TF_BoletimDevolucaoFinanceiraDetalhe::ExcluiInstrucaoTitulo(QToolButton &bu
             return;
         }
     }
-    talix::db::Database &db = Q_BO->database();
-    if (!db.InTransaction())
-        db.StartTransaction();
-    try {
+    talix::db::runInTransaction(Q_BO->database(), [&] {
         // The unsent instructions of this title and bulletin, as one set (the
         // suite's block walks them one by one and commits).
         talix::db::Query remove(nullptr);
@@ -568,13 +565,7 @@ void TF_BoletimDevolucaoFinanceiraDetalhe::ExcluiInstrucaoTitulo(QToolButton &bu
         remove.ParamByName(u"SEQUENCIAL_TITULO_RECEBER"_s)->SetValue(title);
         remove.ParamByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->SetValue(bulletin);
         remove.ExecSQL();
-    } catch (...) {
-        if (db.InTransaction())
-            db.Rollback();
-        throw;
-    }
-    if (db.InTransaction())
-        db.Commit();
+    });
     reopen(*Q_BO);
     dataset.Close();
     dataset.ParamByName(u"id_boletim_ocorrencia_dev"_s)->SetValue(Q_BO->FieldByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->Value());

@@ -600,10 +600,7 @@ void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::B_GravaClick()
     talix::db::Query &acordo = *m_detail.Q_AcordoComercial;
     const bool comAcordo = acordoComercial();
 
-    talix::db::Database &db = Q_Instrucao->database();
-    if (!db.InTransaction())
-        db.StartTransaction();
-    try {
+    talix::db::runInTransaction(Q_Instrucao->database(), [&] {
         for (Q_Instrucao->First(); !Q_Instrucao->Eof(); Q_Instrucao->Next()) {
             const double complemento = Q_Instrucao->FieldByName(u"COMPLEMENTO"_s)->AsFloat();
             if (comAcordo)
@@ -622,12 +619,7 @@ void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::B_GravaClick()
                 update.ExecSQL();
             }
         }
-    } catch (...) {
-        if (db.InTransaction())
-            db.Rollback();
-        throw;
-    }
-    db.Commit();
+    });
     Atualiza_Dados();
     b_adiciona->setEnabled(false);
     b_remove->setEnabled(false);

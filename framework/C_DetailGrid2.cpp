@@ -221,21 +221,14 @@ void DetailGridForm<Root, Generation>::Altera()
 template <class Root, int Generation>
 void DetailGridForm<Root, Generation>::GravaLinha()
 {
-    talix::db::Database &db = MainTable->database();
-    if (!db.InTransaction())
-        db.StartTransaction();
-    try {
-        MainTable->Post();
-        MainTable->ApplyUpdates();
-        OnCommit(false);
-        if (db.InTransaction())
-            db.Commit();
-    } catch (...) {
-        if (db.InTransaction())
-            db.Rollback();
-        MainTable->Edit();  // the typed values stay for the user to correct
-        throw;
-    }
+    talix::db::runInTransaction(
+        MainTable->database(),
+        [this] {
+            MainTable->Post();
+            MainTable->ApplyUpdates();
+            OnCommit(false);
+        },
+        [this] { MainTable->Edit(); });  // the typed values stay for the user to correct
     MainTable->CommitUpdates();
 }
 
@@ -249,21 +242,14 @@ template <class Root, int Generation>
 void DetailGridForm<Root, Generation>::ExcluiLinha(talix::db::Query &MTable)
 {
     MainTable = &MTable;
-    talix::db::Database &db = MainTable->database();
-    if (!db.InTransaction())
-        db.StartTransaction();
-    try {
-        MainTable->Delete();
-        MainTable->ApplyUpdates();
-        OnCommit(true);
-        if (db.InTransaction())
-            db.Commit();
-    } catch (...) {
-        if (db.InTransaction())
-            db.Rollback();
-        Cancela();
-        throw;
-    }
+    talix::db::runInTransaction(
+        MainTable->database(),
+        [this] {
+            MainTable->Delete();
+            MainTable->ApplyUpdates();
+            OnCommit(true);
+        },
+        [this] { Cancela(); });
     MainTable->CommitUpdates();
 }
 

@@ -224,4 +224,22 @@ void Transaction::commit()
     m_done = true;
 }
 
+void runInTransaction(Database &database, const std::function<void()> &work,
+                      const std::function<void()> &afterRollback)
+{
+    if (!database.InTransaction())
+        database.StartTransaction();
+    try {
+        work();
+    } catch (...) {
+        if (database.InTransaction())
+            database.Rollback();
+        if (afterRollback)
+            afterRollback();
+        throw;
+    }
+    if (database.InTransaction())
+        database.Commit();
+}
+
 } // namespace talix::db

@@ -93,4 +93,11 @@ private:
     bool m_done = false;
 };
 
+// The module's saves: the work runs in the database's transaction, started
+// when none is open. On an error whatever is open is rolled back, afterRollback
+// runs and the error goes on; otherwise whatever is still open is committed,
+// a transaction the caller had started too.
+void runInTransaction(Database &database, const std::function<void()> &work,
+                      const std::function<void()> &afterRollback = {});
+
 } // namespace talix::db

@@ -80,6 +80,30 @@ TEST(DatabaseTest, TransactionIsSharedByEveryDatasetAndRollsBack)
     EXPECT_EQ(db.scalar(u"select count(*) from t"_s).toInt(), 0);
 }
 
+TEST(DatabaseTest, SavesRunInOneTransactionThatFailuresRollBack)
+{
+    talix::test::TestDatabase db;
+    db.exec(u"create table t(a number check (a > 0))"_s);
+    auto insert = [&](int a) {
+        db.database.execute(u"insert into t values ("_s + QString::number(a) + u")"_s);
+    };
+    talix::db::runInTransaction(db.database, [&] { insert(1); insert(2); });
+    EXPECT_FALSE(db.database.InTransaction());
+
+    int recovered = 0;
+    EXPECT_THROW(talix::db::runInTransaction(db.database, [&] { insert(3); insert(-1); }, [&] { ++recovered; }),
+                 talix::Error);
+    EXPECT_EQ(recovered, 1);
+    EXPECT_FALSE(db.database.InTransaction());
+    EXPECT_EQ(db.scalar(u"select count(*) from t"_s).toInt(), 2);  // the 3 went with the failure
+
+    db.database.StartTransaction();  // a caller's transaction is joined and committed
+    insert(4);
+    talix::db::runInTransaction(db.database, [&] { insert(5); });
+    EXPECT_FALSE(db.database.InTransaction());
+    EXPECT_EQ(db.scalar(u"select count(*) from t"_s).toInt(), 4);
+}
+
 TEST(DatabaseTest, BlocksRunRoutinesAndTheirCommitActsOnTheSession)
 {
     talix::test::TestDatabase db;

@@ -9,6 +9,7 @@
 #include "db/DateConv.h"
 #include "db/Query.h"
 #include "text/Format.h"
+#include "ui/Captions.h"
 #include "ui/Application.h"
 #include "ui/ControlStyle.h"
 #include "ui/DBControls.h"
@@ -104,8 +105,7 @@ TF_BoletimDevolucaoFinanceira::TF_BoletimDevolucaoFinanceira(QWidget *owner) : T
     // The filter panel above the grid.
     auto *panel = new QWidget(ClientArea());
     auto *filter = new QGridLayout(panel);
-    auto *clienteLabel = new QLabel(panel);
-    clienteLabel->setObjectName(u"Label_Cliente"_s);
+    auto *clienteLabel = talix::ui::addCaption(panel, u"Label_Cliente"_s);
     edtCliente = new TNumEdit(panel);
     edtCliente->setObjectName(u"edtCliente"_s);
     edtCliente->SetDecimals(0);
@@ -115,12 +115,10 @@ TF_BoletimDevolucaoFinanceira::TF_BoletimDevolucaoFinanceira(QWidget *owner) : T
     btnCliente->setText(u"..."_s);
     lblCliente = talix::ui::Emphasized(new QLabel(panel));
     lblCliente->setObjectName(u"lblCliente"_s);
-    auto *periodoLabel = new QLabel(panel);
-    periodoLabel->setObjectName(u"Label_Periodo"_s);
+    auto *periodoLabel = talix::ui::addCaption(panel, u"Label_Periodo"_s);
     dtInicial = new talix::ui::DBDateEdit(panel);
     dtInicial->setObjectName(u"dtInicial"_s);
-    auto *aLabel = new QLabel(panel);
-    aLabel->setObjectName(u"Label_A"_s);
+    auto *aLabel = talix::ui::addCaption(panel, u"Label_A"_s);
     dtFinal = new talix::ui::DBDateEdit(panel);
     dtFinal->setObjectName(u"dtFinal"_s);
     rgSituacao = new talix::ui::DBRadioGroup(panel);
@@ -190,9 +188,7 @@ void TF_BoletimDevolucaoFinanceira::Retranslate()
     Altera1->setText(tr("&Detalhes"));
     B_Detalhes->setText(tr("&Detalhes"));
     B_Detalhes->setToolTip(tr("Exibe o registro corrente"));
-    findChild<QLabel *>(u"Label_Cliente"_s)->setText(tr("Cliente"));
-    findChild<QLabel *>(u"Label_Periodo"_s)->setText(tr("Período"));
-    findChild<QLabel *>(u"Label_A"_s)->setText(tr("a"));
+    talix::ui::setCaptions(*this, {{"Label_Cliente", tr("Cliente")}, {"Label_Periodo", tr("Período")}, {"Label_A", tr("a")}});
     const int situacao = rgSituacao->ItemIndex();
     rgSituacao->SetItems({tr("Pendente"), tr("Fechada")});
     rgSituacao->SetItemIndex(situacao < 0 ? 0 : situacao);

@@ -4,6 +4,7 @@
 #include "U_BoletimDevolucaoFinanceiraDetalheInstrucao.h"
 #include "Globals.h"
 #include "text/Format.h"
+#include "ui/Captions.h"
 #include "ui/Modal.h"
 #include "U_Datamodule_Library.h"
 #include "db/DataSource.h"
@@ -212,11 +213,7 @@ TF_BoletimDevolucaoFinanceiraDetalhe::TF_BoletimDevolucaoFinanceiraDetalhe(TF_Bo
     auto *header = new QWidget(ClientArea());
     header->setObjectName(u"pnlCabecalho"_s);
     auto *grid = new QGridLayout(header);
-    auto caption = [header](const QString &name) {
-        auto *l = new QLabel(header);
-        l->setObjectName(name);
-        return l;
-    };
+    auto caption = [header](const QString &name) { return talix::ui::addCaption(header, name); };
     lblPedido = new QLabel(header);
     lblPedido->setObjectName(u"lblPedido"_s);
     lblNota = new QLabel(header);
@@ -323,14 +320,11 @@ void TF_BoletimDevolucaoFinanceiraDetalhe::Retranslate()
 {
     TF_DetailGrid5::Retranslate();
     setWindowTitle(tr("Devolução Financeira Detalhe"));
-    const std::pair<const char *, QString> captions[] = {
-        {"Label_Cliente", tr("Cliente")},      {"Label_BO", tr("B.O.")},           {"Label_Data", tr("Data")},
-        {"Label_Pedido", tr("Pedido")},        {"Label_NFe", tr("NFe")},           {"Label_ValorDevolucao", tr("Valor Devolução")},
-        {"lblSaldoDevolucao", tr("Saldo Devolução")}, {"Label_SaldoGeral", tr("Saldo Geral")},
-        {"Label_ValorGnre", tr("Valor GNRE")}, {"Label_SaldoGnre", tr("Saldo Gnre")}};
-    for (const auto &[name, text] : captions)
-        if (auto *l = findChild<QLabel *>(QString::fromLatin1(name)))
-            l->setText(text);
+    talix::ui::setCaptions(
+        *this, {{"Label_Cliente", tr("Cliente")},      {"Label_BO", tr("B.O.")},           {"Label_Data", tr("Data")},
+                {"Label_Pedido", tr("Pedido")},        {"Label_NFe", tr("NFe")},           {"Label_ValorDevolucao", tr("Valor Devolução")},
+                {"lblSaldoDevolucao", tr("Saldo Devolução")}, {"Label_SaldoGeral", tr("Saldo Geral")},
+                {"Label_ValorGnre", tr("Valor GNRE")}, {"Label_SaldoGnre", tr("Saldo Gnre")}});
     pgcTitulos->setTabText(0, tr("Valor Devolução"));
     pgcTitulos->setTabText(1, tr("GNRE"));
     for (QGroupBox *box : pgcTitulos->findChildren<QGroupBox *>())

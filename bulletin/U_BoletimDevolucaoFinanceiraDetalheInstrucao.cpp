@@ -12,6 +12,7 @@
 #include "db/DateConv.h"
 #include "db/Query.h"
 #include "text/Format.h"
+#include "ui/Captions.h"
 #include "ui/Application.h"
 #include "ui/ControlStyle.h"
 #include "ui/DBDateEdit.h"
@@ -171,11 +172,7 @@ TF_BoletimDevolucaoFinanceiraDetalheInstrucao::TF_BoletimDevolucaoFinanceiraDeta
     auto *header = new QWidget(ClientArea());
     header->setObjectName(u"pnlCabecalho"_s);
     auto *grid = new QGridLayout(header);
-    auto caption = [header](const QString &name) {
-        auto *l = new QLabel(header);
-        l->setObjectName(name);
-        return l;
-    };
+    auto caption = [header](const QString &name) { return talix::ui::addCaption(header, name); };
     auto field = [header](const QString &name) {
         auto *e = talix::ui::Emphasized(new QLineEdit(header));
         e->setObjectName(name);
@@ -317,17 +314,14 @@ void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::Retranslate()
     setWindowTitle(tr("Instrução Financeira"));
     B_Grava->setText(tr("&Confirmar"));
     B_Grava->setToolTip(tr("Confirmar Instrução Título"));
-    const std::pair<const char *, QString> captions[] = {
-        {"Label_Cliente", tr("Cliente")},         {"Label_BO", tr("B.O.")},
-        {"Label_Data", tr("Data")},               {"Label_Pedido", tr("Pedido")},
-        {"Label_NFe", tr("NFe")},                 {"Label_Saldo", tr("Saldo")},
-        {"Label_ValorFinanceiro", tr("Valor Financeiro")}, {"lblSaldoDevolucao", tr("Saldo Devolução")},
-        {"Label_ValorGnre", tr("Valor GNRE")},    {"Label_SaldoGnre", tr("Saldo Gnre")},
-        {"Label_Instrucao", tr("Instrução")},     {"Label_DataInstrucao", tr("Data")},
-        {"Label_Total", tr("Total")}};
-    for (const auto &[name, text] : captions)
-        if (auto *l = findChild<QLabel *>(QString::fromLatin1(name)))
-            l->setText(text);
+    talix::ui::setCaptions(*this, {{"Label_Cliente", tr("Cliente")},         {"Label_BO", tr("B.O.")},
+                                   {"Label_Data", tr("Data")},               {"Label_Pedido", tr("Pedido")},
+                                   {"Label_NFe", tr("NFe")},                 {"Label_Saldo", tr("Saldo")},
+                                   {"Label_ValorFinanceiro", tr("Valor Financeiro")},
+                                   {"lblSaldoDevolucao", tr("Saldo Devolução")},
+                                   {"Label_ValorGnre", tr("Valor GNRE")},    {"Label_SaldoGnre", tr("Saldo Gnre")},
+                                   {"Label_Instrucao", tr("Instrução")},     {"Label_DataInstrucao", tr("Data")},
+                                   {"Label_Total", tr("Total")}});
     b_adiciona->setText(tr("&Adiciona"));
     b_remove->setText(tr("&Remove"));
     const QStringList titleCaptions{tr("Pedido/Nota"), tr("Empresa"), tr("Chave"), tr("Número"), tr("Cliente"),

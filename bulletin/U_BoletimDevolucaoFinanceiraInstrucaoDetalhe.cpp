@@ -5,6 +5,7 @@
 #include "db/DataSource.h"
 #include "db/DateConv.h"
 #include "db/Query.h"
+#include "ui/Captions.h"
 #include "ui/Application.h"
 #include "ui/ControlStyle.h"
 #include "ui/DBControls.h"
@@ -54,9 +55,7 @@ TF_BoletimDevolucaoFinanceiraInstrucaoDetalhe::TF_BoletimDevolucaoFinanceiraInst
                                                        {"Label_DataCotacao", cxDBEditDataCotacao},
                                                        {"Label_ValorCotacao", DBEditValorCotacao}};
     for (const auto &[name, control] : rows) {
-        auto *label = new QLabel(pnlCotacao);
-        label->setObjectName(QString::fromLatin1(name));
-        cotacao->addRow(label, control);
+        cotacao->addRow(talix::ui::addCaption(pnlCotacao, QString::fromLatin1(name)), control);
     }
 
     pnlValores = new QWidget(ClientArea());
@@ -67,9 +66,7 @@ TF_BoletimDevolucaoFinanceiraInstrucaoDetalhe::TF_BoletimDevolucaoFinanceiraInst
     edtObservacao->setObjectName(u"edtObservacao"_s);
     for (const auto &[name, control] : {std::pair<const char *, QWidget *>{"Label_Valor", edtValor},
                                         std::pair<const char *, QWidget *>{"Label_Observacao", edtObservacao}}) {
-        auto *label = new QLabel(pnlValores);
-        label->setObjectName(QString::fromLatin1(name));
-        valores->addRow(label, control);
+        valores->addRow(talix::ui::addCaption(pnlValores, QString::fromLatin1(name)), control);
     }
     auto *layout = new QVBoxLayout(ClientArea());
     layout->addWidget(pnlCotacao);
@@ -84,13 +81,9 @@ void TF_BoletimDevolucaoFinanceiraInstrucaoDetalhe::Retranslate()
 {
     TFilter5::Retranslate();
     setWindowTitle(tr("Instrução Financeira Detalhe"));
-    const std::pair<const char *, QString> captions[] = {
-        {"Label_Moeda", tr("Moeda")},          {"Label_Abatimento", tr("Valor Abatimento")},
-        {"Label_DataCotacao", tr("Data Cotação")}, {"Label_ValorCotacao", tr("Valor Cotação")},
-        {"Label_Valor", tr("Valor")},          {"Label_Observacao", tr("Observação")}};
-    for (const auto &[name, text] : captions)
-        if (auto *l = findChild<QLabel *>(QString::fromLatin1(name)))
-            l->setText(text);
+    talix::ui::setCaptions(*this, {{"Label_Moeda", tr("Moeda")},          {"Label_Abatimento", tr("Valor Abatimento")},
+                                   {"Label_DataCotacao", tr("Data Cotação")}, {"Label_ValorCotacao", tr("Valor Cotação")},
+                                   {"Label_Valor", tr("Valor")},          {"Label_Observacao", tr("Observação")}});
 }
 
 void TF_BoletimDevolucaoFinanceiraInstrucaoDetalhe::FormShow()

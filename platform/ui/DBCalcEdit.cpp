@@ -30,7 +30,9 @@ public:
             {"C", "/", "*", "-"}, {"7", "8", "9", "+"}, {"4", "5", "6", ""}, {"1", "2", "3", "="}, {"0", "", ",", ""}};
         for (int r = 0; r < 5; ++r) {
             for (int c = 0; c < 4; ++c) {
-                const QString caption = QString::fromLatin1(keys[r][c]);
+                // The decimal key is the module's decimal separator.
+                const QString caption = qstrcmp(keys[r][c], ",") == 0 ? QString(text::formatSettings().decimalSeparator)
+                                                                      : QString::fromLatin1(keys[r][c]);
                 if (caption.isEmpty())
                     continue;
                 auto *b = new QPushButton(caption, this);
@@ -58,11 +60,12 @@ private:
     void press(const QString &key)
     {
         const QChar k = key.at(0);
-        if (k.isDigit() || key == QStringLiteral(",")) {
+        const QChar decimal = text::formatSettings().decimalSeparator;
+        if (k.isDigit() || k == decimal) {
             if (m_fresh)
                 m_entry.clear();
             m_fresh = false;
-            if (k != u',' || !m_entry.contains(u','))
+            if (k != decimal || !m_entry.contains(decimal))
                 m_entry += k;
         } else if (key == QStringLiteral("C")) {
             start(0);

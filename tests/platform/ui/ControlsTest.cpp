@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "text/Format.h"
 #include "ui/ControlStyle.h"
 #include "ui/DBCalcEdit.h"
 #include "ui/DBControls.h"
@@ -476,4 +477,21 @@ TEST_F(Controls, TheToolkitsOwnTextsComeFromTheLocalizersChosenLanguage)
         EXPECT_EQ(e.message(), u"Fecha inválida: 31/02/2026"_s);
     }
     ui::localizer().Clear();
+}
+
+TEST_F(Controls, TheCalculatorsDecimalKeyIsTheModulesSeparator)
+{
+    const text::FormatSettings kept = text::formatSettings();
+    text::formatSettings().decimalSeparator = u'.';
+    text::formatSettings().thousandSeparator = u',';
+    {
+        ui::DBCalcEdit calc;
+        calc.show();
+        calc.DropDown();
+        EXPECT_EQ(calc.calculatorKey(u","_s), nullptr);
+        for (const char *key : {"1", ".", "5", ".", "+", "1", "="})  // a second separator is ignored
+            QTest::mouseClick(calc.calculatorKey(QString::fromLatin1(key)), Qt::LeftButton);
+        EXPECT_EQ(calc.text(), u"2.5"_s);
+    }
+    text::formatSettings() = kept;
 }

@@ -59,10 +59,7 @@ public:
 
     QVariant scalar(const QString &sql, const QVariantList &args = {})
     {
-        auto s = m_connection.prepare(sql);
-        for (int i = 0; i < args.size(); ++i)
-            s->bind(i + 1, args[i]);
-        return s->step() ? s->value(0, db::FieldType::Unknown) : QVariant();
+        return database::scalar(m_connection, sql, args);
     }
 
     void exec(const QString &sql) { m_connection.execute(sql); }

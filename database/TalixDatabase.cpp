@@ -26,11 +26,8 @@ void install(db::SqliteConnection &connection)
 std::unique_ptr<db::SqliteConnection> create(const QString &path)
 {
     auto connection = db::SqliteConnection::open(path);
-    auto tables = connection->prepare(u"SELECT count(*) FROM sqlite_master WHERE type = 'table'"_s);
-    tables->step();
-    if (tables->value(0, db::FieldType::Integer).toLongLong() > 0)
+    if (scalar(*connection, u"SELECT count(*) FROM sqlite_master WHERE type = 'table'"_s).toLongLong() > 0)
         throw Error(u"O arquivo \""_s + path + u"\" já contém um banco de dados"_s);
-    tables.reset();
     install(*connection);
     connection->execute(u"DROP TABLE IF EXISTS temp.DUAL"_s);  // the database brings its own
     loadInTransaction(*connection, [&] {
@@ -59,11 +56,8 @@ std::unique_ptr<db::SqliteConnection> open(const QString &path)
     if (path != u":memory:"_s && !QFileInfo::exists(path))
         throw Error(u"O banco de dados \""_s + path + u"\" não existe"_s);
     auto connection = db::SqliteConnection::open(path);
-    auto check = connection->prepare(u"SELECT count(*) FROM sqlite_master WHERE name = 'TALIX.CONFIG_TALIX'"_s);
-    check->step();
-    if (check->value(0, db::FieldType::Integer).toLongLong() == 0)
+    if (scalar(*connection, u"SELECT count(*) FROM sqlite_master WHERE name = 'TALIX.CONFIG_TALIX'"_s).toLongLong() == 0)
         throw Error(u"\""_s + path + u"\" não é um banco de dados TALIX"_s);
-    check.reset();
     install(*connection);
     return connection;
 }
@@ -71,10 +65,27 @@ std::unique_ptr<db::SqliteConnection> open(const QString &path)
 void setSessionUser(db::SqliteConnection &connection, const QString &userName)
 {
     const QString name = userName.toUpper();
-    auto lookup = connection.prepare(u"SELECT CODIGO_USUARIO FROM \"TALIX.USUARIO\" WHERE USERNAME = ?1"_s);
-    lookup->bind(1, name);
-    const qint64 id = lookup->step() ? lookup->value(0, db::FieldType::Integer).toLongLong() : 0;
+    const qint64 id = scalar(connection, u"SELECT CODIGO_USUARIO FROM \"TALIX.USUARIO\" WHERE USERNAME = ?1"_s, {name},
+                             db::FieldType::Integer)
+                          .toLongLong();
     connection.setSessionUser(name, id);
+}
+
+void addSessionRow(db::Connection &connection, const QString &name, const QString &value, int order)
+{
+    auto insert = connection.prepare(u"INSERT INTO \"TALIX.TALIX_SESSION\" (NAME, C_VALUE, N_VALUE) VALUES (?1, ?2, ?3)"_s);
+    insert->bind(1, name);
+    insert->bind(2, value);
+    insert->bind(3, order);
+    insert->step();
+}
+
+QVariant scalar(db::Connection &connection, const QString &sql, const QVariantList &args, db::FieldType type)
+{
+    auto statement = connection.prepare(sql);
+    for (int i = 0; i < args.size(); ++i)
+        statement->bind(i + 1, args[i]);
+    return statement->step() ? statement->value(0, type) : QVariant();
 }
 
 } // namespace talix::database

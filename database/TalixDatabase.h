@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 #include <memory>
 
@@ -35,5 +36,14 @@ void install(db::SqliteConnection &connection);
 // The session's database user; its id (UID) comes from TALIX.USUARIO (0 when
 // the user is not registered there).
 void setSessionUser(db::SqliteConnection &connection, const QString &userName);
+
+// A session row of the suite's host (TALIX.TALIX_SESSION), read and deleted by
+// the module when it starts.
+void addSessionRow(db::Connection &connection, const QString &name, const QString &value, int order);
+
+// The first column of the first row of engine SQL with positional arguments
+// (?1, ?2, ...); null when there is no row.
+QVariant scalar(db::Connection &connection, const QString &sql, const QVariantList &args = {},
+                db::FieldType type = db::FieldType::Unknown);
 
 } // namespace talix::database

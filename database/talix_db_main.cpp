@@ -30,9 +30,8 @@ void printCounts(talix::db::SqliteConnection &c)
         {"instructions", "TALIX_FIN.INSTRUCAO_TITULO"},    {"payable titles", "TALIX_FIN.TITULO_PAGAR"},
     };
     for (const auto &[label, table] : tables) {
-        auto s = c.prepare(u"SELECT count(*) FROM \""_s + QString::fromLatin1(table) + u'"');
-        s->step();
-        std::printf("  %-18s %lld\n", label, static_cast<long long>(s->value(0, talix::db::FieldType::Integer).toLongLong()));
+        const QVariant count = talix::database::scalar(c, u"SELECT count(*) FROM \""_s + QString::fromLatin1(table) + u'"');
+        std::printf("  %-18s %lld\n", label, static_cast<long long>(count.toLongLong()));
     }
 }
 

@@ -36,17 +36,12 @@ int fail(const QString &message)
 // The session settings the suite hands the module before DBSync.
 void writeSessionRows(talix::db::SqliteConnection &c, const QString &user, const QString &language)
 {
-    auto insert = c.prepare(u"INSERT INTO \"TALIX.TALIX_SESSION\" (NAME, C_VALUE, N_VALUE) VALUES (?1, ?2, ?3)"_s);
     const std::pair<QString, QString> rows[] = {
         {u"*BDE*USER NAME"_s, user}, {u"*BDE*LANGUAGE"_s, language}, {u"*BDE*DEFAULT COMPANY"_s, u"1"_s}};
     int n = 0;
     for (const auto &[name, value] : rows) {
         c.execute(u"DELETE FROM \"TALIX.TALIX_SESSION\" WHERE NAME = '"_s + name + u"'"_s);
-        insert->bind(1, name);
-        insert->bind(2, value);
-        insert->bind(3, ++n);
-        insert->step();
-        insert->reset();
+        talix::database::addSessionRow(c, name, value, ++n);
     }
 }
 

@@ -68,11 +68,7 @@ protected:
 
     void sessionRow(const QString &name, const QString &value, int order)
     {
-        auto s = connection->prepare(u"INSERT INTO \"TALIX.TALIX_SESSION\" (NAME, C_VALUE, N_VALUE) VALUES (?1, ?2, ?3)"_s);
-        s->bind(1, name);
-        s->bind(2, value);
-        s->bind(3, order);
-        s->step();
+        talix::database::addSessionRow(*connection, name, value, order);
     }
     void dbSync()
     {
@@ -82,9 +78,7 @@ protected:
     TDataModule_Library *dataModule() { return static_cast<TDataModule_Library *>(module().hooks->dataModule()); }
     int sessionRows()
     {
-        auto s = connection->prepare(u"SELECT count(*) FROM \"TALIX.TALIX_SESSION\""_s);
-        s->step();
-        return s->value(0, talix::db::FieldType::Integer).toInt();
+        return talix::database::scalar(*connection, u"SELECT count(*) FROM \"TALIX.TALIX_SESSION\""_s).toInt();
     }
 
     std::unique_ptr<talix::db::SqliteConnection> connection;
@@ -216,9 +210,8 @@ TEST_F(Host, ABulletinSettledFromTheListToZero)
     const QDate today = QDate::currentDate();
     talix::database::generateDemo(*connection, today, 7);
     auto scalar = [this](const QString &oracle, talix::db::FieldType type = talix::db::FieldType::String) {
-        auto s = connection->prepare(connection->dialect().translate(oracle).statements.front().sql);
-        s->step();
-        return s->value(0, type);
+        return talix::database::scalar(*connection, connection->dialect().translate(oracle).statements.front().sql, {},
+                                       type);
     };
     // Today's pending bulletin with a closed incoming invoice and no commercial agreement.
     const QString bulletinSql =

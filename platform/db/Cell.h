@@ -13,7 +13,9 @@
 
 namespace talix::db {
 
-struct Cell {
+// Packed: 13 bytes instead of 16. A large result is mostly cells, and writing
+// fresh memory is what storing rows costs most.
+struct __attribute__((packed)) Cell {
     enum Kind : quint8 { Null, Int, Real, Text, Date, Blob };
     Kind kind = Null;
     quint32 size = 0;  // bytes of Text and Blob
@@ -33,10 +35,15 @@ public:
 
     Cell *allocateCells(size_t count)  // Null cells
     {
-        auto *cells = static_cast<Cell *>(allocate(count * sizeof(Cell), alignof(Cell), m_cellBlocks));
+        Cell *cells = allocateUnsetCells(count);
         for (size_t i = 0; i < count; ++i)
             new (cells + i) Cell();
         return cells;
+    }
+    // Cells the caller writes whole before any read: rows being read are written once, not twice.
+    Cell *allocateUnsetCells(size_t count)
+    {
+        return static_cast<Cell *>(allocate(count * sizeof(Cell), alignof(Cell), m_cellBlocks));
     }
     const char *copyBytes(const char *data, size_t size)
     {

@@ -48,17 +48,19 @@ void DataSet::Open()
     m_store.clear();
     try {
         openCursor();
+        const int columns = FieldCount();
         // Calculated fields come after the columns, as declared.
         for (const Declaration &d : m_declarations)
             if (d.calculated && !FindField(d.name))
                 addField(d.name, d.type);
-        const auto width = static_cast<size_t>(FieldCount());
-        m_records.reserve(1024);
+        const int width = FieldCount();
         while (nextRow()) {
             Row row;
-            row.cells = m_store.allocateCells(width);
+            row.cells = m_store.allocateUnsetCells(static_cast<size_t>(width));
             row.id = m_nextId++;
             readRow(row.cells);
+            for (int c = columns; c < width; ++c)
+                row.cells[c] = Cell();
             m_records.push_back(std::move(row));
         }
         rowsRead();
@@ -324,11 +326,18 @@ void DataSet::moveTo(int row)
 {
     fire(BeforeScroll);
     m_current = row;
-    // Reading a whole result row by row must not pay for telling nobody.
-    static const QMetaMethod scrolledSignal = QMetaMethod::fromSignal(&DataSet::scrolled);
-    if (!ControlsDisabled() && isSignalConnected(scrolledSignal))
+    // Reading a whole result row by row must not pay for telling nobody (nor
+    // for asking under Qt's lock whether anybody listens).
+    if (m_scrollHeard && !ControlsDisabled())
         Q_EMIT scrolled();
     fire(AfterScroll);
+}
+
+void DataSet::connectNotify(const QMetaMethod &signal)
+{
+    // Never cleared: a scroll told to nobody after a disconnection costs little.
+    if (signal == QMetaMethod::fromSignal(&DataSet::scrolled))
+        m_scrollHeard = true;
 }
 
 void DataSet::First()

@@ -84,7 +84,7 @@ void DataSet::finishOpen()
         for (Row &row : m_records)
             calculate(row);
     m_state = DataSetState::Browse;
-    m_current = m_records.empty() ? -1 : 0;
+    setCurrent(m_records.empty() ? -1 : 0);
     m_bof = true;
     m_eof = m_records.empty();
     m_modified = false;
@@ -102,7 +102,7 @@ void DataSet::Close()
     m_store.clear();
     m_editBuffer.clear();
     m_state = DataSetState::Inactive;
-    m_current = -1;
+    setCurrent(-1);
     m_eof = m_bof = true;
     m_modified = false;
     closeCursor();
@@ -325,12 +325,18 @@ void DataSet::checkNotEmpty() const
 void DataSet::moveTo(int row)
 {
     fire(BeforeScroll);
-    m_current = row;
+    setCurrent(row);
     // Reading a whole result row by row must not pay for telling nobody (nor
     // for asking under Qt's lock whether anybody listens).
     if (m_scrollHeard && !ControlsDisabled())
         Q_EMIT scrolled();
     fire(AfterScroll);
+}
+
+void DataSet::setCurrent(int row)
+{
+    m_current = row;
+    m_currentCells = row >= 0 ? m_records[static_cast<size_t>(row)].cells : nullptr;
 }
 
 void DataSet::connectNotify(const QMetaMethod &signal)
@@ -524,7 +530,7 @@ void DataSet::beginInsert(int position)
     fire(BeforeInsert);
     fire(BeforeScroll);
     m_records.insert(m_records.begin() + position, newRow());
-    m_current = position;
+    setCurrent(position);
     m_editBuffer.assign(static_cast<size_t>(FieldCount()), QVariant());
     for (auto &f : m_fields)
         f->m_modified = false;
@@ -619,7 +625,7 @@ void DataSet::Cancel()
     fire(BeforeCancel);
     if (m_state == DataSetState::Insert) {
         m_records.erase(m_records.begin() + m_current);
-        m_current = std::min(m_current, RecordCount() - 1);
+        setCurrent(std::min(m_current, RecordCount() - 1));
         m_eof = m_records.empty();
     }
     m_editBuffer.clear();
@@ -670,7 +676,7 @@ void DataSet::Delete()
         applyChange(UpdateKind::Delete, values, values);
     }
     m_records.erase(it);
-    m_current = std::min(m_current, RecordCount() - 1);
+    setCurrent(std::min(m_current, RecordCount() - 1));
     m_eof = m_records.empty();
     notifyChanged();
     fire(AfterDelete);
@@ -776,10 +782,11 @@ void DataSet::CancelUpdates()
     if (calcFieldCount() > 0)
         for (Row &r : m_records)
             calculate(r);
-    m_current = m_records.empty() ? -1 : 0;
+    int at = m_records.empty() ? -1 : 0;
     for (int i = 0; i < RecordCount(); ++i)
         if (m_records[static_cast<size_t>(i)].id == current)
-            m_current = i;
+            at = i;
+    setCurrent(at);
     m_eof = m_records.empty();
     notifyChanged();
 }

@@ -177,7 +177,7 @@ private:
     {
         if (m_state != DataSetState::Browse || m_current < 0 || m_validating || index < 0 || index >= FieldCount())
             return nullptr;
-        return &m_records[static_cast<size_t>(m_current)].cells[index];
+        return &m_currentCells[index];
     }
     void setFieldValue(Field &field, const QVariant &value);
     QVariant fieldOldValue(int index) const;
@@ -191,6 +191,9 @@ private:
     void checkActive() const;
     void checkNotEmpty() const;
     void moveTo(int row);
+    // The only way the current row changes, and after any change to the rows:
+    // it keeps the current row's cells at hand for field reads.
+    void setCurrent(int row);
     void notifyChanged();
     void notifyState();
     void fire(const Event &event) { if (event) event(*this); }
@@ -219,6 +222,7 @@ private:
     QVariant m_validatingValue;
     DataSetState m_state = DataSetState::Inactive;
     int m_current = -1;
+    Cell *m_currentCells = nullptr;  // the cells of row m_current (see setCurrent)
     bool m_eof = true;
     bool m_bof = true;
     bool m_modified = false;

@@ -98,16 +98,23 @@ double rawLoop(sqlite3 *db, Sink &sink)
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
+// Allocated bytes, the allocator's own mappings (large blocks) included.
+size_t heapBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 double queryLoop(Sink &sink, size_t *bytesPerRow)
 {
     QElapsedTimer timer;
     timer.start();
-    const size_t before = mallinfo2().uordblks;
+    const size_t before = heapBytes();
     talix::db::Query q(nullptr);
     q.SQL().Add(QString::fromLatin1(kSelect));
     q.Open();
     if (bytesPerRow)
-        *bytesPerRow = (mallinfo2().uordblks - before) / static_cast<size_t>(q.RecordCount());
+        *bytesPerRow = (heapBytes() - before) / static_cast<size_t>(q.RecordCount());
     std::vector<talix::db::Field *> f;
     for (int i = 0; i < q.FieldCount(); ++i)
         f.push_back(q.Fields(i));

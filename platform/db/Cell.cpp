@@ -13,18 +13,17 @@ constexpr size_t kFirstBlock = 4 * 1024;
 constexpr size_t kLargestBlock = 64 * 1024;
 } // namespace
 
-void *CellStore::newBlock(size_t size, std::vector<Block> &blocks)
+void *CellStore::newBlock(size_t size)
 {
-    const size_t grown = blocks.empty() ? kFirstBlock : std::min(blocks.back().capacity * 2, kLargestBlock);
+    const size_t grown = m_blocks.empty() ? kFirstBlock : std::min(m_blocks.back().capacity * 2, kLargestBlock);
     const size_t capacity = std::max(size, grown);
-    blocks.push_back({std::make_unique_for_overwrite<char[]>(capacity), size, capacity});
-    return blocks.back().data.get();
+    m_blocks.push_back({std::make_unique_for_overwrite<char[]>(capacity), size, capacity});
+    return m_blocks.back().data.get();
 }
 
 void CellStore::clear()
 {
-    m_cellBlocks.clear();
-    m_byteBlocks.clear();
+    m_blocks.clear();
 }
 
 QVariant cellValue(const Cell &cell, FieldType type)

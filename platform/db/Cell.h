@@ -13,7 +13,9 @@
 
 namespace talix::db {
 
-struct Cell {
+// Packed: 13 bytes instead of 16. A large result is mostly cells, and writing
+// fresh memory is what storing rows costs most.
+struct __attribute__((packed)) Cell {
     enum Kind : quint8 { Null, Int, Real, Text, Date, Blob };
     Kind kind = Null;
     quint32 size = 0;  // bytes of Text and Blob
@@ -24,7 +26,9 @@ struct Cell {
     } v{0};
 };
 
-// Owns the cells and bytes of a dataset's rows; everything goes at once.
+// Owns the cells and bytes of a dataset's rows; everything goes at once. One
+// run of blocks for both: a row's text lies right after its cells, so rows are
+// written and read back as one stream.
 class CellStore {
 public:
     CellStore() = default;
@@ -33,16 +37,21 @@ public:
 
     Cell *allocateCells(size_t count)  // Null cells
     {
-        auto *cells = static_cast<Cell *>(allocate(count * sizeof(Cell), alignof(Cell), m_cellBlocks));
+        Cell *cells = allocateUnsetCells(count);
         for (size_t i = 0; i < count; ++i)
             new (cells + i) Cell();
         return cells;
+    }
+    // Cells the caller writes whole before any read: rows being read are written once, not twice.
+    Cell *allocateUnsetCells(size_t count)
+    {
+        return static_cast<Cell *>(allocate(count * sizeof(Cell), alignof(Cell)));
     }
     const char *copyBytes(const char *data, size_t size)
     {
         if (size == 0)
             return nullptr;
-        auto *bytes = static_cast<char *>(allocate(size, 1, m_byteBlocks));
+        auto *bytes = static_cast<char *>(allocate(size, 1));
         std::memcpy(bytes, data, size);
         return bytes;
     }
@@ -55,22 +64,21 @@ private:
         size_t capacity = 0;
     };
     // Inline: it runs for every row and every text read.
-    void *allocate(size_t size, size_t alignment, std::vector<Block> &blocks)
+    void *allocate(size_t size, size_t alignment)
     {
-        if (!blocks.empty()) {
-            Block &b = blocks.back();
+        if (!m_blocks.empty()) {
+            Block &b = m_blocks.back();
             const size_t start = (b.used + alignment - 1) & ~(alignment - 1);
             if (start + size <= b.capacity) {
                 b.used = start + size;
                 return b.data.get() + start;
             }
         }
-        return newBlock(size, blocks);
+        return newBlock(size);
     }
-    void *newBlock(size_t size, std::vector<Block> &blocks);
+    void *newBlock(size_t size);
 
-    std::vector<Block> m_cellBlocks;
-    std::vector<Block> m_byteBlocks;
+    std::vector<Block> m_blocks;
 };
 
 // The cell's value as a QVariant of the field type's kind (QString, qint64,

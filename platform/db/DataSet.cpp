@@ -48,17 +48,19 @@ void DataSet::Open()
     m_store.clear();
     try {
         openCursor();
+        const int columns = FieldCount();
         // Calculated fields come after the columns, as declared.
         for (const Declaration &d : m_declarations)
             if (d.calculated && !FindField(d.name))
                 addField(d.name, d.type);
-        const auto width = static_cast<size_t>(FieldCount());
-        m_records.reserve(1024);
+        const int width = FieldCount();
         while (nextRow()) {
             Row row;
-            row.cells = m_store.allocateCells(width);
+            row.cells = m_store.allocateUnsetCells(static_cast<size_t>(width));
             row.id = m_nextId++;
             readRow(row.cells);
+            for (int c = columns; c < width; ++c)
+                row.cells[c] = Cell();
             m_records.push_back(std::move(row));
         }
         rowsRead();
@@ -82,7 +84,7 @@ void DataSet::finishOpen()
         for (Row &row : m_records)
             calculate(row);
     m_state = DataSetState::Browse;
-    m_current = m_records.empty() ? -1 : 0;
+    setCurrent(m_records.empty() ? -1 : 0);
     m_bof = true;
     m_eof = m_records.empty();
     m_modified = false;
@@ -100,7 +102,7 @@ void DataSet::Close()
     m_store.clear();
     m_editBuffer.clear();
     m_state = DataSetState::Inactive;
-    m_current = -1;
+    setCurrent(-1);
     m_eof = m_bof = true;
     m_modified = false;
     closeCursor();
@@ -323,12 +325,25 @@ void DataSet::checkNotEmpty() const
 void DataSet::moveTo(int row)
 {
     fire(BeforeScroll);
-    m_current = row;
-    // Reading a whole result row by row must not pay for telling nobody.
-    static const QMetaMethod scrolledSignal = QMetaMethod::fromSignal(&DataSet::scrolled);
-    if (!ControlsDisabled() && isSignalConnected(scrolledSignal))
+    setCurrent(row);
+    // Reading a whole result row by row must not pay for telling nobody (nor
+    // for asking under Qt's lock whether anybody listens).
+    if (m_scrollHeard && !ControlsDisabled())
         Q_EMIT scrolled();
     fire(AfterScroll);
+}
+
+void DataSet::setCurrent(int row)
+{
+    m_current = row;
+    m_currentCells = row >= 0 ? m_records[static_cast<size_t>(row)].cells : nullptr;
+}
+
+void DataSet::connectNotify(const QMetaMethod &signal)
+{
+    // Never cleared: a scroll told to nobody after a disconnection costs little.
+    if (signal == QMetaMethod::fromSignal(&DataSet::scrolled))
+        m_scrollHeard = true;
 }
 
 void DataSet::First()
@@ -515,7 +530,7 @@ void DataSet::beginInsert(int position)
     fire(BeforeInsert);
     fire(BeforeScroll);
     m_records.insert(m_records.begin() + position, newRow());
-    m_current = position;
+    setCurrent(position);
     m_editBuffer.assign(static_cast<size_t>(FieldCount()), QVariant());
     for (auto &f : m_fields)
         f->m_modified = false;
@@ -610,7 +625,7 @@ void DataSet::Cancel()
     fire(BeforeCancel);
     if (m_state == DataSetState::Insert) {
         m_records.erase(m_records.begin() + m_current);
-        m_current = std::min(m_current, RecordCount() - 1);
+        setCurrent(std::min(m_current, RecordCount() - 1));
         m_eof = m_records.empty();
     }
     m_editBuffer.clear();
@@ -661,7 +676,7 @@ void DataSet::Delete()
         applyChange(UpdateKind::Delete, values, values);
     }
     m_records.erase(it);
-    m_current = std::min(m_current, RecordCount() - 1);
+    setCurrent(std::min(m_current, RecordCount() - 1));
     m_eof = m_records.empty();
     notifyChanged();
     fire(AfterDelete);
@@ -767,10 +782,11 @@ void DataSet::CancelUpdates()
     if (calcFieldCount() > 0)
         for (Row &r : m_records)
             calculate(r);
-    m_current = m_records.empty() ? -1 : 0;
+    int at = m_records.empty() ? -1 : 0;
     for (int i = 0; i < RecordCount(); ++i)
         if (m_records[static_cast<size_t>(i)].id == current)
-            m_current = i;
+            at = i;
+    setCurrent(at);
     m_eof = m_records.empty();
     notifyChanged();
 }

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -145,7 +146,8 @@ protected:
     virtual void openCursor() = 0;
     // Steps to the next row of the result; false at its end.
     virtual bool nextRow() = 0;
-    // Writes the current result row into the data cells (calculated ones follow).
+    // Writes the current result row into the column cells (the fields openCursor
+    // defined), each cell whole: they come unset. Calculated ones follow.
     virtual void readRow(Cell *cells) = 0;
     CellStore &cellStore() { return m_store; }
     // After the last row: a last look at what was read (types of untyped columns).
@@ -158,6 +160,7 @@ protected:
     virtual void beginApply() {}
     virtual void endApply(bool succeeded) { Q_UNUSED(succeeded); }
     virtual bool canWrite() const = 0;
+    void connectNotify(const QMetaMethod &signal) override;
 
     // For openCursor: the field of a column (kept from a declaration or an earlier opening).
     Field *addField(const QString &name, FieldType type);
@@ -174,7 +177,7 @@ private:
     {
         if (m_state != DataSetState::Browse || m_current < 0 || m_validating || index < 0 || index >= FieldCount())
             return nullptr;
-        return &m_records[static_cast<size_t>(m_current)].cells[index];
+        return &m_currentCells[index];
     }
     void setFieldValue(Field &field, const QVariant &value);
     QVariant fieldOldValue(int index) const;
@@ -188,6 +191,9 @@ private:
     void checkActive() const;
     void checkNotEmpty() const;
     void moveTo(int row);
+    // The only way the current row changes, and after any change to the rows:
+    // it keeps the current row's cells at hand for field reads.
+    void setCurrent(int row);
     void notifyChanged();
     void notifyState();
     void fire(const Event &event) { if (event) event(*this); }
@@ -205,7 +211,9 @@ private:
     std::vector<Declaration> m_declarations;
     std::vector<std::unique_ptr<Field>> m_fields;
     std::vector<std::unique_ptr<Field>> m_previousFields;  // reused by name while opening
-    std::vector<Row> m_records;
+    // Rows in fixed-size chunks: a large result grows without moving every row
+    // to new memory at each doubling.
+    std::deque<Row> m_records;
     std::vector<Row> m_deleted;
     std::vector<QVariant> m_editBuffer;
     QVariant *m_calcBuffer = nullptr;
@@ -214,11 +222,13 @@ private:
     QVariant m_validatingValue;
     DataSetState m_state = DataSetState::Inactive;
     int m_current = -1;
+    Cell *m_currentCells = nullptr;  // the cells of row m_current (see setCurrent)
     bool m_eof = true;
     bool m_bof = true;
     bool m_modified = false;
     bool m_cachedUpdates = false;
     int m_disableCount = 0;
+    bool m_scrollHeard = false;  // something was connected to scrolled()
     quint64 m_nextId = 1;
     quint64 m_nextSerial = 1;
 };

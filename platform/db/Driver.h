@@ -36,7 +36,8 @@ public:
     // The current row's value converted to the given field type.
     virtual QVariant value(int column, FieldType as) const = 0;
     // The current row's first `count` columns into cells, each as its field
-    // type wants it; text and blob bytes go into the store.
+    // type wants it and written whole (the cells may come unset); text and
+    // blob bytes go into the store.
     virtual void readCells(Cell *cells, const FieldType *types, int count, CellStore &store) const = 0;
 
     virtual qint64 rowsAffected() const = 0;

@@ -21,11 +21,83 @@ QString numberAsText(sqlite3_stmt *stmt, int column)
     return oracle::numberText(sqlite3_column_double(stmt, column));
 }
 
-void storeText(Cell &cell, const QByteArray &utf8, CellStore &store)
+Cell bytesCell(Cell::Kind kind, const void *data, int size, CellStore &store)
 {
-    cell.kind = Cell::Text;
-    cell.size = static_cast<quint32>(utf8.size());
-    cell.v.bytes = store.copyBytes(utf8.constData(), static_cast<size_t>(utf8.size()));
+    Cell cell;
+    cell.kind = kind;
+    cell.size = static_cast<quint32>(size);
+    cell.v.bytes = store.copyBytes(static_cast<const char *>(data), static_cast<size_t>(size));
+    return cell;
+}
+
+Cell numberCell(Cell::Kind kind, double d)
+{
+    Cell cell;
+    cell.kind = kind;
+    cell.v.d = d;
+    return cell;
+}
+
+Cell integerCell(qint64 i)
+{
+    Cell cell;
+    cell.kind = Cell::Int;
+    cell.v.i = i;
+    return cell;
+}
+
+// A whole cell (every member written) of the value as its field type wants it.
+Cell cellOf(sqlite3_value *value, FieldType type, CellStore &store)
+{
+    const int stored = sqlite3_value_type(value);
+    if (stored == SQLITE_NULL)
+        return {};
+    switch (type) {
+    case FieldType::Float:
+    case FieldType::DateTime: {
+        const Cell::Kind kind = type == FieldType::Float ? Cell::Real : Cell::Date;
+        // A number column holds integers and reals mixed (the engine keeps 2.0 as 2):
+        // the engine converts either without a branch of ours on each value.
+        if (stored == SQLITE_INTEGER || stored == SQLITE_FLOAT)
+            return numberCell(kind, sqlite3_value_double(value));
+        if (stored == SQLITE_BLOB)
+            return bytesCell(Cell::Blob, sqlite3_value_blob(value), sqlite3_value_bytes(value), store);
+        if (type == FieldType::Float)
+            break;
+        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+        const QDateTime dt = QDateTime::fromString(QString::fromUtf8(text, sqlite3_value_bytes(value)), Qt::ISODate);
+        return dt.isValid() ? numberCell(Cell::Date, dateTimeToDays(dt)) : Cell();
+    }
+    case FieldType::String:
+    case FieldType::Memo:
+        if (stored == SQLITE_INTEGER) {
+            const QByteArray number = QByteArray::number(sqlite3_value_int64(value));
+            return bytesCell(Cell::Text, number.constData(), static_cast<int>(number.size()), store);
+        }
+        if (stored == SQLITE_FLOAT) {
+            const QByteArray number = oracle::numberText(sqlite3_value_double(value)).toUtf8();
+            return bytesCell(Cell::Text, number.constData(), static_cast<int>(number.size()), store);
+        }
+        break;
+    case FieldType::Integer:
+    case FieldType::Boolean:
+        if (stored == SQLITE_INTEGER)
+            return integerCell(sqlite3_value_int64(value));
+        if (stored == SQLITE_FLOAT)
+            return integerCell(std::llround(sqlite3_value_double(value)));
+        break;
+    default:
+        if (stored == SQLITE_INTEGER)
+            return integerCell(sqlite3_value_int64(value));
+        if (stored == SQLITE_FLOAT)
+            return numberCell(Cell::Real, sqlite3_value_double(value));
+        break;
+    }
+    if (stored == SQLITE_BLOB)
+        return bytesCell(Cell::Blob, sqlite3_value_blob(value), sqlite3_value_bytes(value), store);
+    // Text: the pointer first, then the size, as the engine asks.
+    const unsigned char *text = sqlite3_value_text(value);
+    return bytesCell(Cell::Text, text, sqlite3_value_bytes(value), store);
 }
 
 class SqliteStatement final : public Statement {
@@ -190,65 +262,9 @@ public:
 
     void readCells(Cell *cells, const FieldType *types, int count, CellStore &store) const override
     {
-        for (int c = 0; c < count; ++c) {
-            Cell &cell = cells[c];
-            const FieldType type = types[c];
-            // One value object per column: cheaper than a sqlite3_column_* call per question.
-            sqlite3_value *value = sqlite3_column_value(m_stmt, c);
-            switch (sqlite3_value_type(value)) {
-            case SQLITE_INTEGER: {
-                const qint64 i = sqlite3_value_int64(value);
-                if (type == FieldType::Float || type == FieldType::DateTime) {
-                    cell.kind = type == FieldType::Float ? Cell::Real : Cell::Date;
-                    cell.v.d = static_cast<double>(i);
-                } else if (type == FieldType::String || type == FieldType::Memo) {
-                    storeText(cell, QByteArray::number(i), store);
-                } else {
-                    cell.kind = Cell::Int;
-                    cell.v.i = i;
-                }
-                break;
-            }
-            case SQLITE_FLOAT: {
-                const double d = sqlite3_value_double(value);
-                if (type == FieldType::Integer || type == FieldType::Boolean) {
-                    cell.kind = Cell::Int;
-                    cell.v.i = std::llround(d);
-                } else if (type == FieldType::String || type == FieldType::Memo) {
-                    storeText(cell, oracle::numberText(d).toUtf8(), store);
-                } else {
-                    cell.kind = type == FieldType::DateTime ? Cell::Date : Cell::Real;
-                    cell.v.d = d;
-                }
-                break;
-            }
-            case SQLITE_TEXT: {
-                const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
-                const int size = sqlite3_value_bytes(value);
-                if (type == FieldType::DateTime) {
-                    const QDateTime dt = QDateTime::fromString(QString::fromUtf8(text, size), Qt::ISODate);
-                    if (dt.isValid()) {
-                        cell.kind = Cell::Date;
-                        cell.v.d = dateTimeToDays(dt);
-                    }
-                } else {
-                    cell.kind = Cell::Text;
-                    cell.size = static_cast<quint32>(size);
-                    cell.v.bytes = store.copyBytes(text, static_cast<size_t>(size));
-                }
-                break;
-            }
-            case SQLITE_BLOB:
-                cell.kind = Cell::Blob;
-                cell.v.bytes = static_cast<const char *>(sqlite3_value_blob(value));
-                cell.size = static_cast<quint32>(sqlite3_value_bytes(value));
-                cell.v.bytes = store.copyBytes(cell.v.bytes, cell.size);
-                break;
-            default:
-                cell.kind = Cell::Null;
-                break;
-            }
-        }
+        // One value object per column: cheaper than a sqlite3_column_* call per question.
+        for (int c = 0; c < count; ++c)
+            cells[c] = cellOf(sqlite3_column_value(m_stmt, c), types[c], store);
     }
 
     qint64 rowsAffected() const override { return m_changes; }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using talix::db::Query;
 using talix::db::UpdateSQL;
@@ -124,6 +126,38 @@ TEST_F(CachedUpdates, CancelUpdatesRestoresEveryRow)
     for (q.First(); !q.Eof(); q.Next())
         names << q.FieldByName(u"NOME"_s)->AsString();
     EXPECT_EQ(names, (QStringList{u"um"_s, u"dois"_s, u"tres"_s}));
+}
+
+// Field reads keep following the current row when rows come and go around it.
+TEST_F(CachedUpdates, FieldsReadTheCurrentRowAfterEveryChangeToTheRows)
+{
+    const auto add = [](Query &q, int id, const QString &nome) {
+        q.FieldByName(u"ID"_s)->SetAsInteger(id);
+        q.FieldByName(u"NOME"_s)->SetAsString(nome);
+        q.Post();
+    };
+    const struct {
+        const char *what;
+        std::function<void(Query &)> steps;
+        QString current;
+    } cases[] = {
+        {"append", [&](Query &q) { q.Append(); add(q, 4, u"quatro"_s); }, u"quatro"_s},
+        {"insert before the second", [&](Query &q) { q.Next(); q.Insert(); add(q, 5, u"cinco"_s); }, u"cinco"_s},
+        {"insert cancelled", [](Query &q) { q.Next(); q.Insert(); q.Cancel(); }, u"dois"_s},
+        {"delete in the middle", [](Query &q) { q.Next(); q.Delete(); }, u"tres"_s},
+        {"delete the last", [](Query &q) { q.Last(); q.Delete(); }, u"dois"_s},
+        {"delete undone", [](Query &q) { q.Delete(); q.CancelUpdates(); }, u"dois"_s},
+        {"insert undone", [&](Query &q) { q.Insert(); add(q, 6, u"seis"_s); q.CancelUpdates(); }, u"um"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        q.Close();
+        q.Open();
+        c.steps(q);
+        const int nome = q.FieldByName(u"NOME"_s)->Index();
+        EXPECT_EQ(q.FieldByName(u"NOME"_s)->AsString(), c.current);
+        EXPECT_EQ(q.valueAt(q.RecNo() - 1, nome).toString(), c.current);
+    }
 }
 
 TEST_F(CachedUpdates, OldValueIsTheValueAsRead)

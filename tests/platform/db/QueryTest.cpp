@@ -230,6 +230,73 @@ TEST_F(QueryTest, CalculatedFieldsFollowTheRowAndItsEdits)
     EXPECT_DOUBLE_EQ(q.FieldByName(u"DOBRO"_s)->AsFloat(), 2.0);
 }
 
+TEST_F(QueryTest, CalculatedFieldsWithoutAHandlerReadNullOnEveryRow)
+{
+    db.exec(u"insert into \"TALIX_FIN.TITULO\" (ID, NOME, VALOR, VENC, QTD) with recursive n(i) as "
+            u"(select 4 union all select i + 1 from n where i < 3000) select i, 'n', i * 1.5, 46000, i from n"_s);
+    Query q(nullptr);
+    q.DeclareField(u"ROTULO"_s, FieldType::String, true);
+    q.DeclareField(u"DOBRO"_s, FieldType::Float, true);
+    // A wider result first, so that the rows land on memory that held values.
+    q.SQL().Add(u"select id, valor, venc, qtd, valor from talix_fin.titulo order by id"_s);
+    q.Open();
+    q.SQL().Clear();
+    q.SQL().Add(u"select id, nome from talix_fin.titulo order by id"_s);
+    q.Open();
+    int valued = 0;
+    for (int row = 0; row < q.RecordCount(); ++row)
+        for (const QString &name : {u"ROTULO"_s, u"DOBRO"_s})
+            valued += q.valueAt(row, q.FieldByName(name)->Index()).isNull() ? 0 : 1;
+    EXPECT_EQ(q.RecordCount(), 3000);
+    EXPECT_EQ(valued, 0);
+    EXPECT_EQ(q.FieldByName(u"NOME"_s)->AsString(), u"Alfa"_s);
+}
+
+// What the engine stores (integer, real, text, blob, null) read into each field type.
+TEST_F(QueryTest, EveryStoredKindReadsAsItsFieldType)
+{
+    const QDateTime noon(QDate(2025, 12, 9), QTime(12, 0), Qt::UTC);
+    const struct {
+        QString expression;
+        FieldType type;
+        QVariant expected;
+    } cases[] = {
+        {u"2"_s, FieldType::Float, 2.0},
+        {u"2.5"_s, FieldType::Float, 2.5},
+        {u"null"_s, FieldType::Float, QVariant()},
+        {u"3"_s, FieldType::Integer, qint64(3)},
+        {u"2.6"_s, FieldType::Integer, qint64(3)},
+        {u"null"_s, FieldType::Integer, QVariant()},
+        {u"46000"_s, FieldType::DateTime, QDateTime(QDate(2025, 12, 9), QTime(0, 0), Qt::UTC)},
+        {u"46000.5"_s, FieldType::DateTime, noon},
+        {u"'2025-12-09T12:00:00'"_s, FieldType::DateTime, noon},
+        {u"'não é data'"_s, FieldType::DateTime, QVariant()},
+        {u"7"_s, FieldType::String, u"7"_s},
+        {u"3.0"_s, FieldType::String, u"3"_s},
+        {u"'Comércio'"_s, FieldType::String, u"Comércio"_s},
+        {u"null"_s, FieldType::String, QVariant()},
+        {u"'12'"_s, FieldType::Float, u"12"_s},
+    };
+    QStringList columns;
+    Query q(nullptr);
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        columns << cases[i].expression + u" c"_s + QString::number(i);
+        q.DeclareField(u"C"_s + QString::number(i), cases[i].type);
+    }
+    q.SQL().Add(u"select "_s + columns.join(u", "_s) + u" from talix_fin.titulo where id = 1"_s);
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        SCOPED_TRACE(cases[i].expression.toStdString());
+        const QVariant value = q.Fields(i)->Value();
+        EXPECT_EQ(value.isNull(), cases[i].expected.isNull());
+        if (!cases[i].expected.isNull()) {
+            EXPECT_EQ(value.typeId(), cases[i].expected.typeId());
+            EXPECT_EQ(value, cases[i].expected);
+        }
+    }
+}
+
 TEST_F(QueryTest, FieldSettingsSurviveReopening)
 {
     auto q = open(u"select id, valor from talix_fin.titulo"_s);

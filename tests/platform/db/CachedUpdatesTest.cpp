@@ -131,23 +131,23 @@ TEST_F(CachedUpdates, CancelUpdatesRestoresEveryRow)
 // Field reads keep following the current row when rows come and go around it.
 TEST_F(CachedUpdates, FieldsReadTheCurrentRowAfterEveryChangeToTheRows)
 {
-    const auto add = [](Query &q, int id, const QString &nome) {
-        q.FieldByName(u"ID"_s)->SetAsInteger(id);
-        q.FieldByName(u"NOME"_s)->SetAsString(nome);
-        q.Post();
+    const auto add = [](Query &rows, int id, const QString &nome) {
+        rows.FieldByName(u"ID"_s)->SetAsInteger(id);
+        rows.FieldByName(u"NOME"_s)->SetAsString(nome);
+        rows.Post();
     };
     const struct {
         const char *what;
         std::function<void(Query &)> steps;
         QString current;
     } cases[] = {
-        {"append", [&](Query &q) { q.Append(); add(q, 4, u"quatro"_s); }, u"quatro"_s},
-        {"insert before the second", [&](Query &q) { q.Next(); q.Insert(); add(q, 5, u"cinco"_s); }, u"cinco"_s},
-        {"insert cancelled", [](Query &q) { q.Next(); q.Insert(); q.Cancel(); }, u"dois"_s},
-        {"delete in the middle", [](Query &q) { q.Next(); q.Delete(); }, u"tres"_s},
-        {"delete the last", [](Query &q) { q.Last(); q.Delete(); }, u"dois"_s},
-        {"delete undone", [](Query &q) { q.Delete(); q.CancelUpdates(); }, u"dois"_s},
-        {"insert undone", [&](Query &q) { q.Insert(); add(q, 6, u"seis"_s); q.CancelUpdates(); }, u"um"_s},
+        {"append", [&](Query &rows) { rows.Append(); add(rows, 4, u"quatro"_s); }, u"quatro"_s},
+        {"insert before the second", [&](Query &rows) { rows.Next(); rows.Insert(); add(rows, 5, u"cinco"_s); }, u"cinco"_s},
+        {"insert cancelled", [](Query &rows) { rows.Next(); rows.Insert(); rows.Cancel(); }, u"dois"_s},
+        {"delete in the middle", [](Query &rows) { rows.Next(); rows.Delete(); }, u"tres"_s},
+        {"delete the last", [](Query &rows) { rows.Last(); rows.Delete(); }, u"dois"_s},
+        {"delete undone", [](Query &rows) { rows.Delete(); rows.CancelUpdates(); }, u"dois"_s},
+        {"insert undone", [&](Query &rows) { rows.Insert(); add(rows, 6, u"seis"_s); rows.CancelUpdates(); }, u"um"_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,8 +2,6 @@
 
 #include "C_FiltroGlobal.h"
 #include "SqlClauses.h"
-#include "U_Listagem.h"
-#include "U_Preview.h"
 #include "db/Query.h"
 #include "db/UpdateSQL.h"
 #include "ui/Application.h"
@@ -87,17 +85,6 @@ void TF_EntryGrid2::filtra(const QString &condicaoExtra, bool oculto)
         }
     }
     MainTableFiltro->Open();
-}
-
-void TF_EntryGrid2::B_PrintClick()
-{
-    if (!Grid)
-        return;
-    TF_Listagem listing;
-    listing.CriaRelatorio(*Grid);
-    listing.SetTitulo(TituloListagem());
-    TF_Preview preview(this);
-    preview.Execute(listing.generate());
 }
 
 void TF_EntryGrid2::OnCliqueTitulo(const talix::ui::GridColumn &column)

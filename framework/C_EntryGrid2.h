@@ -40,7 +40,6 @@ public:
     void OnCliqueTitulo(const talix::ui::GridColumn &column);
 
     void B_FiltroClick() override;
-    void B_PrintClick() override;
 
 protected:
     void FormShow() override;

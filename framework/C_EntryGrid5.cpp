@@ -1,8 +1,6 @@
 #include "C_EntryGrid5.h"
 
 #include "C_FiltroGlobal2.h"
-#include "U_Listagem5.h"
-#include "U_Preview.h"
 #include "db/DataSource.h"
 #include "db/Query.h"
 #include "db/UpdateSQL.h"
@@ -104,17 +102,6 @@ void TF_EntryGrid5::B_FiltroClick()
     F_FiltroGlobal2->Filtro(*MainTable);
     if (F_FiltroGlobal2->OK)
         CopiaCriterios(*F_FiltroGlobal2->Q_Criterio, *Q_Criterio_Filtro2);
-}
-
-void TF_EntryGrid5::B_PrintClick()
-{
-    if (!Grid)
-        return;
-    TF_Listagem5 listing;
-    listing.CriaRelatorio(*Grid);
-    listing.SetTitulo(TituloListagem());
-    TF_Preview preview(this);
-    preview.Execute(listing.generate());
 }
 
 void TF_EntryGrid5::closeEvent(QCloseEvent *event)

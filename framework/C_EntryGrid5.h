@@ -50,7 +50,6 @@ public:
     virtual void B_LocalizaClick();
     // Filters MainTable through the criteria dialog, starting from the criteria of the last filter.
     void B_FiltroClick() override;
-    void B_PrintClick() override;
 
 protected:
     void FormShow() override;

@@ -1,5 +1,8 @@
 #include "EntryGridForm.h"
 
+#include "U_Listagem.h"
+#include "U_Listagem5.h"
+#include "U_Preview.h"
 #include "ui/Application.h"
 #include "ui/KeyPreview.h"
 #include "ui/PopupMenu.h"
@@ -74,6 +77,18 @@ QString EntryGridForm<Root, Generation>::TituloListagem() const
         return u"Listagem "_s + this->windowTitle();
     else
         return TF_Global_Form::tr("Listagem ") + this->windowTitle();
+}
+
+template <class Root, int Generation>
+void EntryGridForm<Root, Generation>::B_PrintClick()
+{
+    if (!Grid)
+        return;
+    std::conditional_t<Generation == 2, TF_Listagem, TF_Listagem5> listing;
+    listing.CriaRelatorio(*Grid);
+    listing.SetTitulo(TituloListagem());
+    TF_Preview preview(this);
+    preview.Execute(listing.generate());
 }
 
 template <class Root, int Generation>

@@ -44,7 +44,8 @@ public:
     virtual void B_AlteraClick() {}
     virtual void B_ExcluiClick() {}
     virtual void B_FiltroClick() {}
-    virtual void B_PrintClick() {}
+    // The grid as it is on the screen, in the preview.
+    virtual void B_PrintClick();
     void B_SairClick() override;
 
 protected:

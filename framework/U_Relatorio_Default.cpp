@@ -2,6 +2,8 @@
 
 #include "U_Datamodule_Library.h"
 #include "db/DateConv.h"
+#include "ui/DBGrid.h"
+#include "ui/GridColumn.h"
 
 using namespace Qt::StringLiterals;
 using talix::report::ReportElement;
@@ -65,6 +67,18 @@ void TF_Relatorio_Default::PreparaListagem()
         report.pageFooter.find(QString::fromLatin1(name))->font = talix::report::reportFont(10);
     report.columnHeader.height = 20;
     report.detail.height = 18;
+}
+
+void TF_Relatorio_Default::ColunasDaGrade(talix::ui::DBGrid &grid, const Alinhamento &alinhamento)
+{
+    report.dataSet = grid.dataSet();
+    if (!report.dataSet)
+        return;
+    for (int i = 0; i < grid.ColumnCount(); ++i) {
+        const talix::ui::GridColumn &column = grid.Column(i);
+        const auto [titulo, celula] = alinhamento(column);
+        AdicionaColuna(i, column.Caption(), column.FieldName(), column.Width(), titulo, celula);
+    }
 }
 
 void TF_Relatorio_Default::AdicionaColuna(int index, const QString &caption, const QString &fieldName, double width,

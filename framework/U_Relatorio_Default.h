@@ -7,6 +7,14 @@
 
 #include <QObject>
 
+#include <functional>
+#include <utility>
+
+namespace talix::ui {
+class DBGrid;
+class GridColumn;
+}
+
 class TF_Relatorio_Default : public QObject {
     Q_OBJECT
 public:
@@ -27,6 +35,10 @@ protected:
     // fit turns the page landscape; one that still does not fit is left out.
     void AdicionaColuna(int index, const QString &caption, const QString &fieldName, double width,
                         Qt::Alignment labelAlignment, Qt::Alignment textAlignment);
+    // One column per grid column over the grid's dataset (nothing without one),
+    // aligned as the listing says: title first, cells second.
+    using Alinhamento = std::function<std::pair<Qt::Alignment, Qt::Alignment>(const talix::ui::GridColumn &)>;
+    void ColunasDaGrade(talix::ui::DBGrid &grid, const Alinhamento &alinhamento);
 
 private:
     bool m_logoLoaded = false;

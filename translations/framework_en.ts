@@ -588,7 +588,7 @@
     </message>
     <message>
         <source>Não foi possível gravar o relatório em &quot;%1&quot;</source>
-        <translation>The report could not be saved in "%1"</translation>
+        <translation>The report could not be saved in &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

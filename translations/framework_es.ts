@@ -588,7 +588,7 @@
     </message>
     <message>
         <source>Não foi possível gravar o relatório em &quot;%1&quot;</source>
-        <translation>No fue posible grabar el informe en "%1"</translation>
+        <translation>No fue posible grabar el informe en &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

@@ -231,15 +231,20 @@ void runInTransaction(Database &database, const std::function<void()> &work,
         database.StartTransaction();
     try {
         work();
-    } catch (...) {
+        // A commit the engine refuses leaves the transaction open: it is rolled back too.
         if (database.InTransaction())
-            database.Rollback();
+            database.Commit();
+    } catch (...) {
+        try {
+            if (database.InTransaction())
+                database.Rollback();
+        } catch (...) {
+            // The first error is the one the user needs; the connection reports this one on its next use.
+        }
         if (afterRollback)
             afterRollback();
         throw;
     }
-    if (database.InTransaction())
-        database.Commit();
 }
 
 } // namespace talix::db

@@ -125,7 +125,9 @@ bool isSelfContainedExpression(const QString &sql)
                 return false;
             break;
         case SqlToken::Symbol:
-            if (t.text == u";"_s)
+            // The engine also quotes names in brackets and backticks, which this
+            // tokenizer does not read as quotes: what they enclose would go unseen.
+            if (t.text == u";"_s || t.text == u"["_s || t.text == u"]"_s || t.text == u"`"_s)
                 return false;
             if (t.text == u"("_s)
                 ++depth;

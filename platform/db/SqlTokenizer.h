@@ -27,8 +27,8 @@ QStringList sqlParameterNames(const QString &sql);
 
 // True when the text is one expression that cannot reach beyond the clause it
 // is put into: parentheses balanced, every string and quoted name closed, no
-// comment, no statement separator, and no set operator or clause keyword
-// outside parentheses. A condition written by a user can then only narrow the
+// comment, no statement separator, no bracket or backtick quoting, and no set
+// operator or clause keyword outside parentheses. A condition written by a user can then only narrow the
 // rows of the query it is added to.
 bool isSelfContainedExpression(const QString &sql);
 

@@ -221,6 +221,7 @@ TEST_F(EntryGrid2, ConditionsThatFailOrReachBeyondTheListAreRefused)
         u"1 = 1 -- and the rest"_s,                                              // cuts off what follows
         u"codigo_cliente = 1; delete talix_fin.cliente"_s,                       // a second statement
         u"razao_social = 'open"_s,                                               // an unclosed literal
+        u"cast(0 as [']) ) union select username, 0, 0 from talix.usuario --'])"_s,  // quoting the engine hides
     };
     for (const QString &condition : conditions) {
         SCOPED_TRACE(condition.toStdString());

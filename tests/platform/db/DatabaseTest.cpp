@@ -102,6 +102,17 @@ TEST(DatabaseTest, SavesRunInOneTransactionThatFailuresRollBack)
     talix::db::runInTransaction(db.database, [&] { insert(5); });
     EXPECT_FALSE(db.database.InTransaction());
     EXPECT_EQ(db.scalar(u"select count(*) from t"_s).toInt(), 4);
+
+    // A commit the engine refuses (a key checked at the end) is rolled back like any failure.
+    db.exec(u"create table parent(id number primary key);"
+            u"create table child(parent_id number references parent(id) deferrable initially deferred)"_s);
+    recovered = 0;
+    EXPECT_THROW(talix::db::runInTransaction(
+                     db.database, [&] { db.database.execute(u"insert into child values (99)"_s); }, [&] { ++recovered; }),
+                 talix::Error);
+    EXPECT_EQ(recovered, 1);
+    EXPECT_FALSE(db.database.InTransaction());
+    EXPECT_EQ(db.scalar(u"select count(*) from child"_s).toInt(), 0);
 }
 
 TEST(DatabaseTest, BlocksRunRoutinesAndTheirCommitActsOnTheSession)

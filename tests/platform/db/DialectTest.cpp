@@ -1,4 +1,5 @@
 #include "db/OracleDialect.h"
+#include "db/SqlTokenizer.h"
 #include "support/TestDatabase.h"
 
 #include "Errors.h"
@@ -123,3 +124,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{"n - 2 || 'x'", u"8x"_s}));         // || shares + - precedence
 
 } // namespace
+
+// A condition a user writes may only narrow the query it is put into.
+TEST(Dialect, ASelfContainedExpressionCannotReachBeyondItsClause)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {"codigo = 1 and nome like 'd''Ouro%'", true},
+        {"codigo in (select codigo from t union select 2 from dual)", true},  // inside parentheses
+        {"\"Razão Social\" = 'x'", true},
+        {"1 = 1) X union select * from t where (1 = 1", false},
+        {"1 = 1 -- the rest", false},
+        {"1 = 1 /* closed */", false},
+        {"nome = 'open", false},
+        {"\"open = 1", false},
+        {"codigo = 1; delete t", false},
+        {"(codigo = 1", false},
+        {"codigo = 1 order by 1", false},
+        {"codigo = 1 limit 1", false},
+        {"cast(0 as [']) ) union select p from secrets --'])", false},  // bracket quoting hides the string
+        {"cast(0 as `'`) ) union select p from secrets --'`)", false},    // and so does a backtick
+    };
+    for (const auto &[text, expected] : cases)
+        EXPECT_EQ(talix::db::isSelfContainedExpression(QString::fromUtf8(text)), expected) << text;
+}

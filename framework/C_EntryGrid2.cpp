@@ -78,12 +78,7 @@ void TF_EntryGrid2::filtra(const QString &condicaoExtra, bool oculto)
     talix::ui::WaitCursor wait;
     MainTableFiltro->Close();
     MainTableFiltro->SQL().SetText(novo);
-    for (const ParametroFiltro &p : dialog.ParametersValues) {
-        if (talix::db::Param *param = MainTableFiltro->Params().FindParam(p.name)) {
-            param->SetDataType(p.dataType);
-            param->SetValue(p.value);
-        }
-    }
+    AplicaParametros(*MainTableFiltro, dialog.ParametersValues);
     MainTableFiltro->Open();
 }
 

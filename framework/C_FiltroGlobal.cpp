@@ -181,11 +181,8 @@ void TF_FiltroGlobal::Retranslate()
 QString TF_FiltroGlobal::Filtro(talix::db::Query &MainTable, bool Oculto)
 {
     MTable = &MainTable;
-    const talix::db::Params &params = MTable->Params();
-    ParametersCount = params.Count();
-    ParametersValues.clear();
-    for (int i = 0; i < params.Count(); ++i)
-        ParametersValues.push_back({params[i]->Value(), params[i]->Name(), params[i]->DataType()});
+    ParametersValues = ParametrosDe(*MTable);
+    ParametersCount = static_cast<int>(ParametersValues.size());
 
     const QStringList chosen = [this] {
         QStringList names;
@@ -372,12 +369,7 @@ bool TF_FiltroGlobal::testa(const QString &sql)
             throw talix::Error(tr("O critério deve ser uma condição sobre os campos da lista."));
         Query1->Close();
         Query1->SQL().SetText(sql);
-        for (const ParametroFiltro &p : ParametersValues) {
-            if (talix::db::Param *param = Query1->Params().FindParam(p.name)) {
-                param->SetDataType(p.dataType);
-                param->SetValue(p.value);
-            }
-        }
+        AplicaParametros(*Query1, ParametersValues);
         Query1->Open();
         Query1->Close();
         return true;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "C_Filter.h"
+#include "SqlClauses.h"
 #include "db/FieldType.h"
 
 #include <QVariant>
@@ -22,13 +23,6 @@ class QTabWidget;
 namespace talix::db {
 class Query;
 }
-
-// A parameter of the filtered query: its value, name and data type.
-struct ParametroFiltro {
-    QVariant value;
-    QString name;
-    talix::db::FieldType dataType = talix::db::FieldType::Unknown;
-};
 
 class TF_FiltroGlobal : public TFilter {
     Q_OBJECT

@@ -300,32 +300,13 @@ void TF_FiltroGlobal2::OPERADORChange()
         Q_Criterio->FieldByName(kValor2)->Clear();
 }
 
-void TF_FiltroGlobal2::RestauraParametros(talix::db::Query &query) const
-{
-    for (int i = 0; i < ParametersValues.size(); ++i) {
-        if (talix::db::Param *p = query.Params().FindParam(m_nomesParametros.at(i))) {
-            p->SetDataType(m_tiposParametros.at(static_cast<size_t>(i)));
-            p->SetValue(ParametersValues.at(i));
-        }
-    }
-}
-
 void TF_FiltroGlobal2::Filtro(talix::db::Query &MTable)
 {
     const QStringList colunas = MTable.fieldNames();
     DBCtrlGrid1->ColumnByName(u"CAMPO"_s)->SetPickList(colunas);
     CampoDefault = colunas.value(0);
-    for (int i = 0; i < MTable.Params().Count(); ++i) {
-        const talix::db::Param *p = MTable.Params().Items(i);
-        ParametersValues << p->Value();
-        m_nomesParametros << p->Name();
-        m_tiposParametros.push_back(p->DataType());
-    }
-    const auto esquece = qScopeGuard([this] {
-        ParametersValues.clear();
-        m_nomesParametros.clear();
-        m_tiposParametros.clear();
-    });
+    ParametersValues = ParametrosDe(MTable);
+    const auto esquece = qScopeGuard([this] { ParametersValues.clear(); });
 
     QStringList linhas = MTable.SQL().lines();
     if (!Q_Criterio->Active())
@@ -371,7 +352,7 @@ void TF_FiltroGlobal2::Filtro(talix::db::Query &MTable)
         QryTeste->SQL().SetLines(linhas + condicao.linhas
                                  + QStringList{condicao.vazia() ? u"WHERE 1 = 0"_s : u"AND 1 = 0"_s});
         try {
-            RestauraParametros(*QryTeste);
+            AplicaParametros(*QryTeste, ParametersValues);
             ligaValores(*QryTeste, condicao.valores);
             QryTeste->Open();
             QryTeste->Close();
@@ -387,7 +368,7 @@ void TF_FiltroGlobal2::Filtro(talix::db::Query &MTable)
 
     MTable.Close();
     MTable.SQL().SetLines(linhas + condicao.linhas + ordenacao);
-    RestauraParametros(MTable);
+    AplicaParametros(MTable, ParametersValues);
     ligaValores(MTable, condicao.valores);
     MTable.Open();
     OK = true;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "C_Filter.h"
+#include "SqlClauses.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -43,7 +44,7 @@ class TF_FiltroGlobal2 : public TFilter5 {
 public:
     explicit TF_FiltroGlobal2(QWidget *owner = nullptr);
 
-    QVariantList ParametersValues;  // of the filtered query, by position, while Filtro runs
+    std::vector<ParametroFiltro> ParametersValues;  // of the filtered query, by position, while Filtro runs
     QString CampoDefault;           // the filtered query's first column
     bool OK = false;                // the filter was applied
 
@@ -67,8 +68,5 @@ private:
     void Q_CriterioNewRecord();
     void OPERADORChange();
     // The kept values of MTable's own parameters go back into query by name.
-    void RestauraParametros(talix::db::Query &query) const;
 
-    QStringList m_nomesParametros;  // of ParametersValues, by position
-    std::vector<talix::db::FieldType> m_tiposParametros;
 };

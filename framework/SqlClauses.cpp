@@ -58,3 +58,23 @@ QString OrdenaSubconsulta(talix::db::Query &query, const QString &fieldName, Sor
     query.Open();
     return column;
 }
+
+std::vector<ParametroFiltro> ParametrosDe(const talix::db::Query &query)
+{
+    std::vector<ParametroFiltro> parametros;
+    for (int i = 0; i < query.Params().Count(); ++i) {
+        const talix::db::Param *p = query.Params()[i];
+        parametros.push_back({p->Value(), p->Name(), p->DataType()});
+    }
+    return parametros;
+}
+
+void AplicaParametros(talix::db::Query &query, const std::vector<ParametroFiltro> &parametros)
+{
+    for (const ParametroFiltro &p : parametros) {
+        if (talix::db::Param *param = query.Params().FindParam(p.name)) {
+            param->SetDataType(p.dataType);
+            param->SetValue(p.value);
+        }
+    }
+}

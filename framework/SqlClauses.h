@@ -3,7 +3,12 @@
 // both can be replaced line by line without parsing the caller's SQL.
 #pragma once
 
+#include "db/FieldType.h"
+
 #include <QString>
+#include <QVariant>
+
+#include <vector>
 #include <QStringList>
 
 namespace talix::db {
@@ -34,3 +39,14 @@ void OrdenaPorTitulo(talix::db::Query &query, const QString &fieldName, const QS
 // ascending; otherwise the sort has no direction. Returns the quoted column.
 enum class SortDirection { None, Alternating };
 QString OrdenaSubconsulta(talix::db::Query &query, const QString &fieldName, SortDirection direction);
+
+// A parameter of a filtered query as the filters keep it while they rewrite
+// its SQL: value, name and data type, in the query's order.
+struct ParametroFiltro {
+    QVariant value;
+    QString name;
+    talix::db::FieldType dataType = talix::db::FieldType::Unknown;
+};
+std::vector<ParametroFiltro> ParametrosDe(const talix::db::Query &query);
+// Gives each parameter of the query with one of these names its type and value.
+void AplicaParametros(talix::db::Query &query, const std::vector<ParametroFiltro> &parametros);

@@ -3,6 +3,7 @@
 #include "ui/DBControls.h"
 #include "ui/DBGrid.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -264,3 +265,31 @@ TEST_F(Grid, AGridOutlivesItsDataset)
 }
 
 } // namespace
+
+TEST_F(Grid, APickListColumnOffersItsItemsAndARowCanKeepACellReadOnly)
+{
+    grid->SetReadOnly(false);
+    column("colPedido").SetPickList({u"10/3"_s, u"20/7"_s, u"30/9"_s});
+    // A value column takes input only on rows with an invoice.
+    grid->OnCellReadOnly = [](const ui::GridCell &cell) {
+        return cell.column().FieldName() == u"VALOR"_s && cell.value(u"NOTA"_s).toInt() == 0;
+    };
+    const int valor = column("colValor").Index();
+    const auto editable = [&](int row, int col) {
+        return view().model()->index(row, col).flags().testFlag(Qt::ItemIsEditable);
+    };
+    EXPECT_TRUE(editable(0, valor));
+    EXPECT_FALSE(editable(1, valor));
+    EXPECT_TRUE(grid->CellReadOnly(1, column("colValor")));
+
+    const QModelIndex pedido = view().model()->index(0, column("colPedido").Index());
+    view().setCurrentIndex(pedido);
+    view().edit(pedido);
+    auto *combo = qobject_cast<QComboBox *>(view().indexWidget(pedido));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 3);
+    combo->setCurrentIndex(combo->findText(u"30/9"_s));
+    Q_EMIT combo->activated(combo->currentIndex());
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_EQ(query->FieldByName(u"PEDIDO"_s)->AsString(), u"30/9"_s);
+}

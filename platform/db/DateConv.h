@@ -6,8 +6,8 @@
 #include <QDateTime>
 
 // Date-times here are naive wall-clock values, as the database keeps them: they
-// carry Qt::UTC as their time spec only so that no time-zone rule shifts them (and so
-// that building one costs no time-zone lookup). Compare them with naiveNow(),
+// are marked Qt::UTC only so that no time-zone rule shifts them (and so that
+// building one costs no time-zone lookup). Compare them with naiveNow(),
 // never with QDateTime::currentDateTime().
 
 namespace talix::db {

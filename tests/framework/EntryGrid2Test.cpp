@@ -5,6 +5,7 @@
 
 #include "db/DataSource.h"
 #include "db/UpdateSQL.h"
+#include "support/PdfText.h"
 #include "support/DialogRecorder.h"
 #include "support/ModalDriver.h"
 #include "support/TalixDatabaseFixture.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -322,10 +322,7 @@ TEST_F(EntryGrid2, ThePrintedListCanBeSavedAsPdf)
     EXPECT_EQ(dialogs.last().kind, talix::test::DialogRecord::Kind::SaveFile);
     EXPECT_EQ(dialogs.last().text, u"Listagem Clientes.pdf"_s);  // the suggested name
     EXPECT_FALSE(QFile::exists(pdf));
-    QProcess pdftotext;
-    pdftotext.start(u"pdftotext"_s, {pdf + u".pdf"_s, u"-"_s});
-    ASSERT_TRUE(pdftotext.waitForFinished(30000));
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QString text = talix::test::pdfText(pdf + u".pdf"_s);
     EXPECT_TRUE(text.contains(u"Listagem Clientes"_s));
     EXPECT_TRUE(text.contains(u"Pão d'Ouro"_s));
 }
@@ -348,10 +345,7 @@ TEST_F(EntryGrid2, AWideGridPrintsLandscapeWithoutTheColumnsThatDoNotFit)
     QTemporaryDir dir;
     const QString pdf = dir.filePath(u"listagem.pdf"_s);
     ASSERT_TRUE(listing.generate().saveAsPdf(pdf));
-    QProcess pdftotext;
-    pdftotext.start(u"pdftotext"_s, {pdf, u"-"_s});
-    ASSERT_TRUE(pdftotext.waitForFinished(30000));
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QString text = talix::test::pdfText(pdf);
     for (const QString &shown : {u"Listagem Clientes"_s, u"Cadastro"_s, u"Pão d'Ouro"_s, u"Emissão:"_s})
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString();
     EXPECT_FALSE(text.contains(u"Sobra"_s));

@@ -1,6 +1,7 @@
 #include "U_Erro.h"
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 
+#include "support/PdfText.h"
 #include "support/DialogRecorder.h"
 #include "support/ModalDriver.h"
 #include "support/TalixDatabaseFixture.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -109,10 +109,7 @@ TEST(InconsistencyReport, PrintsCompanyPeriodAndTheWholeDescription)
     qputenv("TALIX_PRINT_TO_PDF", pdf.toUtf8());
     list.B_Imprime->click();
     qunsetenv("TALIX_PRINT_TO_PDF");
-    QProcess text;
-    text.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    const QString printed = talix::test::pdfText(pdf);
     EXPECT_TRUE(printed.contains(u"Relação Inconsistências Contabilização"_s));
     EXPECT_TRUE(printed.contains(u"EMPRESA UM"_s));
     EXPECT_TRUE(printed.contains(u"15/12/2026 a 15/12/2026"_s));

@@ -1,9 +1,9 @@
 #include "report/BandedReport.h"
+#include "support/PdfText.h"
 #include "support/TestDatabase.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -96,10 +96,7 @@ TEST_F(Listing, SavedAsPdfWithItsTexts)
     const QString pdf = dir.filePath(u"listagem.pdf"_s);
     const auto doc = report.generate(QDateTime(QDate(2026, 12, 15), QTime(9, 30), Qt::UTC));
     ASSERT_TRUE(doc.saveAsPdf(pdf));
-    QProcess pdftotext;
-    pdftotext.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
-    ASSERT_TRUE(pdftotext.waitForFinished(30000));
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QString text = talix::test::pdfText(pdf);
     EXPECT_TRUE(text.contains(u"Listagem de clientes"_s));
     EXPECT_TRUE(text.contains(u"Cliente 120"_s));
     EXPECT_TRUE(text.contains(u"Emissão:"_s));

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QStyle>
 
 namespace talix::ui {
 
@@ -106,14 +105,12 @@ private:
 };
 
 DBCalcEdit::DBCalcEdit(QWidget *parent)
-    : QLineEdit(parent), DataControl(static_cast<QLineEdit &>(*this)),
+    : DBLineEdit(parent),
       m_calculator(new Calculator([this](double v) { takeResult(v); }))
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9.,]*")), this));
-    m_button = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
-    connect(m_button, &QAction::triggered, this, [this] { DropDown(); });
-    connect(this, &QLineEdit::textEdited, this, [this] { userChanged(false); });
+    AddDropDownButton([this] { DropDown(); });
 }
 
 DBCalcEdit::~DBCalcEdit()
@@ -164,17 +161,6 @@ void DBCalcEdit::showValue(const db::Field *field, bool editing)
         setText(editing ? field->Text() : field->DisplayText());
     else if (dataSource())
         clear();
-}
-
-void DBCalcEdit::storeValue(db::Field &field)
-{
-    field.SetText(text());
-}
-
-void DBCalcEdit::readOnlyChanged(bool readOnly)
-{
-    setReadOnly(readOnly);
-    m_button->setEnabled(!readOnly);
 }
 
 } // namespace talix::ui

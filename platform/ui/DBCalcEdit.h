@@ -2,7 +2,7 @@
 // "=" goes into the edit. Shows the field's display text until it gets the focus.
 #pragma once
 
-#include "ui/DataControl.h"
+#include "ui/DBLineEdit.h"
 
 #include <QLineEdit>
 
@@ -12,7 +12,7 @@ namespace talix::ui {
 
 class Calculator;
 
-class DBCalcEdit final : public QLineEdit, public DataControl {
+class DBCalcEdit final : public DBLineEdit {
     Q_OBJECT
 public:
     explicit DBCalcEdit(QWidget *parent = nullptr);
@@ -29,16 +29,11 @@ public:
 
 protected:
     void showValue(const db::Field *field, bool editing) override;
-    void storeValue(db::Field &field) override;
-    void readOnlyChanged(bool readOnly) override;
-    bool blocksInputWhenReadOnly() const override { return false; }
-    void afterReset() override { selectAll(); }
 
 private:
     void takeResult(double value);
 
     Calculator *m_calculator;
-    QAction *m_button;
 };
 
 } // namespace talix::ui

@@ -14,11 +14,6 @@ namespace talix::ui {
 
 // ---- DBEdit
 
-DBEdit::DBEdit(QWidget *parent) : QLineEdit(parent), DataControl(static_cast<QLineEdit &>(*this))
-{
-    connect(this, &QLineEdit::textEdited, this, [this] { userChanged(false); });
-}
-
 void DBEdit::showValue(const db::Field *field, bool editing)
 {
     if (!field) {
@@ -29,16 +24,6 @@ void DBEdit::showValue(const db::Field *field, bool editing)
     setMaxLength(field->Size > 0 ? field->Size : 32767);
     setAlignment(field->Alignment);
     setText(editing ? field->Text() : field->DisplayText());
-}
-
-void DBEdit::storeValue(db::Field &field)
-{
-    field.SetText(text());
-}
-
-void DBEdit::readOnlyChanged(bool readOnly)
-{
-    setReadOnly(readOnly);
 }
 
 // ---- DBText

@@ -3,6 +3,7 @@
 // does all formatting (Text to edit, DisplayText to show).
 #pragma once
 
+#include "ui/DBLineEdit.h"
 #include "ui/DataControl.h"
 
 #include <QCheckBox>
@@ -18,17 +19,13 @@ class QGridLayout;
 
 namespace talix::ui {
 
-class DBEdit final : public QLineEdit, public DataControl {
+class DBEdit final : public DBLineEdit {
     Q_OBJECT
 public:
-    explicit DBEdit(QWidget *parent = nullptr);
+    explicit DBEdit(QWidget *parent = nullptr) : DBLineEdit(parent) {}
 
 protected:
     void showValue(const db::Field *field, bool editing) override;
-    void storeValue(db::Field &field) override;
-    void readOnlyChanged(bool readOnly) override;
-    bool blocksInputWhenReadOnly() const override { return false; }
-    void afterReset() override { selectAll(); }
 };
 
 // A label that shows a field's display text.

@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QCoreApplication>
-#include <QStyle>
 
 namespace talix::ui {
 
@@ -37,14 +36,12 @@ protected:
 } // namespace
 
 DBDateEdit::DBDateEdit(QWidget *parent)
-    : QLineEdit(parent), DataControl(static_cast<QLineEdit &>(*this)), m_calendar(new CalendarPopup)
+    : DBLineEdit(parent), m_calendar(new CalendarPopup)
 {
     setInputMask(QStringLiteral("99/99/9999;_"));
     m_calendar->setWindowFlags(Qt::Popup);
     m_calendar->setGridVisible(true);
-    m_button = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
-    connect(m_button, &QAction::triggered, this, [this] { DropDown(); });
-    connect(this, &QLineEdit::textEdited, this, [this] { userChanged(false); });
+    AddDropDownButton([this] { DropDown(); });
     connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate d) { pick(d); });
     connect(m_calendar, &QCalendarWidget::activated, this, [this](QDate d) { pick(d); });
     static_cast<CalendarPopup *>(m_calendar)->closed = [this] {
@@ -130,10 +127,5 @@ void DBDateEdit::storeValue(db::Field &field)
     field.SetValue(date);
 }
 
-void DBDateEdit::readOnlyChanged(bool readOnly)
-{
-    setReadOnly(readOnly);
-    m_button->setEnabled(!readOnly);
-}
 
 } // namespace talix::ui

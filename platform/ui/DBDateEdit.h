@@ -2,7 +2,7 @@
 // that drops down from its button. Empty is a valid (null) date.
 #pragma once
 
-#include "ui/DataControl.h"
+#include "ui/DBLineEdit.h"
 
 #include <QDate>
 #include <QLineEdit>
@@ -11,7 +11,7 @@ class QCalendarWidget;
 
 namespace talix::ui {
 
-class DBDateEdit final : public QLineEdit, public DataControl {
+class DBDateEdit final : public DBLineEdit {
     Q_OBJECT
 public:
     explicit DBDateEdit(QWidget *parent = nullptr);
@@ -33,15 +33,11 @@ public:
 protected:
     void showValue(const db::Field *field, bool editing) override;
     void storeValue(db::Field &field) override;
-    void readOnlyChanged(bool readOnly) override;
-    bool blocksInputWhenReadOnly() const override { return false; }
-    void afterReset() override { selectAll(); }
 
 private:
     void pick(const QDate &date);
 
     QCalendarWidget *m_calendar;
-    QAction *m_button;
 };
 
 } // namespace talix::ui

@@ -1,0 +1,33 @@
+#include "ui/DBLineEdit.h"
+
+#include "db/Field.h"
+
+#include <QAction>
+#include <QStyle>
+
+namespace talix::ui {
+
+DBLineEdit::DBLineEdit(QWidget *parent) : QLineEdit(parent), DataControl(static_cast<QLineEdit &>(*this))
+{
+    connect(this, &QLineEdit::textEdited, this, [this] { userChanged(false); });
+}
+
+void DBLineEdit::AddDropDownButton(const std::function<void()> &dropDown)
+{
+    m_dropDown = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    connect(m_dropDown, &QAction::triggered, this, dropDown);
+}
+
+void DBLineEdit::storeValue(db::Field &field)
+{
+    field.SetText(text());
+}
+
+void DBLineEdit::readOnlyChanged(bool readOnly)
+{
+    setReadOnly(readOnly);
+    if (m_dropDown)
+        m_dropDown->setEnabled(!readOnly);
+}
+
+} // namespace talix::ui

@@ -8,6 +8,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 
@@ -78,11 +80,7 @@ public:
     {
         if (m_suppressLoad)
             return;
-        ++m_loading;
-        struct Done {
-            int &n;
-            ~Done() { --n; }
-        } done{m_loading};
+        const QScopedValueRollback loading(m_loading, m_loading + 1);
         m_control.showValue(field(), m_focused && canModify());
     }
 
@@ -98,10 +96,7 @@ public:
         if (!canModify())
             return false;
         m_suppressLoad = true;
-        struct Done {
-            bool &flag;
-            ~Done() { flag = false; }
-        } done{m_suppressLoad};
+        const auto done = qScopeGuard([this] { m_suppressLoad = false; });
         return m_source->Edit();
     }
 
@@ -140,11 +135,7 @@ public:
             m_modified = false;
             return;
         }
-        ++m_loading;
-        struct Done {
-            int &n;
-            ~Done() { --n; }
-        } done{m_loading};
+        const QScopedValueRollback loading(m_loading, m_loading + 1);
         m_control.storeValue(*f);
         m_modified = false;
     }

@@ -59,7 +59,7 @@ DetailGridForm<Root, Generation>::DetailGridForm(QWidget *owner) : Root(owner)
     new talix::ui::KeyPreview(*this, talix::ui::EnterRule{true, true});
     talix::ui::connectGuarded(B_Novo, &QToolButton::clicked, this, [this] { B_NovoClick(); });
     talix::ui::connectGuarded(B_Grava, &QToolButton::clicked, this, [this] { B_GravaClick(); });
-    talix::ui::connectGuarded(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
+    talix::ui::connectGuarded(B_Sair, &QToolButton::clicked, this, [this] { this->B_SairClick(); });
     OnCommit = [](bool) {};
     OnCancel = [] {};
 }
@@ -302,12 +302,6 @@ void DetailGridForm<Root, Generation>::B_GravaClick()
     if constexpr (Generation == 5)
         ExecutaOnExit();
     ChamaGrava();
-    this->close();
-}
-
-template <class Root, int Generation>
-void DetailGridForm<Root, Generation>::B_SairClick()
-{
     this->close();
 }
 

@@ -72,7 +72,6 @@ public:
 
     virtual void B_NovoClick();
     virtual void B_GravaClick();
-    void B_SairClick() override;
 
 protected:
     // How the base's own steps insert and save: generation 2 through a derived

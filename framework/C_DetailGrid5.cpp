@@ -1,6 +1,6 @@
 #include "C_DetailGrid5.h"
 
-#include "C_EntryGrid5.h"
+#include "SqlClauses.h"
 #include "db/Query.h"
 #include "ui/DBGrid.h"
 #include "ui/GridColumn.h"

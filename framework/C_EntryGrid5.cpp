@@ -1,6 +1,7 @@
 #include "C_EntryGrid5.h"
 
 #include "C_FiltroGlobal2.h"
+#include "SqlClauses.h"
 #include "db/DataSource.h"
 #include "db/Query.h"
 #include "db/UpdateSQL.h"
@@ -120,9 +121,9 @@ void TF_EntryGrid5::CliqueTituloCxGrid(talix::ui::DBGrid &grid, const talix::ui:
     auto *query = qobject_cast<talix::db::Query *>(grid.dataSet());
     if (!query)
         return;
-    const QString key = grid.objectName() + u'|' + column.FieldName();
-    const bool ascending = m_ascending.value(key, false);
-    m_ascending.insert(key, !ascending);
+    // The query's own sort line tells whether this column is sorted ascending now.
+    const bool ascending = !query->SQL().lines().isEmpty()
+        && query->SQL().lines().last() == u"ORDER BY "_s + ColunaEntreAspas(column.FieldName()) + u" ASC"_s;
     OrdenaPorTitulo(*query, column.FieldName(), ascending ? u"DESC"_s : u"ASC"_s);
 }
 

@@ -6,12 +6,7 @@
 #pragma once
 
 #include "EntryGridForm.h"
-#include "SqlClauses.h"
 
-#include <QHash>
-
-class QAction;
-class QMenu;
 class TF_FiltroGlobal2;
 
 namespace talix::db {
@@ -22,9 +17,7 @@ class UpdateSQL;
 namespace talix::ui {
 class DBGrid;
 class GridColumn;
-class KeyPreview;
 }
-
 
 class TF_EntryGrid5 : public EntryGridForm<TF_Global_Form5, 5> {
     Q_OBJECT
@@ -56,7 +49,4 @@ protected:
     void Retranslate() override;
     void closeEvent(QCloseEvent *event) override;
     virtual void MainTableAfterOpen();
-
-private:
-    QHash<QString, bool> m_ascending;  // sort direction per grid and field
 };

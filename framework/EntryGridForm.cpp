@@ -47,7 +47,7 @@ EntryGridForm<Root, Generation>::EntryGridForm(QWidget *owner) : Root(owner)
     talix::ui::connectGuarded(B_Exclui, &QToolButton::clicked, this, [this] { B_ExcluiClick(); });
     talix::ui::connectGuarded(B_Filtro, &QToolButton::clicked, this, [this] { B_FiltroClick(); });
     talix::ui::connectGuarded(B_Print, &QToolButton::clicked, this, [this] { B_PrintClick(); });
-    talix::ui::connectGuarded(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
+    talix::ui::connectGuarded(B_Sair, &QToolButton::clicked, this, [this] { this->B_SairClick(); });
 }
 
 template <class Root, int Generation>
@@ -89,12 +89,6 @@ void EntryGridForm<Root, Generation>::B_PrintClick()
     listing.SetTitulo(TituloListagem());
     TF_Preview preview(this);
     preview.Execute(listing.generate());
-}
-
-template <class Root, int Generation>
-void EntryGridForm<Root, Generation>::B_SairClick()
-{
-    this->close();
 }
 
 template class EntryGridForm<TF_Global_Form, 2>;

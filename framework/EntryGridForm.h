@@ -14,7 +14,6 @@ class Query;
 }
 namespace talix::ui {
 class DBGrid;
-class KeyPreview;
 }
 
 template <class Root, int Generation>
@@ -46,7 +45,6 @@ public:
     virtual void B_FiltroClick() {}
     // The grid as it is on the screen, in the preview.
     virtual void B_PrintClick();
-    void B_SairClick() override;
 
 protected:
     void Retranslate() override;

@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "report/Printing.h"
 #include "report/ReportViewer.h"
+#include "ui/Captions.h"
 #include "ui/PopupMenu.h"
 #include "ui/Application.h"
 #include "ui/Messages.h"
@@ -32,14 +33,12 @@ TF_Preview::TF_Preview(QWidget *owner) : TF_Global_Form5(owner)
     B_Ultima = AddToolButton(u"B_Ultima"_s, u">|"_s, QString());
     for (QToolButton *b : {B_Primeira, B_Anterior, B_Proxima, B_Ultima})
         b->setFixedSize(32, 26);
-    auto *pagesLabel = new QLabel(tr("Paginação"), ToolBar1);
-    pagesLabel->setObjectName(u"Label_Paginacao"_s);
+    auto *pagesLabel = talix::ui::addCaption(ToolBar1, u"Label_Paginacao"_s);
     NumEdit1 = new TNumEdit(ToolBar1);
     NumEdit1->setObjectName(u"NumEdit1"_s);
     NumEdit1->SetDecimals(0);
     NumEdit1->setFixedWidth(50);
-    auto *zoomLabel = new QLabel(tr("Zoom"), ToolBar1);
-    zoomLabel->setObjectName(u"Label_Zoom"_s);
+    auto *zoomLabel = talix::ui::addCaption(ToolBar1, u"Label_Zoom"_s);
     AdrockComboBox1 = new QComboBox(ToolBar1);
     AdrockComboBox1->setObjectName(u"AdrockComboBox1"_s);
     const int at = toolBarLayout()->count() - 1;
@@ -60,19 +59,17 @@ TF_Preview::TF_Preview(QWidget *owner) : TF_Global_Form5(owner)
     layout->addWidget(L_Status);
 
     auto *menu = new QMenu(this);
-    auto addAction = [this, menu](const QString &name, const QKeySequence &key, auto handler) {
-        QAction *a = menu->addAction(QString());
-        a->setObjectName(name);
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WindowShortcut);
-        this->addAction(a);
-        talix::ui::connectGuarded(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    addAction(u"Imprime1"_s, QKeySequence(Qt::CTRL | Qt::Key_P), [this] { B_Imprime->click(); });
-    addAction(u"IrPagina1"_s, QKeySequence(Qt::CTRL | Qt::Key_G), [this] { NumEdit1->setFocus(); });
-    addAction(u"Zoom1"_s, QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { AdrockComboBox1->setFocus(); });
-    addAction(u"Sair1"_s, QKeySequence(Qt::Key_Escape), [this] { B_Sair->click(); });
+    Imprime1 = talix::ui::addMenuItem(*this, *menu, u"Imprime1"_s, QKeySequence(Qt::CTRL | Qt::Key_P), B_Imprime);
+    IrPagina1 = talix::ui::addMenuItem(*this, *menu, u"IrPagina1"_s, QKeySequence(Qt::CTRL | Qt::Key_G));
+    Zoom1 = talix::ui::addMenuItem(*this, *menu, u"Zoom1"_s, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Sair1 = talix::ui::addMenuItem(*this, *menu, u"Sair1"_s, QKeySequence(Qt::Key_Escape), B_Sair);
+    // The two that move the focus work anywhere in the window too.
+    for (QAction *focusItem : {IrPagina1, Zoom1}) {
+        focusItem->setShortcutContext(Qt::WindowShortcut);
+        addAction(focusItem);
+    }
+    connect(IrPagina1, &QAction::triggered, NumEdit1, [this] { NumEdit1->setFocus(); });
+    connect(Zoom1, &QAction::triggered, AdrockComboBox1, [this] { AdrockComboBox1->setFocus(); });
     talix::ui::attachPopupMenu(*this, *menu);
 
     talix::ui::connectGuarded(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
@@ -94,6 +91,11 @@ void TF_Preview::Retranslate()
 {
     TF_Global_Form5::Retranslate();
     setWindowTitle(tr("Visualização"));
+    talix::ui::setCaptions(*this, {{"Label_Paginacao", tr("Paginação")}, {"Label_Zoom", tr("Zoom")}});
+    Imprime1->setText(tr("Imprime"));
+    IrPagina1->setText(tr("Ir para página ..."));
+    Zoom1->setText(tr("Zoom"));
+    Sair1->setText(tr("Sair"));
     B_Sair->setText(tr("&Sair"));
     B_Sair->setToolTip(tr("Fechar a janela"));
     B_Imprime->setText(tr("&Imprime"));
@@ -205,11 +207,6 @@ bool TF_Preview::eventFilter(QObject *watched, QEvent *event)
 void TF_Preview::B_ImprimeClick()
 {
     talix::report::printDocument(m_report);
-}
-
-void TF_Preview::B_SairClick()
-{
-    TF_Global_Form5::B_SairClick();
 }
 
 void TF_Preview::B_PDFClick()

@@ -5,6 +5,7 @@
 #include "C_Global_Form.h"
 #include "report/Report.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class TNumEdit;
@@ -32,12 +33,15 @@ public:
     QToolButton *B_Ultima = nullptr;
     TNumEdit *NumEdit1 = nullptr;
     QComboBox *AdrockComboBox1 = nullptr;
+    QAction *Imprime1 = nullptr;
+    QAction *IrPagina1 = nullptr;
+    QAction *Zoom1 = nullptr;
+    QAction *Sair1 = nullptr;
     bool Executed = false;
 
     void B_ImprimeClick();
     // Saves the report as a PDF file the user names.
     void B_PDFClick();
-    void B_SairClick() override;
 
 protected:
     void FormShow() override;

@@ -1,8 +1,6 @@
 #include "DemoData.h"
 #include "support/TalixDatabaseFixture.h"
 
-
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -51,13 +49,18 @@ TEST_F(DemoData, ShowsEverySituationOfTheSettlement)
     EXPECT_EQ(count(u"select * from talix.usuario_permissao where no_update = 1"_s), 1);
 }
 
-TEST_F(DemoData, SameSeedSameDatabase)
+TEST(DemoDataSeed, SameSeedSameDatabase)
 {
-    talix::test::TalixDatabaseFixture other;
-    talix::database::generateDemo(other.connection(), kToday, 7);
-    const QString digest = u"select sum(length(nome_fantazia) * codigo_cliente) + (select sum(valor * sequencial_titulo_receber)"
-                           u" from talix_fin.titulo_receber) from talix_fin.cliente"_s;
-    EXPECT_EQ(db.scalar(digest).toDouble(), other.scalar(digest).toDouble());
+    // One database at a time: queries find their database by name.
+    const auto digestOf = [](int seed) {
+        talix::test::TalixDatabaseFixture db;
+        talix::database::generateDemo(db.connection(), kToday, seed);
+        return db.scalar(u"select sum(length(nome_fantazia) * codigo_cliente) + (select sum(valor * sequencial_titulo_receber)"
+                         u" from talix_fin.titulo_receber) from talix_fin.cliente"_s)
+            .toDouble();
+    };
+    EXPECT_EQ(digestOf(7), digestOf(7));
+    EXPECT_NE(digestOf(7), digestOf(8));
 }
 
 } // namespace

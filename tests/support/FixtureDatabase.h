@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <gtest/gtest.h>
+
 namespace talix::test {
 
 class FixtureDatabase {
@@ -24,6 +26,12 @@ public:
     // The first column of the first row of an Oracle query (null when no row).
     QVariant scalar(const QString &oracleSql)
     {
+        // A query reaches the first database of its name: with two fixtures alive
+        // it would silently read the other one.
+        if (db::Database::find(database.DatabaseName()) != &database) {
+            ADD_FAILURE() << "another database of the same name answers this fixture's queries";
+            return QVariant();
+        }
         db::Query q(nullptr);
         q.SQL().Add(oracleSql);
         q.Open();

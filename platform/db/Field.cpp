@@ -186,6 +186,8 @@ double Field::AsFloat() const
         return 0.0;
     if (v.typeId() == QMetaType::QString)
         return text::strToFloat(v.toString());
+    if (v.typeId() == QMetaType::QDateTime)  // as a date cell reads while browsing: days
+        return dateTimeToDays(v.toDateTime());
     return v.toDouble();
 }
 
@@ -208,6 +210,8 @@ QDateTime Field::AsDateTime() const
             throw Error(u"'"_s + v.toString() + u"' não é uma data válida"_s);
         return dt;
     }
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong)  // days, as a number cell reads
+        return daysToDateTime(v.toDouble());
     return v.toDateTime();
 }
 

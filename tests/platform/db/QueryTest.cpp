@@ -297,6 +297,27 @@ TEST_F(QueryTest, EveryStoredKindReadsAsItsFieldType)
     }
 }
 
+// A field reads the same whether its row is being browsed or edited.
+TEST_F(QueryTest, FieldsReadAlikeWhileBrowsingAndEditing)
+{
+    auto q = std::make_unique<Query>(nullptr);
+    q->SQL().Add(u"select venc, valor from talix_fin.titulo where id = 1"_s);
+    q->SetCachedUpdates(true);  // editable
+    q->Open();
+    const talix::db::Field &venc = *q->FieldByName(u"VENC"_s);
+    const talix::db::Field &valor = *q->FieldByName(u"VALOR"_s);
+    const auto read = [&] {
+        return QVariantList{venc.AsFloat(), venc.AsDateTime(), venc.AsString(),
+                            valor.AsFloat(), valor.AsDateTime(), valor.AsInteger()};
+    };
+    const QVariantList browsing = read();
+    EXPECT_DOUBLE_EQ(browsing[0].toDouble(), 46000.5);  // a date as days
+    EXPECT_TRUE(browsing[4].toDateTime().isValid());    // a number as days
+    q->Edit();
+    EXPECT_EQ(read(), browsing);
+    q->Cancel();
+}
+
 TEST_F(QueryTest, FieldSettingsSurviveReopening)
 {
     auto q = open(u"select id, valor from talix_fin.titulo"_s);

@@ -122,20 +122,24 @@ QString Field::AsString() const
         if (c->kind == Cell::Null)
             return {};
     }
-    const QVariant v = Value();
-    if (v.typeId() == QMetaType::QString)
-        return *static_cast<const QString *>(v.constData());
-    if (v.isNull())
+    return textOf(Value());
+}
+
+QString Field::textOf(const QVariant &value) const
+{
+    if (value.typeId() == QMetaType::QString)
+        return *static_cast<const QString *>(value.constData());
+    if (value.isNull())
         return {};
     switch (m_type) {
     case FieldType::Float:
-        return text::floatToStr(v.toDouble());
+        return text::floatToStr(value.toDouble());
     case FieldType::DateTime:
-        return text::dateTimeToStr(v.toDateTime());
+        return text::dateTimeToStr(value.toDateTime());
     case FieldType::Boolean:
-        return v.toBool() ? u"True"_s : u"False"_s;
+        return value.toBool() ? u"True"_s : u"False"_s;
     default:
-        return v.toString();
+        return value.toString();
     }
 }
 

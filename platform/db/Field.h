@@ -49,6 +49,8 @@ public:
     // What a grid or label shows (DisplayFormat applied).
     QString DisplayText() const { return displayTextOf(Value()); }
     QString displayTextOf(const QVariant &value) const;
+    // The text an edit shows for a value of this field (of any row).
+    QString textOf(const QVariant &value) const;
     // What an edit shows and takes; SetText throws talix::Error on text that is no value.
     QString Text() const;
     void SetText(const QString &text);

@@ -291,7 +291,11 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     case Qt::EditRole: {
         const db::DataSet *ds = m_grid.dataSet();
         const int field = fieldIndex(column);
-        return ds && field >= 0 ? QVariant(ds->Fields(field)->Text()) : QVariant();
+        if (!ds || field < 0)
+            return {};
+        // The edited row's own text: the dataset may still stand on the row being left.
+        const db::Field &f = *ds->Fields(field);
+        return rec == ds->currentRow() ? f.Text() : f.textOf(ds->valueAt(rec, field));
     }
     case Qt::CheckStateRole:
         if (!col.Tick())

@@ -293,3 +293,15 @@ TEST_F(Grid, APickListColumnOffersItsItemsAndARowCanKeepACellReadOnly)
     QTest::keyClick(combo, Qt::Key_Return);
     EXPECT_EQ(query->FieldByName(u"PEDIDO"_s)->AsString(), u"30/9"_s);
 }
+
+TEST_F(Grid, AnEditorOpensWithItsOwnRowsText)
+{
+    grid->SetReadOnly(false);
+    query->First();
+    query->Edit();  // the row being left is still in edit when another row's editor opens
+    query->FieldByName(u"PEDIDO"_s)->SetAsString(u"99/9"_s);
+    const int pedido = column("colPedido").Index();
+    EXPECT_EQ(view().model()->index(1, pedido).data(Qt::EditRole).toString(), u"10/3"_s);
+    EXPECT_EQ(view().model()->index(0, pedido).data(Qt::EditRole).toString(), u"99/9"_s);
+    query->Cancel();
+}

@@ -93,10 +93,10 @@ private:
     bool m_done = false;
 };
 
-// The module's saves: the work runs in the database's transaction, started
-// when none is open. On an error whatever is open is rolled back, afterRollback
-// runs and the error goes on; otherwise whatever is still open is committed,
-// a transaction the caller had started too.
+// Runs the work in the database's transaction, starting one when none is open
+// (a caller's open transaction is joined and committed with it). On an error,
+// a refused commit included, whatever is open is rolled back, afterRollback runs
+// and the error goes on.
 void runInTransaction(Database &database, const std::function<void()> &work,
                       const std::function<void()> &afterRollback = {});
 

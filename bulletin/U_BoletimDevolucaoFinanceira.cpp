@@ -9,6 +9,7 @@
 #include "db/DateConv.h"
 #include "db/Query.h"
 #include "text/Format.h"
+#include "ui/PopupMenu.h"
 #include "ui/Captions.h"
 #include "ui/Application.h"
 #include "ui/ControlStyle.h"
@@ -74,11 +75,6 @@ const QStringList &TF_BoletimDevolucaoFinanceira::SqlBoletins()
     return lines;
 }
 
-namespace {
-
-
-} // namespace
-
 TF_BoletimDevolucaoFinanceira::TF_BoletimDevolucaoFinanceira(QWidget *owner) : TF_EntryGrid5(owner)
 {
     setObjectName(u"F_BoletimDevolucaoFinanceira"_s);
@@ -89,13 +85,8 @@ TF_BoletimDevolucaoFinanceira::TF_BoletimDevolucaoFinanceira(QWidget *owner) : T
 
     for (QToolButton *b : {B_Novo, B_Altera, B_Exclui, B_Localiza, B_Filtro, B_Print})
         b->hide();
-    for (QAction *a : {Novo1, Exclui1, Filtro1, Imprime1}) {
-        a->setVisible(false);
-        a->setEnabled(false);
-    }
+    talix::ui::dropMenuItems({Novo1, Exclui1, Filtro1, Imprime1});
     B_Detalhes = AddToolButton(u"B_Detalhes"_s, QString(), QString(), B_Sair);
-    disconnect(Altera1, nullptr, nullptr, nullptr);
-    talix::ui::connectGuarded(Altera1, &QAction::triggered, this, [this] { B_DetalhesClick(); });
     talix::ui::connectGuarded(B_Detalhes, &QToolButton::clicked, this, [this] { B_DetalhesClick(); });
 
     MainTable->SQL().SetLines(SqlBoletins());

@@ -36,9 +36,10 @@ public:
     // Runs the bulletin query again with the filter as it stands.
     void atualizaGrid();
     void B_DetalhesClick();
+    // "&Detalhes" in the menu: the hidden change button's item opens the detail.
+    void B_AlteraClick() override { B_DetalhesClick(); }
     void btnClienteClick();
     void edtClienteExit();
-
 
 protected:
     void FormShow() override;

@@ -4,6 +4,7 @@
 #include "U_BoletimDevolucaoFinanceiraDetalheInstrucao.h"
 #include "Globals.h"
 #include "text/Format.h"
+#include "ui/PopupMenu.h"
 #include "ui/Captions.h"
 #include "ui/Modal.h"
 #include "U_Datamodule_Library.h"
@@ -175,10 +176,7 @@ TF_BoletimDevolucaoFinanceiraDetalhe::TF_BoletimDevolucaoFinanceiraDetalhe(TF_Bo
     resize(980, 560);
     B_Novo->hide();
     B_Grava->hide();
-    for (QAction *a : {Novo1, Grava1}) {
-        a->setVisible(false);
-        a->setEnabled(false);
-    }
+    talix::ui::dropMenuItems({Novo1, Grava1});
 
     Q_BO = new talix::db::Query(this);
     Q_BO->SQL().SetLines(kQ_BO);

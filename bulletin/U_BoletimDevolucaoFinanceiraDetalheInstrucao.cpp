@@ -12,6 +12,7 @@
 #include "db/DateConv.h"
 #include "db/Query.h"
 #include "text/Format.h"
+#include "ui/PopupMenu.h"
 #include "ui/Captions.h"
 #include "ui/Application.h"
 #include "ui/ControlStyle.h"
@@ -130,10 +131,7 @@ TF_BoletimDevolucaoFinanceiraDetalheInstrucao::TF_BoletimDevolucaoFinanceiraDeta
     B_Novo->hide();
     if (auto *separator = findChild<QWidget *>(u"Template_Separator2"_s))
         separator->hide();
-    for (QAction *a : {Novo1, Grava1}) {
-        a->setVisible(false);
-        a->setEnabled(false);
-    }
+    talix::ui::dropMenuItems({Novo1, Grava1});
 
     Q_TituloReceber = new talix::db::Query(this);
     Q_TituloReceber->SQL().SetLines(SqlTitulos());

@@ -14,6 +14,14 @@ void attachPopupMenu(QWidget &control, QMenu &menu)
                      [&control, &menu](const QPoint &at) { menu.popup(control.mapToGlobal(at)); });
 }
 
+void dropMenuItems(std::initializer_list<QAction *> items)
+{
+    for (QAction *item : items) {
+        item->setVisible(false);
+        item->setEnabled(false);
+    }
+}
+
 QAction *addMenuItem(QWidget &window, QMenu &menu, const QString &name, const QKeySequence &key,
                      QAbstractButton *button)
 {

@@ -1,6 +1,8 @@
 // A control's pop-up menu: it opens where the control is right-clicked.
 #pragma once
 
+#include <initializer_list>
+
 class QAbstractButton;
 class QAction;
 class QKeySequence;
@@ -15,6 +17,9 @@ void attachPopupMenu(QWidget &control, QMenu &menu);
 // A named menu item with a shortcut. Given a button, the shortcut works
 // anywhere in the window and the item clicks the button (when enabled), so
 // the button's own handler runs.
+// Takes items off a menu for good: hidden, and their shortcuts off.
+void dropMenuItems(std::initializer_list<QAction *> items);
+
 QAction *addMenuItem(QWidget &window, QMenu &menu, const QString &name, const QKeySequence &key,
                      QAbstractButton *button = nullptr);
 

@@ -114,6 +114,11 @@ TEST_F(BulletinList, AnOpenIncomingInvoiceIsRefused)
     ASSERT_EQ(dialogs.count(), 1);
     EXPECT_EQ(dialogs.last().text,
               u"Operação não permitida! A nota fiscal de entrada deste boletim de ocorrência não está fechada!"_s);
+    // The menu's "&Detalhes" goes the same way.
+    EXPECT_EQ(list.Altera1->text(), u"&Detalhes"_s);
+    list.Altera1->trigger();
+    ASSERT_EQ(dialogs.count(), 2);
+    EXPECT_EQ(dialogs.last().text, dialogs.records().front().text);
 }
 
 TEST_F(BulletinList, CustomerFilterAndItsRefusal)

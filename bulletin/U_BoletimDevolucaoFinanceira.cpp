@@ -194,8 +194,7 @@ void TF_BoletimDevolucaoFinanceira::Retranslate()
 void TF_BoletimDevolucaoFinanceira::MainTableAfterOpen()
 {
     TF_EntryGrid5::MainTableAfterOpen();
-    for (const char *field : {"VALOR_TOTAL", "DESCONTO", "RESSARCIMENTO", "SALDO"})
-        MainTable->FieldByName(QString::fromLatin1(field))->DisplayFormat = u",0.00"_s;
+    talix::db::SetDisplayFormat(*MainTable, {"VALOR_TOTAL", "DESCONTO", "RESSARCIMENTO", "SALDO"}, u",0.00"_s);
 }
 
 void TF_BoletimDevolucaoFinanceira::FormShow()

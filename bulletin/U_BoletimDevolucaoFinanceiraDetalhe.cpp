@@ -193,8 +193,7 @@ TF_BoletimDevolucaoFinanceiraDetalhe::TF_BoletimDevolucaoFinanceiraDetalhe(TF_Bo
         q->DeclareField(u"DATA"_s, talix::db::FieldType::DateTime);
         q->DeclareField(u"NFE"_s, talix::db::FieldType::Float);
         q->AfterOpen = [](talix::db::DataSet &ds) {
-            for (const char *f : {"VALOR", "VALOR_ABERTO", "DESCONTO"})
-                ds.FieldByName(QString::fromLatin1(f))->DisplayFormat = u",0.00"_s;
+            talix::db::SetDisplayFormat(ds, {"VALOR", "VALOR_ABERTO", "DESCONTO"}, u",0.00"_s);
         };
     }
     Q_AcordoComercial = new talix::db::Query(this);
@@ -387,9 +386,10 @@ void TF_BoletimDevolucaoFinanceiraDetalhe::FormShow()
 
 void TF_BoletimDevolucaoFinanceiraDetalhe::Q_BOAfterOpen()
 {
-    for (const char *f : {"VALOR_TOTAL", "DESCONTO", "RESSARCIMENTO", "SALDO_DEVOLUCAO", "SALDO_GNRE", "SALDO",
-                          "VALOR_GNRE", "VALOR_DEBITO_FINANCEIRO"})
-        Q_BO->FieldByName(QString::fromLatin1(f))->DisplayFormat = u",0.00"_s;
+    talix::db::SetDisplayFormat(*Q_BO,
+                                {"VALOR_TOTAL", "DESCONTO", "RESSARCIMENTO", "SALDO_DEVOLUCAO", "SALDO_GNRE", "SALDO",
+                                 "VALOR_GNRE", "VALOR_DEBITO_FINANCEIRO"},
+                                u",0.00"_s);
     CarregaPedidoNota();
     Q_AcordoComercial->Close();
     Q_AcordoComercial->ParamByName(u"SEQUENCIAL_PEDIDO"_s)->SetValue(Q_BO->FieldByName(u"SEQUENCIAL_PEDIDO"_s)->Value());

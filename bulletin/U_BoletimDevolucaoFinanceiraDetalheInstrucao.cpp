@@ -139,8 +139,7 @@ TF_BoletimDevolucaoFinanceiraDetalheInstrucao::TF_BoletimDevolucaoFinanceiraDeta
     for (const char *f : {"DATA_EMISSAO", "VENCIMENTO"})
         Q_TituloReceber->DeclareField(QString::fromLatin1(f), talix::db::FieldType::DateTime);
     Q_TituloReceber->AfterOpen = [this](talix::db::DataSet &ds) {
-        for (const char *f : {"Valor", "VALOR_ABERTO"})
-            ds.FieldByName(QString::fromLatin1(f))->DisplayFormat = u",0.00"_s;
+        talix::db::SetDisplayFormat(ds, {"Valor", "VALOR_ABERTO"}, u",0.00"_s);
         b_adiciona->setEnabled(!ds.IsEmpty());
     };
 
@@ -161,8 +160,7 @@ TF_BoletimDevolucaoFinanceiraDetalheInstrucao::TF_BoletimDevolucaoFinanceiraDeta
     for (const char *f : {"DATA_VENCIMENTO", "DATA", "DATA_COTACAO"})
         Q_Instrucao->DeclareField(QString::fromLatin1(f), talix::db::FieldType::DateTime);
     Q_Instrucao->AfterOpen = [](talix::db::DataSet &ds) {
-        for (const char *f : {"VALOR", "COMPLEMENTO", "VALOR_ABATIMENTO"})
-            ds.FieldByName(QString::fromLatin1(f))->DisplayFormat = u",0.00"_s;
+        talix::db::SetDisplayFormat(ds, {"VALOR", "COMPLEMENTO", "VALOR_ABATIMENTO"}, u",0.00"_s);
     };
     Q_Instrucao->AfterScroll = [this](talix::db::DataSet &ds) { B_Grava->setEnabled(!ds.IsEmpty()); };
 

@@ -803,4 +803,10 @@ void DataSet::notifyState()
         Q_EMIT stateChanged();
 }
 
+void SetDisplayFormat(DataSet &dataSet, std::initializer_list<const char *> fieldNames, const QString &format)
+{
+    for (const char *name : fieldNames)
+        dataSet.FieldByName(QString::fromLatin1(name))->DisplayFormat = format;
+}
+
 } // namespace talix::db

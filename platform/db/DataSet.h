@@ -12,6 +12,7 @@
 #include <QVariantList>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -232,5 +233,8 @@ private:
     quint64 m_nextId = 1;
     quint64 m_nextSerial = 1;
 };
+
+// Gives the named fields of an open dataset one display format.
+void SetDisplayFormat(DataSet &dataSet, std::initializer_list<const char *> fieldNames, const QString &format);
 
 } // namespace talix::db

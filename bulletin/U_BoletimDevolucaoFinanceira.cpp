@@ -249,6 +249,14 @@ void TF_BoletimDevolucaoFinanceira::btnClienteClick()
     edtClienteExit();
 }
 
+bool TF_BoletimDevolucaoFinanceira::usaDescontoGnre() const
+{
+    return utiliza_icms_st_antecipado == 1
+        && MainTable->FieldByName(u"DESC_CLIENTE_ICMSST_DEVOLVIDO"_s)->AsFloat() == 0
+        && MainTable->FieldByName(u"OPERACAO"_s)->AsString() == u"I"_s
+        && MainTable->FieldByName(u"VALOR_GNRE"_s)->AsFloat() > 0;
+}
+
 void TF_BoletimDevolucaoFinanceira::B_DetalhesClick()
 {
     if (MainTable->IsEmpty())

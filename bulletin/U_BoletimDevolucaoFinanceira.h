@@ -29,6 +29,9 @@ public:
     QToolButton *B_Detalhes = nullptr;
     talix::ui::DBGrid *cxGrid1DBTableView1 = nullptr;
     int utiliza_icms_st_antecipado = 0;
+    // The current bulletin is settled on its GNRE side too: anticipated ICMS-ST
+    // on an integral return with a GNRE value.
+    bool usaDescontoGnre() const;
 
     // The bulletin query (MainTable's SQL) as the window runs it.
     static const QStringList &SqlBoletins();

@@ -353,10 +353,7 @@ void TF_BoletimDevolucaoFinanceiraDetalhe::FormShow()
     TF_DetailGrid5::FormShow();
     pgcTitulos->setCurrentWidget(tbsValorDevolucao);
     talix::db::Query &row = *m_list.MainTable;
-    // The GNRE side, only for anticipated ICMS-ST on an integral return with a GNRE value.
-    utilizaDescClienteGnre = m_list.utiliza_icms_st_antecipado == 1
-        && row.FieldByName(u"DESC_CLIENTE_ICMSST_DEVOLVIDO"_s)->AsFloat() == 0
-        && row.FieldByName(u"OPERACAO"_s)->AsString() == u"I"_s && row.FieldByName(u"VALOR_GNRE"_s)->AsFloat() > 0;
+    utilizaDescClienteGnre = m_list.usaDescontoGnre();
     pnlGnre->setVisible(utilizaDescClienteGnre);
     lblSaldoDevolucao->setVisible(utilizaDescClienteGnre);
     dbtSaldoDevolucao->setVisible(utilizaDescClienteGnre);

@@ -342,9 +342,7 @@ void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::FormShow()
 {
     TF_DetailGrid5::FormShow();
     talix::db::Query &row = *m_list.MainTable;
-    utilizaDescClienteGnre = m_list.utiliza_icms_st_antecipado == 1
-        && row.FieldByName(u"DESC_CLIENTE_ICMSST_DEVOLVIDO"_s)->AsFloat() == 0
-        && row.FieldByName(u"OPERACAO"_s)->AsString() == u"I"_s && row.FieldByName(u"VALOR_GNRE"_s)->AsFloat() > 0;
+    utilizaDescClienteGnre = m_list.usaDescontoGnre();
     for (QWidget *w : std::initializer_list<QWidget *>{lblSaldoDevolucao, lblValorSaldoDevolucao, pnlGnre})
         w->setVisible(utilizaDescClienteGnre);
 

@@ -538,27 +538,22 @@ void TF_BoletimDevolucaoFinanceiraDetalhe::ExcluiInstrucaoTitulo(QToolButton &bu
     }
     talix::db::runInTransaction(Q_BO->database(), [&] {
         // The unsent instructions of this title and bulletin, as one set (the
-        // suite's block walks them one by one and commits).
+        // suite's block walks them one by one), committed once.
         talix::db::Query remove(nullptr);
-        remove.SQL().SetLines({u"BEGIN"_s,
-                               u"  DELETE /*PRG# 8743*/ TALIX_FIN.INSTRUCAO_TITULO"_s,
-                               u"   WHERE SEQUENCIAL_INSTRUCAO_RECEBER IN"_s,
-                               u"         (SELECT IT.SEQUENCIAL_INSTRUCAO_RECEBER"_s,
-                               u"            FROM TALIX_FIN.INSTRUCAO_TITULO IT, TALIX_FIN.INSTRUCAO_COBRANCA IC"_s,
-                               u"           WHERE IT.SEQUENCIAL_REMESSA IS NULL"_s,
-                               u"             AND IT.CODIGO_INSTRUCAO_COBRANCA = IC.CODIGO_INSTRUCAO_COBRANCA"_s,
-                               u"             AND IT.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"_s,
-                               u"             AND IT.ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV);"_s,
-                               u"  COMMIT;"_s,
-                               u"END;"_s});
+        remove.SQL().SetLines({u"DELETE /*PRG# 8743*/ TALIX_FIN.INSTRUCAO_TITULO"_s,
+                               u" WHERE SEQUENCIAL_INSTRUCAO_RECEBER IN"_s,
+                               u"       (SELECT IT.SEQUENCIAL_INSTRUCAO_RECEBER"_s,
+                               u"          FROM TALIX_FIN.INSTRUCAO_TITULO IT, TALIX_FIN.INSTRUCAO_COBRANCA IC"_s,
+                               u"         WHERE IT.SEQUENCIAL_REMESSA IS NULL"_s,
+                               u"           AND IT.CODIGO_INSTRUCAO_COBRANCA = IC.CODIGO_INSTRUCAO_COBRANCA"_s,
+                               u"           AND IT.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"_s,
+                               u"           AND IT.ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV)"_s});
         remove.ParamByName(u"SEQUENCIAL_TITULO_RECEBER"_s)->SetValue(title);
         remove.ParamByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->SetValue(bulletin);
         remove.ExecSQL();
     });
     reopen(*Q_BO);
-    dataset.Close();
-    dataset.ParamByName(u"id_boletim_ocorrencia_dev"_s)->SetValue(Q_BO->FieldByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->Value());
-    dataset.Open();
+    reopen(dataset);
 }
 
 void TF_BoletimDevolucaoFinanceiraDetalhe::closeEvent(QCloseEvent *event)

@@ -206,12 +206,10 @@ TF_BoletimDevolucaoFinanceiraDetalheInstrucao::TF_BoletimDevolucaoFinanceiraDeta
     pnlGnre->setObjectName(u"pnlGnre"_s);
     auto *gnre = new QHBoxLayout(pnlGnre);
     gnre->setContentsMargins(0, 0, 0, 0);
-    auto *gnreCaption = new QLabel(pnlGnre);
-    gnreCaption->setObjectName(u"Label_ValorGnre"_s);
+    auto *gnreCaption = talix::ui::addCaption(pnlGnre, u"Label_ValorGnre"_s);
     lblValorGnre = talix::ui::Emphasized(new QLabel(pnlGnre));
     lblValorGnre->setObjectName(u"lblValorGnre"_s);
-    auto *saldoGnreCaption = new QLabel(pnlGnre);
-    saldoGnreCaption->setObjectName(u"Label_SaldoGnre"_s);
+    auto *saldoGnreCaption = talix::ui::addCaption(pnlGnre, u"Label_SaldoGnre"_s);
     lblSaldoGnre = talix::ui::Emphasized(new QLabel(pnlGnre));
     lblSaldoGnre->setObjectName(u"lblSaldoGnre"_s);
     for (QWidget *w : std::initializer_list<QWidget *>{gnreCaption, lblValorGnre, saldoGnreCaption, lblSaldoGnre})
@@ -221,8 +219,7 @@ TF_BoletimDevolucaoFinanceiraDetalheInstrucao::TF_BoletimDevolucaoFinanceiraDeta
     // The instruction line.
     auto *line = new QWidget(ClientArea());
     auto *lineLayout = new QHBoxLayout(line);
-    auto *instrucaoCaption = new QLabel(line);
-    instrucaoCaption->setObjectName(u"Label_Instrucao"_s);
+    auto *instrucaoCaption = talix::ui::addCaption(line, u"Label_Instrucao"_s);
     Edit_Instrucao = new TNumEdit(line);
     Edit_Instrucao->setObjectName(u"Edit_Instrucao"_s);
     Edit_Instrucao->SetDecimals(0);
@@ -232,8 +229,7 @@ TF_BoletimDevolucaoFinanceiraDetalheInstrucao::TF_BoletimDevolucaoFinanceiraDeta
     b_instrucao->setText(u"..."_s);
     Lb_Instrucao = talix::ui::Emphasized(new QLabel(u"-"_s, line));
     Lb_Instrucao->setObjectName(u"Lb_Instrucao"_s);
-    auto *dataCaption = new QLabel(line);
-    dataCaption->setObjectName(u"Label_DataInstrucao"_s);
+    auto *dataCaption = talix::ui::addCaption(line, u"Label_DataInstrucao"_s);
     cxDataInstrucao = new talix::ui::DBDateEdit(line);
     cxDataInstrucao->setObjectName(u"cxDataInstrucao"_s);
     lineLayout->addWidget(instrucaoCaption);
@@ -279,8 +275,7 @@ TF_BoletimDevolucaoFinanceiraDetalheInstrucao::TF_BoletimDevolucaoFinanceiraDeta
     auto *footer = new QWidget(ClientArea());
     auto *footerLayout = new QHBoxLayout(footer);
     footerLayout->addStretch(1);
-    auto *totalCaption = new QLabel(footer);
-    totalCaption->setObjectName(u"Label_Total"_s);
+    auto *totalCaption = talix::ui::addCaption(footer, u"Label_Total"_s);
     Label10 = talix::ui::Emphasized(new QLabel(u"0,00"_s, footer));
     Label10->setObjectName(u"Label10"_s);
     Label10->setMinimumWidth(100);

@@ -62,8 +62,6 @@ public:
         return database::scalar(m_connection, sql, args);
     }
 
-    void exec(const QString &sql) { m_connection.execute(sql); }
-
 private:
     db::SqliteConnection &m_connection;
     QHash<QString, std::shared_ptr<db::Statement>> m_statements;
@@ -126,7 +124,6 @@ public:
     {
     }
 
-    DemoCounts counts;
 
     void referenceData();
     void customers(int count);
@@ -273,7 +270,6 @@ int Generator::newCustomer(int index)
     m_load.insert("TALIX_MAT.FORNECEDOR", {u"CODIGO_FORNECEDOR"_s, u"RAZAO_SOCIAL"_s, u"NOME_FANTASIA"_s,
                                                u"ID_ENTIDADE"_s, u"CGC"_s, u"TIPO_PESSOA"_s, u"SITUACAO"_s},
                       {code, name, fantasy, entity, cnpj, u"J"_s, u"A"_s});
-    ++counts.customers;
     return code;
 }
 
@@ -341,7 +337,6 @@ void Generator::titlesOf(qint64 order, qint64 invoice, int customer, int company
                        u"SEQUENCIAL_PEDIDO"_s},
                       {m_nextRelation++, key, invoice ? QVariant(invoice) : QVariant(), order});
         m_customerTitles[customer].append({key, customer, value, !paid});
-        ++counts.receivableTitles;
     }
 }
 
@@ -363,7 +358,6 @@ qint64 Generator::instruction(qint64 bulletin, int customer, int code, double am
                   {u"SEQUENCIAL_INSTRUCAO_RECEBER"_s, u"CODIGO_INSTRUCAO_COBRANCA"_s, u"SEQUENCIAL_TITULO_RECEBER"_s,
                    u"DATA"_s, u"USUARIO"_s, u"COMPLEMENTO"_s, u"ID_BOLETIM_OCORRENCIA_DEV"_s, u"SEQUENCIAL_REMESSA"_s},
                   {key, code, title->key, date, 1, money(amount), bulletin, sent ? QVariant(m_nextRemessa++) : QVariant()});
-    ++counts.instructions;
     return key;
 }
 
@@ -408,7 +402,6 @@ qint64 Generator::newBulletin(int customer, qint64 order, QDate date, int varian
                        u"VALOR_UNITARIO"_s},
                       {id, n, product, order, byWeight ? QVariant() : QVariant(u"UN"_s),
                        byWeight ? quantity * 5 : 0.0, byWeight ? 0.0 : quantity, price});
-        ++counts.bulletinItems;
         if (incoming)
             m_load.insert("TALIX_MAT.ITEM_ENTRADA",
                           {u"SEQUENCIAL_NOTA_ENTRADA"_s, u"SEQUENCIAL_ITEM"_s, u"SEQUENCIAL_PRODUTO"_s, u"QUANTIDADE"_s,
@@ -416,7 +409,6 @@ qint64 Generator::newBulletin(int customer, qint64 order, QDate date, int varian
                           {incoming, n, product, quantity, price, m_rng.chance(60) ? QVariant(m_rng.amount(1, 30)) : QVariant(),
                            m_rng.chance(30) ? QVariant(m_rng.amount(1, 15)) : QVariant(), m_rng.amount(0, 20)});
     }
-    ++counts.bulletins;
     return id;
 }
 
@@ -451,7 +443,6 @@ void Generator::demoBulletins()
                        u"SEQUENCIAL_TITULO_DESTINO"_s},
                       {1, 2, QVariant(), destination});
         m_customerTitles[8].append({destination, 8, t.value, true});
-        ++counts.receivableTitles;
         break;
     }
 
@@ -535,7 +526,7 @@ void Generator::finish()
         m_load.scalar(u"UPDATE TALIX_SEQUENCE SET LAST_VALUE = ?2 WHERE NAME = ?1"_s, {QString::fromLatin1(name), last});
 }
 
-DemoCounts run(db::SqliteConnection &connection, QDate today, quint32 seed, qint64 scaleBulletins, qint64 onToday)
+void run(db::SqliteConnection &connection, QDate today, quint32 seed, qint64 scaleBulletins, qint64 onToday)
 {
     Generator generator(connection, today, seed);
     loadInTransaction(connection, [&] {
@@ -546,19 +537,18 @@ DemoCounts run(db::SqliteConnection &connection, QDate today, quint32 seed, qint
             generator.scaleBulletins(scaleBulletins, onToday);
         generator.finish();
     });
-    return generator.counts;
 }
 
 } // namespace
 
-DemoCounts generateDemo(db::SqliteConnection &connection, QDate today, quint32 seed)
+void generateDemo(db::SqliteConnection &connection, QDate today, quint32 seed)
 {
-    return run(connection, today, seed, 0, 0);
+    run(connection, today, seed, 0, 0);
 }
 
-DemoCounts generateScale(db::SqliteConnection &connection, QDate today, qint64 bulletins, quint32 seed, qint64 onToday)
+void generateScale(db::SqliteConnection &connection, QDate today, qint64 bulletins, quint32 seed, qint64 onToday)
 {
-    return run(connection, today, seed, bulletins, onToday);
+    run(connection, today, seed, bulletins, onToday);
 }
 
 } // namespace talix::database

@@ -12,21 +12,13 @@ class SqliteConnection;
 
 namespace talix::database {
 
-struct DemoCounts {
-    qint64 bulletins = 0;
-    qint64 bulletinItems = 0;
-    qint64 receivableTitles = 0;
-    qint64 instructions = 0;
-    qint64 customers = 0;
-};
-
 // Fills a new, empty TALIX database (made by create()) in one transaction.
-DemoCounts generateDemo(db::SqliteConnection &connection, QDate today, quint32 seed = 1);
+void generateDemo(db::SqliteConnection &connection, QDate today, quint32 seed = 1);
 
 // As generateDemo, plus `bulletins` more spread over the year before today
 // (the first `onToday` of them dated today), with proportionate orders,
 // invoices, titles and instructions.
-DemoCounts generateScale(db::SqliteConnection &connection, QDate today, qint64 bulletins, quint32 seed = 1,
-                         qint64 onToday = 0);
+void generateScale(db::SqliteConnection &connection, QDate today, qint64 bulletins, quint32 seed = 1,
+                   qint64 onToday = 0);
 
 } // namespace talix::database

@@ -66,12 +66,6 @@ struct CriterioInvalido {};
 // A date value that cannot be read.
 struct DataInvalida {};
 
-struct ValorLigado {
-    QString nome;
-    FieldType tipo;
-    QVariant valor;
-};
-
 // The WHERE lines of the criteria rows, with their values as parameters
 // named from a prefix that the query's own parameters do not use.
 class Condicao {
@@ -122,51 +116,42 @@ public:
     bool vazia() const { return linhas.isEmpty(); }
 
     QStringList linhas;
-    std::vector<ValorLigado> valores;
+    std::vector<ParametroFiltro> valores;
 
 private:
     // A new parameter for the text, typed by the column's class; its reference.
     QString liga(FieldType tipo, const QString &texto)
     {
-        ValorLigado v{m_prefixo + QString::number(valores.size() + 1), tipo, QVariant()};
+        ParametroFiltro v{QVariant(), m_prefixo + QString::number(valores.size() + 1), tipo};
         switch (tipo) {
         case FieldType::String:
         case FieldType::Memo:
-            v.tipo = FieldType::String;
-            v.valor = texto;
+            v.dataType = FieldType::String;
+            v.value = texto;
             break;
         case FieldType::DateTime: {
             const QDateTime data = talix::text::strToDateTime(texto);
             if (!data.isValid())
                 throw DataInvalida{};
-            v.valor = data;
+            v.value = data;
             break;
         }
         default: {
             double numero = 0;
             if (!talix::text::tryStrToFloat(texto, numero))
                 throw CriterioInvalido{};
-            v.tipo = FieldType::Float;
-            v.valor = numero;
+            v.dataType = FieldType::Float;
+            v.value = numero;
             break;
         }
         }
         valores.push_back(v);
-        return u':' + v.nome;
+        return u':' + v.name;
     }
 
     const talix::db::DataSet &m_tabela;
     QString m_prefixo;
 };
-
-void ligaValores(talix::db::Query &query, const std::vector<ValorLigado> &valores)
-{
-    for (const ValorLigado &v : valores) {
-        talix::db::Param *p = query.ParamByName(v.nome);
-        p->SetDataType(v.tipo);
-        p->SetValue(v.valor);
-    }
-}
 
 } // namespace
 
@@ -353,7 +338,7 @@ void TF_FiltroGlobal2::Filtro(talix::db::Query &MTable)
                                  + QStringList{condicao.vazia() ? u"WHERE 1 = 0"_s : u"AND 1 = 0"_s});
         try {
             AplicaParametros(*QryTeste, ParametersValues);
-            ligaValores(*QryTeste, condicao.valores);
+            AplicaParametros(*QryTeste, condicao.valores);
             QryTeste->Open();
             QryTeste->Close();
         } catch (const talix::Error &) {
@@ -369,7 +354,7 @@ void TF_FiltroGlobal2::Filtro(talix::db::Query &MTable)
     MTable.Close();
     MTable.SQL().SetLines(linhas + condicao.linhas + ordenacao);
     AplicaParametros(MTable, ParametersValues);
-    ligaValores(MTable, condicao.valores);
+    AplicaParametros(MTable, condicao.valores);
     MTable.Open();
     OK = true;
 }

@@ -113,14 +113,12 @@ void DetailGridForm<Root, Generation>::giveBackRecordedStates()
             grid->SetReadOnly(saved.ReadOnly);
     }
     SavedObjects.clear();
-    m_showDetached = false;
     SaveObjectsNow = false;
 }
 
 template <class Root, int Generation>
 void DetailGridForm<Root, Generation>::enterReadOnlyMode()
 {
-    m_showDetached = true;
     // A second read-only session keeps what the first one recorded, so the states
     // given back later are those from before any read-only session.
     const bool record = SavedObjects.empty();
@@ -181,7 +179,6 @@ void DetailGridForm<Root, Generation>::AlteraRegistro(talix::db::Query &MTable)
 {
     MainTable = &MTable;
     this->LePermissoes();
-    m_showDetached = false;
     SaveObjectsNow = NO_Update;
     Altera();
     showSession();

@@ -53,7 +53,7 @@ public:
     QAction *Exclui1 = nullptr;
 
     QString LogTalix;
-    std::vector<TSavedObject> SavedObjects;  // the show handler's entry is showHandlerDetached
+    std::vector<TSavedObject> SavedObjects;
     bool SaveObjectsNow = false;
     talix::db::Query *MainTable = nullptr;
     QWidget *FirstTabField = nullptr;
@@ -92,15 +92,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
 
-    bool showHandlerDetached() const { return m_showDetached; }
-
 private:
     void enterReadOnlyMode();
     void giveBackRecordedStates();
     void showSession();
     // Text typed into the focused edit that has not reached its field yet.
     bool textoPendente() const;
-    bool m_showDetached = false;
 };
 
 extern template class DetailGridForm<TF_Global_Form, 2>;

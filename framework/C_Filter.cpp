@@ -17,7 +17,7 @@ FilterForm<Root, Generation>::FilterForm(QWidget *owner, const QString &okName, 
     talix::ui::connectGuarded(OkButton, &QToolButton::clicked, this, [this] { OkClick(); });
     talix::ui::connectGuarded(CancelButton, &QToolButton::clicked, this, [this] { CancelClick(); });
     // Generation 2 keeps Enter for a memo's new line; generation 5 moves on from any control.
-    m_keyPreview = new talix::ui::KeyPreview(*this, talix::ui::EnterRule{true, Generation == 2});
+    new talix::ui::KeyPreview(*this, talix::ui::EnterRule{true, Generation == 2});
     Retranslate();
 }
 

@@ -7,10 +7,6 @@
 
 #include "C_Global_Form.h"
 
-namespace talix::ui {
-class KeyPreview;
-}
-
 template <class Root, int Generation>
 class FilterForm : public Root {
 public:
@@ -18,15 +14,11 @@ public:
 
     QToolButton *const OkButton;
     QToolButton *const CancelButton;
-    talix::ui::KeyPreview *keyPreview() const { return m_keyPreview; }
 
 protected:
     virtual void OkClick() = 0;
     virtual void CancelClick() = 0;
     void Retranslate() override;
-
-private:
-    talix::ui::KeyPreview *m_keyPreview = nullptr;
 };
 
 class TFilter : public FilterForm<TF_Global_Form, 2> {

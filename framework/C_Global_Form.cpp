@@ -161,7 +161,7 @@ SingleForm<Root, Generation>::SingleForm(QWidget *owner) : Root(owner)
     talix::ui::attachPopupMenu(*this, *PopupMenu3);
     talix::ui::connectGuarded(B_Sair, &QToolButton::clicked, this, [this] { this->B_SairClick(); });
     talix::ui::connectGuarded(Sair1, &QAction::triggered, this, [this] { Sair1Click(); });
-    m_keyPreview = new talix::ui::KeyPreview(*this, talix::ui::EnterRule{true, Generation == 5});
+    new talix::ui::KeyPreview(*this, talix::ui::EnterRule{true, Generation == 5});
     Retranslate();
 }
 

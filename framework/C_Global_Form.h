@@ -18,10 +18,6 @@ class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
-namespace talix::ui {
-class KeyPreview;
-}
-
 // The user's rights in the current window, as the database session answers
 // them; the list and record windows read them at every open.
 struct Permissoes {
@@ -87,16 +83,12 @@ public:
     QToolButton *B_Sair = nullptr;
     QMenu *PopupMenu3 = nullptr;
     QAction *Sair1 = nullptr;
-    talix::ui::KeyPreview *keyPreview() const { return m_keyPreview; }
 
     // Esc: click the exit button, so a derived exit handler runs.
     virtual void Sair1Click();
 
 protected:
     void Retranslate() override;
-
-private:
-    talix::ui::KeyPreview *m_keyPreview = nullptr;
 };
 
 using TF_Single_Form = SingleForm<TF_Global_Form, 2>;

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -262,18 +263,12 @@ void DetailGridForm<Root, Generation>::ExecutaOnExit()
     talix::ui::NotifyEvent handler;
     if (control)
         handler = std::exchange(control->OnExit, {});
-    struct Restore {
-        talix::ui::DataControl *control;
-        talix::ui::NotifyEvent &handler;
-        QWidget *focused;
-        ~Restore()
-        {
-            if (control)
-                control->OnExit = handler;
-            if (focused && focused->isVisible() && focused->isEnabled())
-                focused->setFocus();
-        }
-    } restore{control, handler, focused};
+    const auto restore = qScopeGuard([&] {
+        if (control)
+            control->OnExit = handler;
+        if (focused && focused->isVisible() && focused->isEnabled())
+            focused->setFocus();
+    });
     // Leaving the control writes its text into the field, without its exit check.
     if (focused)
         focused->clearFocus();

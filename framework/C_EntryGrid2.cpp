@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -27,8 +28,13 @@ void TF_EntryGrid2::Retranslate()
 {
     EntryGridForm::Retranslate();
     Permisses1->setText(tr("Permissões"));
-    if (NO_Update)
-        B_Altera->setText(tr("&Visualiza"));
+    legendaAltera();
+}
+
+void TF_EntryGrid2::legendaAltera()
+{
+    // A user who may only look opens the record to see it.
+    B_Altera->setText(NO_Update ? tr("&Visualiza") : TF_Global_Form::tr("&Altera"));
 }
 
 void TF_EntryGrid2::FormShow()
@@ -42,7 +48,7 @@ void TF_EntryGrid2::FormShow()
     talix::ui::Application::ProcessMessages();
     LePermissoes();
     B_Novo->setEnabled(!NO_Insert);
-    B_Altera->setText(NO_Update ? tr("&Visualiza") : TF_Global_Form::tr("&Altera"));
+    legendaAltera();
     B_Exclui->setEnabled(!NO_Delete);
     Novo1->setEnabled(B_Novo->isEnabled());
     Altera1->setEnabled(B_Altera->isEnabled());
@@ -102,15 +108,10 @@ void TF_EntryGrid2::AtualizaValueFields(const QString &pChaveUnica)
 {
     talix::db::UpdateSQL *update = MainTable->UpdateObject();
     const QStringList modify = update ? update->ModifySQL().lines() : QStringList();
-    struct Restore {
-        talix::db::UpdateSQL *update;
-        const QStringList &lines;
-        ~Restore()
-        {
-            if (update)
-                update->ModifySQL().SetLines(lines);
-        }
-    } restore{update, modify};
+    const auto restore = qScopeGuard([&] {
+        if (update)
+            update->ModifySQL().SetLines(modify);
+    });
 
     talix::db::Query row(nullptr, MainTable->DatabaseName());
     row.SQL().Add(u"SELECT * FROM ( "_s + SQL_INICIAL_Filtro + u" )"_s);

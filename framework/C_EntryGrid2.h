@@ -46,6 +46,7 @@ protected:
     void Retranslate() override;
 
 private:
+    void legendaAltera();
     void filtra(const QString &condicaoExtra, bool oculto);
 };
 

@@ -26,7 +26,21 @@ using talix::db::FieldType;
 
 namespace {
 
-constexpr auto kDesc = " desc";
+const QString kDesc = QStringLiteral(" desc");
+
+// A sort item's column, without the direction.
+QString colunaDe(const QString &item)
+{
+    return item.endsWith(kDesc) ? item.chopped(kDesc.size()) : item;
+}
+
+QStringList itens(const QListWidget &list)
+{
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i)
+        texts << list.item(i)->text();
+    return texts;
+}
 
 QToolButton *textButton(QWidget *parent, const QString &name)
 {
@@ -184,18 +198,13 @@ QString TF_FiltroGlobal::Filtro(talix::db::Query &MainTable, bool Oculto)
     ParametersValues = ParametrosDe(*MTable);
     ParametersCount = static_cast<int>(ParametersValues.size());
 
-    const QStringList chosen = [this] {
-        QStringList names;
-        for (int i = 0; i < ListFieldOrderSelect->count(); ++i)
-            names << ListFieldOrderSelect->item(i)->text();
-        return names;
-    }();
+    const QStringList chosen = itens(*ListFieldOrderSelect);
     ListFieldWhere->clear();
     ListFieldOrder->clear();
     for (int i = 0; i < MTable->FieldCount(); ++i) {
         const QString name = MTable->Fields(i)->FieldName();
         ListFieldWhere->addItem(name);
-        if (!chosen.contains(name) && !chosen.contains(name + QLatin1String(kDesc)))
+        if (!chosen.contains(name) && !chosen.contains(name + kDesc))
             ListFieldOrder->addItem(name);
     }
     StrWhere = MemoWhere->toPlainText();
@@ -210,10 +219,7 @@ QString TF_FiltroGlobal::Filtro(talix::db::Query &MainTable, bool Oculto)
 
 QString TF_FiltroGlobal::OrdemCommaText() const
 {
-    QStringList items;
-    for (int i = 0; i < ListFieldOrderSelect->count(); ++i)
-        items << ListFieldOrderSelect->item(i)->text();
-    return talix::text::commaText(items);
+    return talix::text::commaText(itens(*ListFieldOrderSelect));
 }
 
 void TF_FiltroGlobal::SetOrdemCommaText(const QString &text)
@@ -226,6 +232,14 @@ QString TF_FiltroGlobal::campoSelecionado() const
 {
     const QListWidgetItem *item = ListFieldWhere->currentItem();
     return item && item->isSelected() ? item->text() : QString();
+}
+
+bool TF_FiltroGlobal::campoEscolhido(const QString &campo) const
+{
+    if (campo.isEmpty())
+        talix::ui::MessageDlg(tr("Selecione um campo disponível!"), talix::ui::MsgDlgType::Error,
+                              talix::ui::MsgDlgBtn::OK);
+    return !campo.isEmpty();
 }
 
 void TF_FiltroGlobal::append(const QString &text)
@@ -262,11 +276,8 @@ void TF_FiltroGlobal::comparacao(Operador op)
     if (!talix::ui::InputQuery(tr(title), campoSelecionado(), value))
         return;
     const QString campo = campoSelecionado();
-    if (campo.isEmpty()) {
-        talix::ui::MessageDlg(tr("Selecione um campo disponível!"), talix::ui::MsgDlgType::Error,
-                              talix::ui::MsgDlgBtn::OK);
+    if (!campoEscolhido(campo))
         return;
-    }
     if (value.isEmpty())
         return;
     if (const auto text = formatado(value))
@@ -292,11 +303,8 @@ void TF_FiltroGlobal::semelhanca(Semelhanca kind)
 void TF_FiltroGlobal::periodo()
 {
     const QString campo = campoSelecionado();
-    if (campo.isEmpty()) {
-        talix::ui::MessageDlg(tr("Selecione um campo disponível!"), talix::ui::MsgDlgType::Error,
-                              talix::ui::MsgDlgBtn::OK);
+    if (!campoEscolhido(campo))
         return;
-    }
     QString inicial, final;
     if (!talix::ui::InputQuery(tr("Período"), tr("Valor Inicial"), inicial)
         || !talix::ui::InputQuery(tr("Período"), tr("Valor Final"), final))
@@ -317,7 +325,7 @@ void TF_FiltroGlobal::adicionaOrdem()
         return;
     const QString name = item->text();
     delete ListFieldOrder->takeItem(ListFieldOrder->row(item));
-    ListFieldOrderSelect->addItem(ckDesc->isChecked() ? name + QLatin1String(kDesc) : name);
+    ListFieldOrderSelect->addItem(ckDesc->isChecked() ? name + kDesc : name);
 }
 
 void TF_FiltroGlobal::removeOrdem()
@@ -325,9 +333,7 @@ void TF_FiltroGlobal::removeOrdem()
     QListWidgetItem *item = ListFieldOrderSelect->currentItem();
     if (!item)
         return;
-    QString name = item->text();
-    if (name.endsWith(QLatin1String(kDesc)))
-        name.chop(qsizetype(qstrlen(kDesc)));
+    const QString name = colunaDe(item->text());
     delete ListFieldOrderSelect->takeItem(ListFieldOrderSelect->row(item));
     ListFieldOrder->addItem(name);
 }
@@ -350,13 +356,8 @@ QString TF_FiltroGlobal::ordem() const
     // Every column is quoted, so any name the query gives can be sorted by;
     // the direction stays outside the quotes.
     QStringList columns;
-    for (int i = 0; i < ListFieldOrderSelect->count(); ++i) {
-        const QString item = ListFieldOrderSelect->item(i)->text();
-        if (item.endsWith(QLatin1String(kDesc)))
-            columns << ColunaEntreAspas(item.chopped(qsizetype(qstrlen(kDesc)))) + QLatin1String(kDesc);
-        else
-            columns << ColunaEntreAspas(item);
-    }
+    for (const QString &item : itens(*ListFieldOrderSelect))
+        columns << ColunaEntreAspas(colunaDe(item)) + (item.endsWith(kDesc) ? kDesc : QString());
     return columns.join(u',');
 }
 

@@ -73,6 +73,8 @@ private:
     // is no value (the user was told).
     std::optional<QString> formatado(const QString &value) const;
     QString campoSelecionado() const;
+    // False, with the user told, when no field is chosen.
+    bool campoEscolhido(const QString &campo) const;
     void adicionaOrdem();
     void removeOrdem();
     QString condicao() const;

@@ -14,13 +14,6 @@ using namespace Qt::StringLiterals;
 namespace talix::db {
 namespace {
 
-QString numberAsText(sqlite3_stmt *stmt, int column)
-{
-    if (sqlite3_column_type(stmt, column) == SQLITE_INTEGER)
-        return QString::number(sqlite3_column_int64(stmt, column));
-    return oracle::numberText(sqlite3_column_double(stmt, column));
-}
-
 Cell bytesCell(Cell::Kind kind, const void *data, int size, CellStore &store)
 {
     Cell cell;
@@ -212,52 +205,9 @@ public:
 
     QVariant value(int column, FieldType as) const override
     {
-        const int stored = sqlite3_column_type(m_stmt, column);
-        if (stored == SQLITE_NULL)
-            return {};
-        switch (as) {
-        case FieldType::Integer:
-            if (stored == SQLITE_FLOAT)
-                return QVariant(static_cast<qint64>(std::llround(sqlite3_column_double(m_stmt, column))));
-            return QVariant(static_cast<qint64>(sqlite3_column_int64(m_stmt, column)));
-        case FieldType::Float:
-            return QVariant(sqlite3_column_double(m_stmt, column));
-        case FieldType::Boolean:
-            return QVariant(sqlite3_column_int64(m_stmt, column) != 0);
-        case FieldType::DateTime:
-            if (stored == SQLITE_TEXT) {
-                const QString text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column)));
-                const QDateTime dt = QDateTime::fromString(text, Qt::ISODate);
-                return dt.isValid() ? QVariant(naive(dt)) : QVariant();
-            }
-            return QVariant(daysToDateTime(sqlite3_column_double(m_stmt, column)));
-        case FieldType::Blob: {
-            const void *data = sqlite3_column_blob(m_stmt, column);
-            return QVariant(QByteArray(static_cast<const char *>(data), sqlite3_column_bytes(m_stmt, column)));
-        }
-        case FieldType::String:
-        case FieldType::Memo:
-            if (stored == SQLITE_INTEGER || stored == SQLITE_FLOAT)
-                return QVariant(numberAsText(m_stmt, column));
-            [[fallthrough]];
-        case FieldType::Unknown:
-            break;
-        }
-        switch (stored) {
-        case SQLITE_INTEGER:
-            return QVariant(static_cast<qint64>(sqlite3_column_int64(m_stmt, column)));
-        case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(m_stmt, column));
-        case SQLITE_BLOB:
-            if (as != FieldType::String && as != FieldType::Memo) {
-                const void *data = sqlite3_column_blob(m_stmt, column);
-                return QVariant(QByteArray(static_cast<const char *>(data), sqlite3_column_bytes(m_stmt, column)));
-            }
-            [[fallthrough]];
-        default:
-            return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column)),
-                                              sqlite3_column_bytes(m_stmt, column)));
-        }
+        // The same conversion as the rows a dataset reads.
+        CellStore scratch;
+        return cellValue(cellOf(sqlite3_column_value(m_stmt, column), as, scratch), as);
     }
 
     void readCells(Cell *cells, const FieldType *types, int count, CellStore &store) const override

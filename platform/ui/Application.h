@@ -42,7 +42,6 @@ public:
     // The handler every escaping exception reaches (the error window, once
     // installed); without one the error text is shown in an error dialog.
     void SetOnException(ExceptionHandler handler) { m_onException = std::move(handler); }
-    const ExceptionHandler &OnException() const { return m_onException; }
     // Shows the error through the handler. Never throws: a handler that fails
     // has its own error shown by the plain error dialog.
     void HandleException(QObject *sender, const std::exception &error) noexcept;

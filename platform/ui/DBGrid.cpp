@@ -557,24 +557,6 @@ void DBGrid::SetFooterVisible(bool visible)
     m_footer->setVisible(visible);
 }
 
-void DBGrid::SetMultiSelect(bool on)
-{
-    m_view->setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
-}
-
-QList<int> DBGrid::SelectedRecords() const
-{
-    QList<int> rows;
-    for (const QModelIndex &index : m_view->selectionModel()->selectedRows())
-        rows << index.row();
-    std::sort(rows.begin(), rows.end());
-    QList<int> records;
-    for (int row : rows)
-        if (const int r = m_model->record(row); r >= 0)
-            records << r;
-    return records;
-}
-
 int DBGrid::FocusedRecord() const
 {
     return m_model->record(m_view->currentIndex().row());
@@ -607,12 +589,6 @@ void DBGrid::SetGroupExpanded(int group, bool expanded)
 void DBGrid::ExpandAll()
 {
     m_model->setAllExpanded(true);
-    syncFromDataSet();
-}
-
-void DBGrid::CollapseAll()
-{
-    m_model->setAllExpanded(false);
     syncFromDataSet();
 }
 

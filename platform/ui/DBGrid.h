@@ -72,9 +72,6 @@ public:
     void SetAlternateRowColors(bool on);
     bool FooterVisible() const;
     void SetFooterVisible(bool visible);
-    void SetMultiSelect(bool on);
-    // Dataset rows of the selected grid rows, in grid order.
-    QList<int> SelectedRecords() const;
 
     // ---- focus and groups
     // The dataset row of the focused grid row; -1 on a group row or without rows.
@@ -83,7 +80,6 @@ public:
     void ExpandFocusedGroup();
     void SetGroupExpanded(int group, bool expanded);
     void ExpandAll();
-    void CollapseAll();
     int GroupCount() const;
     QString GroupText(int group) const;  // "Caption : value"
     bool GroupExpanded(int group) const;

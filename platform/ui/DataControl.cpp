@@ -308,11 +308,6 @@ void DataControl::UpdateRecord()
     m_link->updateRecord();
 }
 
-void DataControl::Reset()
-{
-    m_link->reset();
-}
-
 bool DataControl::isEditKey(const QKeyEvent &key) const
 {
     if (key.matches(QKeySequence::Paste) || key.matches(QKeySequence::Cut) || key.matches(QKeySequence::Undo))

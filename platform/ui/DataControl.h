@@ -48,8 +48,6 @@ public:
     // Writes a pending change into the field now; throws talix::Error on a value
     // the field refuses (the change stays pending).
     void UpdateRecord();
-    // Drops a pending change and shows the field's value again.
-    void Reset();
 
     // Writes each change of a choice (check, radio, list, calendar pick) into the
     // field at once instead of on exit.

@@ -278,8 +278,6 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
             return true;
         case GroupExpandedRole:
             return groupExpanded(group);
-        case RecordRole:
-            return -1;
         default:
             return {};
         }
@@ -320,8 +318,6 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
         return {};
     case GroupRowRole:
         return false;
-    case RecordRole:
-        return rec;
     default:
         return {};
     }

@@ -14,7 +14,7 @@ namespace talix::ui {
 class GridModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Role { GroupRowRole = Qt::UserRole + 1, GroupExpandedRole, RecordRole };
+    enum Role { GroupRowRole = Qt::UserRole + 1, GroupExpandedRole };
 
     explicit GridModel(DBGrid &grid);
 

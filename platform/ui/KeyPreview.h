@@ -27,8 +27,6 @@ public:
     // Installs itself for the form's window; lives as the form's child.
     KeyPreview(QWidget &form, EnterRule rule);
 
-    EnterRule rule() const { return m_rule; }
-    void setRule(EnterRule rule) { m_rule = rule; }
 
     // The form's own key handler (FormKeyDown), run first under the guard; it
     // returns true when it used the key.

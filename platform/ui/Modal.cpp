@@ -16,11 +16,6 @@ ModalHook *installModalHook(ModalHook *hook)
     return std::exchange(g_hook, hook);
 }
 
-ModalHook *modalHook()
-{
-    return g_hook;
-}
-
 namespace {
 
 // Ends the modal loop however the window goes away: done(), close() or hide().

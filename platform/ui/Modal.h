@@ -19,7 +19,6 @@ public:
 
 // Installs a hook (not owned; nullptr: none) and returns the one it replaces.
 ModalHook *installModalHook(ModalHook *hook);
-ModalHook *modalHook();
 
 // Shows the window modally and returns its modal result; closing it without
 // one (the close button, Esc, reject()) gives Cancel.

@@ -44,15 +44,6 @@ Translator::~Translator()
     uninstall();
 }
 
-void Translator::addCatalogue(const QString &name)
-{
-    if (m_catalogues.contains(name))
-        return;
-    m_catalogues << name;
-    if (m_language != Portuguese)
-        SetActiveLanguage(m_language);
-}
-
 QString Translator::languageSuffix(int language)
 {
     switch (language) {
@@ -75,7 +66,6 @@ void Translator::SetActiveLanguage(int language)
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(window, &change);
     }
-    Q_EMIT languageChanged(language);
 }
 
 void Translator::install()

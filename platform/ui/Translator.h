@@ -25,18 +25,12 @@ public:
     explicit Translator(QStringList catalogues = {QStringLiteral("platform_ui")}, QObject *parent = nullptr);
     ~Translator() override;
 
-    void addCatalogue(const QString &name);
-    QStringList catalogues() const { return m_catalogues; }
-
     int ActiveLanguage() const { return m_language; }
     // 1 Portuguese, 2 Spanish, 3 English; any other number means Portuguese.
     // Throws talix::Error when a catalogue of the language is missing.
     void SetActiveLanguage(int language);
 
     static QString languageSuffix(int language);  // "pt", "es", "en"
-
-Q_SIGNALS:
-    void languageChanged(int language);
 
 private:
     void install();

@@ -16,6 +16,7 @@ namespace {
 
 struct ButtonInfo {
     MsgDlgBtn button;
+    const char *name;  // the button's object name
     ModalResult result;
     const char *text;  // Portuguese source text, translated in context "MessageDialog"
     QMessageBox::ButtonRole role;
@@ -23,17 +24,25 @@ struct ButtonInfo {
 
 // In the order the dialog shows them.
 constexpr ButtonInfo kButtons[] = {
-    {MsgDlgBtn::Yes, ModalResult::Yes, QT_TRANSLATE_NOOP("MessageDialog", "&Sim"), QMessageBox::YesRole},
-    {MsgDlgBtn::No, ModalResult::No, QT_TRANSLATE_NOOP("MessageDialog", "&Não"), QMessageBox::NoRole},
-    {MsgDlgBtn::OK, ModalResult::OK, QT_TRANSLATE_NOOP("MessageDialog", "OK"), QMessageBox::AcceptRole},
-    {MsgDlgBtn::Cancel, ModalResult::Cancel, QT_TRANSLATE_NOOP("MessageDialog", "Cancelar"), QMessageBox::RejectRole},
-    {MsgDlgBtn::Abort, ModalResult::Abort, QT_TRANSLATE_NOOP("MessageDialog", "&Abortar"), QMessageBox::RejectRole},
-    {MsgDlgBtn::Retry, ModalResult::Retry, QT_TRANSLATE_NOOP("MessageDialog", "&Repetir"), QMessageBox::AcceptRole},
-    {MsgDlgBtn::Ignore, ModalResult::Ignore, QT_TRANSLATE_NOOP("MessageDialog", "&Ignorar"), QMessageBox::AcceptRole},
-    {MsgDlgBtn::All, ModalResult::All, QT_TRANSLATE_NOOP("MessageDialog", "&Todos"), QMessageBox::YesRole},
-    {MsgDlgBtn::NoToAll, ModalResult::NoToAll, QT_TRANSLATE_NOOP("MessageDialog", "N&ão para todos"), QMessageBox::NoRole},
-    {MsgDlgBtn::YesToAll, ModalResult::YesToAll, QT_TRANSLATE_NOOP("MessageDialog", "Sim para t&odos"), QMessageBox::YesRole},
+    {MsgDlgBtn::Yes, "Yes", ModalResult::Yes, QT_TRANSLATE_NOOP("MessageDialog", "&Sim"), QMessageBox::YesRole},
+    {MsgDlgBtn::No, "No", ModalResult::No, QT_TRANSLATE_NOOP("MessageDialog", "&Não"), QMessageBox::NoRole},
+    {MsgDlgBtn::OK, "OK", ModalResult::OK, QT_TRANSLATE_NOOP("MessageDialog", "OK"), QMessageBox::AcceptRole},
+    {MsgDlgBtn::Cancel, "Cancel", ModalResult::Cancel, QT_TRANSLATE_NOOP("MessageDialog", "Cancelar"), QMessageBox::RejectRole},
+    {MsgDlgBtn::Abort, "Abort", ModalResult::Abort, QT_TRANSLATE_NOOP("MessageDialog", "&Abortar"), QMessageBox::RejectRole},
+    {MsgDlgBtn::Retry, "Retry", ModalResult::Retry, QT_TRANSLATE_NOOP("MessageDialog", "&Repetir"), QMessageBox::AcceptRole},
+    {MsgDlgBtn::Ignore, "Ignore", ModalResult::Ignore, QT_TRANSLATE_NOOP("MessageDialog", "&Ignorar"), QMessageBox::AcceptRole},
+    {MsgDlgBtn::All, "All", ModalResult::All, QT_TRANSLATE_NOOP("MessageDialog", "&Todos"), QMessageBox::YesRole},
+    {MsgDlgBtn::NoToAll, "NoToAll", ModalResult::NoToAll, QT_TRANSLATE_NOOP("MessageDialog", "N&ão para todos"), QMessageBox::NoRole},
+    {MsgDlgBtn::YesToAll, "YesToAll", ModalResult::YesToAll, QT_TRANSLATE_NOOP("MessageDialog", "Sim para t&odos"), QMessageBox::YesRole},
 };
+
+const ButtonInfo &infoOf(MsgDlgBtn button)
+{
+    for (const ButtonInfo &info : kButtons)
+        if (info.button == button)
+            return info;
+    return kButtons[2];  // OK
+}
 
 QString translated(const char *text)
 {
@@ -96,8 +105,8 @@ public:
         dialog.setWindowTitle(caption);
         dialog.setLabelText(prompt);
         dialog.setTextValue(value);
-        dialog.setOkButtonText(translated(kButtons[2].text));
-        dialog.setCancelButtonText(translated(kButtons[3].text));
+        dialog.setOkButtonText(translated(infoOf(MsgDlgBtn::OK).text));
+        dialog.setCancelButtonText(translated(infoOf(MsgDlgBtn::Cancel).text));
         if (showModal(dialog) != ModalResult::OK)
             return false;
         value = dialog.textValue();
@@ -127,7 +136,7 @@ private:
             if (!(buttons & info.button))
                 continue;
             QPushButton *b = box.addButton(translated(info.text), info.role);
-            b->setObjectName(QString::fromLatin1(buttonName(info.button)));
+            b->setObjectName(QString::fromLatin1(info.name));
             answers.append({b, info.result});
             if (answers.size() == 1)
                 box.setDefaultButton(b);
@@ -138,23 +147,6 @@ private:
                 return result;
         return escapeResult(buttons);
     }
-
-    static const char *buttonName(MsgDlgBtn button)
-    {
-        switch (button) {
-        case MsgDlgBtn::Yes: return "Yes";
-        case MsgDlgBtn::No: return "No";
-        case MsgDlgBtn::OK: return "OK";
-        case MsgDlgBtn::Cancel: return "Cancel";
-        case MsgDlgBtn::Abort: return "Abort";
-        case MsgDlgBtn::Retry: return "Retry";
-        case MsgDlgBtn::Ignore: return "Ignore";
-        case MsgDlgBtn::All: return "All";
-        case MsgDlgBtn::NoToAll: return "NoToAll";
-        case MsgDlgBtn::YesToAll: return "YesToAll";
-        }
-        return "";
-    }
 };
 
 MessageService *g_installed = nullptr;
@@ -163,10 +155,13 @@ MessageService *g_installed = nullptr;
 
 ModalResult resultOf(MsgDlgBtn button)
 {
-    for (const ButtonInfo &info : kButtons)
-        if (info.button == button)
-            return info.result;
-    return ModalResult::None;
+    const ButtonInfo &info = infoOf(button);
+    return info.button == button ? info.result : ModalResult::None;
+}
+
+QString buttonName(MsgDlgBtn button)
+{
+    return QString::fromLatin1(infoOf(button).name);
 }
 
 MsgDlgBtn buttonOf(ModalResult result)

@@ -24,6 +24,8 @@ enum class ModalResult { None = 0, OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ign
 
 // The button that gives an answer, and back.
 ModalResult resultOf(MsgDlgBtn button);
+// "Yes", "No", "OK", ...: the button's name (its object name in the dialog).
+QString buttonName(MsgDlgBtn button);
 MsgDlgBtn buttonOf(ModalResult result);
 // Buttons in the order the dialog shows them.
 QList<MsgDlgBtn> buttonsInOrder(MsgDlgButtons buttons);

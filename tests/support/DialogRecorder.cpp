@@ -20,28 +20,11 @@ QString typeName(ui::MsgDlgType type)
     return u"Custom"_s;
 }
 
-QString buttonName(ui::MsgDlgBtn button)
-{
-    switch (button) {
-    case ui::MsgDlgBtn::Yes: return u"Yes"_s;
-    case ui::MsgDlgBtn::No: return u"No"_s;
-    case ui::MsgDlgBtn::OK: return u"OK"_s;
-    case ui::MsgDlgBtn::Cancel: return u"Cancel"_s;
-    case ui::MsgDlgBtn::Abort: return u"Abort"_s;
-    case ui::MsgDlgBtn::Retry: return u"Retry"_s;
-    case ui::MsgDlgBtn::Ignore: return u"Ignore"_s;
-    case ui::MsgDlgBtn::All: return u"All"_s;
-    case ui::MsgDlgBtn::NoToAll: return u"NoToAll"_s;
-    case ui::MsgDlgBtn::YesToAll: return u"YesToAll"_s;
-    }
-    return {};
-}
-
 QString buttonNames(ui::MsgDlgButtons buttons)
 {
     QStringList list;
     for (ui::MsgDlgBtn b : ui::buttonsInOrder(buttons))
-        list << buttonName(b);
+        list << ui::buttonName(b);
     return list.join(u", "_s);
 }
 

@@ -1,9 +1,6 @@
 #include "db/Cell.h"
 
 #include "db/DateConv.h"
-#include "db/OracleFormat.h"
-
-#include <cstring>
 
 namespace talix::db {
 namespace {

@@ -329,21 +329,19 @@ SqliteConnection::SqliteConnection(sqlite3 *db, bool owned) : m_db(db), m_owned(
 std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString &path)
 {
     sqlite3 *db = nullptr;
+    const auto refuse = [&](int code) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : u"out of memory"_s;
+        sqlite3_close(db);
+        throw DatabaseError(u"Não foi possível abrir o banco de dados \""_s + path + u"\": "_s + message, code);
+    };
     const QByteArray name = path.toUtf8();
     const int rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
                                    nullptr);
-    if (rc != SQLITE_OK) {
-        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : u"out of memory"_s;
-        sqlite3_close(db);
-        throw DatabaseError(u"Não foi possível abrir o banco de dados \""_s + path + u"\": "_s + message, rc);
-    }
+    if (rc != SQLITE_OK)
+        refuse(rc);
     // A file that is not a database shows up at the first read, not at open.
-    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
-        const int code = sqlite3_errcode(db);
-        sqlite3_close(db);
-        throw DatabaseError(u"Não foi possível abrir o banco de dados \""_s + path + u"\": "_s + message, code);
-    }
+    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+        refuse(sqlite3_errcode(db));
     return std::unique_ptr<SqliteConnection>(new SqliteConnection(db, true));
 }
 
@@ -369,10 +367,10 @@ SqliteConnection::~SqliteConnection()
 {
     for (auto &hook : m_closeHooks)
         hook();
-    if (!m_owned)
-        sqlite3_trace_v2(m_db, 0, nullptr, nullptr);
     if (m_owned)
         sqlite3_close_v2(m_db);
+    else
+        sqlite3_trace_v2(m_db, 0, nullptr, nullptr);
 }
 
 QString SqliteConnection::fileName() const

@@ -3,7 +3,6 @@
 #include "db/Field.h"
 #include "text/Format.h"
 
-#include <QAction>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>

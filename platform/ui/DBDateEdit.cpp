@@ -6,7 +6,6 @@
 #include "ui/Application.h"
 #include "ui/Localizer.h"
 
-#include <QAction>
 #include <QCalendarWidget>
 #include <QCoreApplication>
 

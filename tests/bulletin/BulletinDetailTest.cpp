@@ -73,7 +73,7 @@ TEST_F(BulletinDetail, ShowsTheBulletinsFiguresAndItsOrderAndInvoice)
         if (const QString dir = qEnvironmentVariable("TALIX_SCREENSHOTS"); !dir.isEmpty())
             d.grab().save(dir + u"/bulletin-detail.png"_s);
     });
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u"; "_s).toStdString();
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u"; "_s).toStdString();
 }
 
 TEST_F(BulletinDetail, AForeignCurrencyShowsItsSymbol)
@@ -134,7 +134,7 @@ TEST_F(BulletinDetail, RemovingAnUnsentDiscountGivesItsAmountBack)
     EXPECT_FALSE(db.database.InTransaction());
     // Closing the detail ran the list again: the bulletin is no longer settled.
     EXPECT_FALSE(list->MainTable->Locate(u"ID_BOLETIM_OCORRENCIA_DEV"_s, settled));
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u"; "_s).toStdString();
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u"; "_s).toStdString();
 }
 
 TEST_F(BulletinDetail, AUserWithoutEmployeeRowCannotRemove)
@@ -171,7 +171,7 @@ TEST_F(BulletinDetail, OrderLabelDropsOnlyAdjacentRepeats)
         EXPECT_EQ(d.lblPedido->text(), u"%1, 900001, %1"_s.arg(order));
         EXPECT_EQ(d.lblNota->text(), u"%1, 900001, %1"_s.arg(invoice));
     });
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u"; "_s).toStdString();
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u"; "_s).toStdString();
 }
 
 TEST(Arredonda, TiesGoToTheEvenNeighbour)

@@ -2,6 +2,7 @@
 
 #include "DemoWindows.h"
 #include "NumEdit.h"
+#include "support/ColumnValues.h"
 #include "support/DialogRecorder.h"
 #include "support/TalixDatabaseFixture.h"
 #include "ui/Application.h"
@@ -33,19 +34,17 @@ protected:
 
     int rowOf(int bulletin)
     {
-        talix::db::Query &q = *list.MainTable;
-        const int field = q.FieldByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->Index();
-        for (int r = 0; r < q.RecordCount(); ++r)
-            if (q.valueAt(r, field).toInt() == bulletin)
+        const QVariantList ids = talix::test::columnValues(*list.MainTable, u"ID_BOLETIM_OCORRENCIA_DEV"_s);
+        for (int r = 0; r < ids.size(); ++r)
+            if (ids[r].toInt() == bulletin)
                 return r;
         return -1;
     }
     QList<double> balances()
     {
         QList<double> out;
-        talix::db::Query &q = *list.MainTable;
-        for (int r = 0; r < q.RecordCount(); ++r)
-            out << q.valueAt(r, q.FieldByName(u"SALDO"_s)->Index()).toDouble();
+        for (const QVariant &balance : talix::test::columnValues(*list.MainTable, u"SALDO"_s))
+            out << balance.toDouble();
         return out;
     }
     void period(QDate from, QDate to)
@@ -102,7 +101,7 @@ TEST_F(BulletinList, ABulletinWithoutIncomingInvoiceIsRedAndCannotBeOpened)
     ASSERT_EQ(dialogs.count(), 1);
     EXPECT_EQ(dialogs.last().text,
               u"Operação não permitida! Não existe registro de nota fiscal de entrada para este boletim de ocorrência."_s);
-    EXPECT_TRUE(errors.isEmpty());  // the refusal ends silently
+    EXPECT_TRUE(collected.errors.isEmpty());  // the refusal ends silently
 }
 
 TEST_F(BulletinList, AnOpenIncomingInvoiceIsRefused)
@@ -127,8 +126,8 @@ TEST_F(BulletinList, CustomerFilterAndItsRefusal)
     list.edtClienteExit();
     EXPECT_EQ(list.lblCliente->text(), u"Bom Preço"_s);
     talix::db::Query &q = *list.MainTable;
-    for (int r = 0; r < q.RecordCount(); ++r)
-        EXPECT_EQ(q.valueAt(r, q.FieldByName(u"CODIGO_CLIENTE"_s)->Index()).toInt(), 1);
+    for (const QVariant &client : talix::test::columnValues(q, u"CODIGO_CLIENTE"_s))
+        EXPECT_EQ(client.toInt(), 1);
 
     list.edtCliente->SetValue(-5);
     list.edtClienteExit();

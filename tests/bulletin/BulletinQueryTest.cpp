@@ -23,8 +23,6 @@ class BulletinQuery : public ::testing::Test {
 protected:
     void SetUp() override { talix::database::generateDemo(db.connection(), kToday, 7); }
 
-    int count(const QString &oracleSql) { return db.scalar(u"select count(*) from ("_s + oracleSql + u")"_s).toInt(); }
-
     std::unique_ptr<talix::db::Query> bulletinList(int customer, QDate from, QDate to, const QString &situation)
     {
         auto q = std::make_unique<talix::db::Query>(nullptr);
@@ -45,7 +43,7 @@ TEST_F(BulletinQuery, ListFiguresAgreeWithTheRoutines)
     auto open = bulletinList(0, kToday.addDays(-60), kToday, u"P"_s);
     auto closed = bulletinList(0, kToday.addDays(-60), kToday, u"F"_s);
     EXPECT_EQ(open->RecordCount() + closed->RecordCount(),
-              count(u"select * from talix_ven.boletim_ocorrencia_dev"_s));
+              db.count(u"select * from talix_ven.boletim_ocorrencia_dev"_s));
     for (auto *q : {open.get(), closed.get()}) {
         for (q->First(); !q->Eof(); q->Next()) {
             const double value = q->FieldByName(u"VALOR_TOTAL"_s)->AsFloat();

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "DemoData.h"
+#include "support/CollectedErrors.h"
 #include "support/DialogRecorder.h"
 #include "support/TalixDatabaseFixture.h"
-#include "ui/Application.h"
 
 #include <QDate>
 #include <QStringList>
@@ -21,11 +21,9 @@ protected:
     {
         talix::database::generateDemo(db.connection(), kToday, 7);
         db.connection().setServerTime(QDateTime(kToday, QTime(10, 0), Qt::UTC));
-        app.SetOnException([this](QObject *, const std::exception &e) { errors << QString::fromUtf8(e.what()); });
     }
 
     talix::test::TalixDatabaseFixture db;
-    talix::ui::Application app;
-    QStringList errors;
+    talix::test::CollectedErrors collected;
     talix::test::DialogRecorder dialogs;
 };

@@ -10,6 +10,7 @@
 #include "support/DialogRecorder.h"
 #include "support/ModalDriver.h"
 #include "support/TalixDatabaseFixture.h"
+#include "support/UiActions.h"
 #include "db/DateConv.h"
 #include "db/Query.h"
 #include "ui/Application.h"
@@ -60,8 +61,6 @@ protected:
         return db.scalar(u"select talix_ven.pkg_boletim_ocorrencia_dev.valor_saldo(%1, 'D') from dual"_s.arg(bulletin))
             .toDouble();
     }
-    int count(const QString &sql) { return db.scalar(u"select count(*) from ("_s + sql + u")"_s).toInt(); }
-
     // Opens the list, the bulletin's detail and, through "add", its instruction window.
     void withWindow(int bulletin, const std::function<void(Window &)> &act)
     {
@@ -95,10 +94,7 @@ protected:
         if (amount)
             driver.on(u"F_BoletimDevolucaoFinanceiraInstrucaoDetalhe"_s, [amount, remark](QDialog &d) {
                 auto &dialog = static_cast<ValueDialog &>(d);
-                dialog.edtValor->setFocus(Qt::MouseFocusReason);
-                QCoreApplication::processEvents();
-                dialog.edtValor->selectAll();
-                QTest::keyClicks(dialog.edtValor, *amount);
+                talix::test::typeOver(*dialog.edtValor, *amount);
                 dialog.edtObservacao->setPlainText(remark);
                 dialog.SpeedButton2->click();
             });
@@ -134,7 +130,7 @@ TEST_F(Instruction, ConfirmingWritesTheDiscountAndLowersTheBalance)
         w.B_Grava->click();
         EXPECT_FALSE(w.isVisible());
     });
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u"; "_s).toStdString();
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u"; "_s).toStdString();
     EXPECT_EQ(dialogs.last().text, u"Operação confirmada !"_s);
     talix::db::Query written(nullptr);
     written.SQL().Add(u"select codigo_instrucao_cobranca, sequencial_titulo_receber, complemento, observacao, usuario,"
@@ -191,7 +187,7 @@ TEST_F(Instruction, RefusalsOfTheInstructionAndItsDate)
         EXPECT_TRUE(w.Q_Instrucao->IsEmpty());
     });
     ASSERT_TRUE(entry.isValid());
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u"; "_s).toStdString();
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u"; "_s).toStdString();
 }
 
 TEST_F(Instruction, CancelledOrZeroAmountsAddNothingAndRemovingGivesEveryFigureBack)
@@ -219,7 +215,7 @@ TEST_F(Instruction, CancelledOrZeroAmountsAddNothingAndRemovingGivesEveryFigureB
         EXPECT_TRUE(w.cxDataInstrucao->isEnabled());
         EXPECT_FALSE(w.b_remove->isEnabled());
     });
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u"; "_s).toStdString();
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u"; "_s).toStdString();
 }
 
 TEST_F(Instruction, TheSuggestedAmountSurvivesTheValueDialog)
@@ -234,13 +230,13 @@ TEST_F(Instruction, TheSuggestedAmountSurvivesTheValueDialog)
         EXPECT_NEAR(w.Q_Instrucao->FieldByName(u"COMPLEMENTO"_s)->AsFloat(), expected, 0.005);
         EXPECT_NEAR(w.valor_total, expected, 0.005);
     });
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u"; "_s).toStdString();
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u"; "_s).toStdString();
 }
 
 TEST_F(Instruction, AnAgreementDiscountGoesFirstAndEveryRowTakesItsOwnKeys)
 {
     const int bulletin = openBulletin(withAgreement(true));
-    const int before = count(u"select * from talix_fin.instrucao_titulo"_s);
+    const int before = db.count(u"select * from talix_fin.instrucao_titulo"_s);
     const double sequence = db.scalar(u"select talix_fin.sq_instrucao_titulo.nextval from dual"_s).toDouble();
     withWindow(bulletin, [&](Window &w) {
         ASSERT_EQ(w.Q_TituloReceber->FieldByName(u"Chave"_s)->IsNull(), false);
@@ -250,8 +246,8 @@ TEST_F(Instruction, AnAgreementDiscountGoesFirstAndEveryRowTakesItsOwnKeys)
         ASSERT_EQ(w.Q_Instrucao->RecordCount(), 3);
         w.B_Grava->click();
     });
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u"; "_s).toStdString();
-    EXPECT_EQ(count(u"select * from talix_fin.instrucao_titulo"_s), before + 6);
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u"; "_s).toStdString();
+    EXPECT_EQ(db.count(u"select * from talix_fin.instrucao_titulo"_s), before + 6);
     EXPECT_EQ(db.scalar(u"select talix_fin.sq_instrucao_titulo.nextval from dual"_s).toDouble(), sequence + 7);
     talix::db::Query first(nullptr);
     first.SQL().Add(u"select complemento, observacao, codigo_instrucao_cobranca from talix_fin.instrucao_titulo"
@@ -268,7 +264,7 @@ TEST_F(Instruction, AnAgreementDiscountGoesFirstAndEveryRowTakesItsOwnKeys)
 TEST_F(Instruction, AFailedInsertWritesNothingAndKeepsThePendingRows)
 {
     const int bulletin = openBulletin(withAgreement(false));
-    const int before = count(u"select * from talix_fin.instrucao_titulo"_s);
+    const int before = db.count(u"select * from talix_fin.instrucao_titulo"_s);
     db.connection().execute(u"CREATE TEMP TRIGGER falha BEFORE INSERT ON \"TALIX_FIN.INSTRUCAO_TITULO\""
                             u" WHEN NEW.OBSERVACAO = 'falha' BEGIN SELECT RAISE(ABORT, 'gravação recusada'); END"_s);
     withWindow(bulletin, [&](Window &w) {
@@ -279,9 +275,9 @@ TEST_F(Instruction, AFailedInsertWritesNothingAndKeepsThePendingRows)
         EXPECT_EQ(w.Q_Instrucao->RecordCount(), 2);
         EXPECT_FALSE(w.Q_Instrucao->database().InTransaction());
     });
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors.front().contains(u"gravação recusada"_s)) << errors.front().toStdString();
-    EXPECT_EQ(count(u"select * from talix_fin.instrucao_titulo"_s), before);
+    ASSERT_EQ(collected.errors.size(), 1);
+    EXPECT_TRUE(collected.errors.front().contains(u"gravação recusada"_s)) << collected.errors.front().toStdString();
+    EXPECT_EQ(db.count(u"select * from talix_fin.instrucao_titulo"_s), before);
 }
 
 TEST_F(Instruction, AForeignTitleTakesItsAbatementAtTheDaysQuotation)
@@ -297,12 +293,8 @@ TEST_F(Instruction, AForeignTitleTakesItsAbatementAtTheDaysQuotation)
             auto &dialog = static_cast<ValueDialog &>(d);
             EXPECT_TRUE(dialog.pnlCotacao->isVisible());
             EXPECT_FALSE(dialog.edtValor->isEnabled());
-            QApplication::setActiveWindow(&dialog);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-            dialog.DBEditvlrAbat->setFocus(Qt::MouseFocusReason);
-            QCoreApplication::processEvents();
-            dialog.DBEditvlrAbat->selectAll();
-            QTest::keyClicks(dialog.DBEditvlrAbat, u"10"_s);
+            talix::test::showActive(dialog);
+            talix::test::typeOver(*dialog.DBEditvlrAbat, u"10"_s);
             dialog.edtObservacao->setFocus(Qt::MouseFocusReason);  // leaving the abatement converts it
             QCoreApplication::processEvents();
             dialog.SpeedButton2->click();
@@ -314,7 +306,7 @@ TEST_F(Instruction, AForeignTitleTakesItsAbatementAtTheDaysQuotation)
         EXPECT_NEAR(w.Q_Instrucao->FieldByName(u"COMPLEMENTO"_s)->AsFloat(), std::round(10 * quotation * 100) / 100, 0.005);
         EXPECT_EQ(w.valor_total, 10);  // the total counts the abatement in the title's currency
     });
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u"; "_s).toStdString();
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u"; "_s).toStdString();
 }
 
 TEST_F(Instruction, CandidateTitlesAreOpenAndListedOnce)
@@ -345,8 +337,7 @@ TEST_F(Instruction, F3SearchesTheInstructionsTheUserMayUse)
     modulo::F_PesquisaGlobal5 = &search;
     int rowsForTheRestrictedOne = -1;
     withWindow(openBulletin(withAgreement(false)), [&](Window &w) {
-        QApplication::setActiveWindow(&w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        talix::test::showActive(w);
         driver.on(u"F_PesquisaGlobal5"_s, [&](QDialog &) {
             search.Word_Search->setText(u"ABATIMENTO ESPECIAL"_s);  // not granted to this user
             search.B_Localiza->click();
@@ -361,7 +352,7 @@ TEST_F(Instruction, F3SearchesTheInstructionsTheUserMayUse)
     });
     modulo::F_PesquisaGlobal5 = nullptr;
     EXPECT_EQ(rowsForTheRestrictedOne, 0);
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u"; "_s).toStdString();
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u"; "_s).toStdString();
 }
 
 } // namespace

@@ -13,8 +13,6 @@ class DemoData : public ::testing::Test {
 protected:
     void SetUp() override { talix::database::generateDemo(db.connection(), kToday, 7); }
 
-    int count(const QString &oracleSql) { return db.scalar(u"select count(*) from ("_s + oracleSql + u")"_s).toInt(); }
-
     talix::test::TalixDatabaseFixture db;
 };
 
@@ -23,30 +21,30 @@ TEST_F(DemoData, ShowsEverySituationOfTheSettlement)
     const QString bo = u"select b.id_boletim_ocorrencia_dev id,"
                        u" talix_ven.pkg_boletim_ocorrencia_dev.valor_saldo(b.id_boletim_ocorrencia_dev, 'D') saldo,"
                        u" b.* from talix_ven.boletim_ocorrencia_dev b"_s;
-    EXPECT_GE(count(bo + u" where trunc(b.data) = to_date('15/12/2026', 'DD/MM/YYYY')"_s), 5);
-    EXPECT_GE(count(u"select * from ("_s + bo + u") where saldo > 0"_s), 5);
-    EXPECT_GE(count(u"select * from ("_s + bo + u") where saldo = 0"_s), 2);
-    EXPECT_GE(count(u"select * from ("_s + bo + u") where saldo < 0"_s), 2);
-    EXPECT_GE(count(bo + u" where b.nota_entrada = 0"_s), 1);
-    EXPECT_GE(count(bo + u" join talix_mat.nota_entrada n on n.sequencial_nota_entrada = b.sequencial_nota_entrada"
+    EXPECT_GE(db.count(bo + u" where trunc(b.data) = to_date('15/12/2026', 'DD/MM/YYYY')"_s), 5);
+    EXPECT_GE(db.count(u"select * from ("_s + bo + u") where saldo > 0"_s), 5);
+    EXPECT_GE(db.count(u"select * from ("_s + bo + u") where saldo = 0"_s), 2);
+    EXPECT_GE(db.count(u"select * from ("_s + bo + u") where saldo < 0"_s), 2);
+    EXPECT_GE(db.count(bo + u" where b.nota_entrada = 0"_s), 1);
+    EXPECT_GE(db.count(bo + u" join talix_mat.nota_entrada n on n.sequencial_nota_entrada = b.sequencial_nota_entrada"
                          u" where n.situacao <> 'F'"_s), 1);
-    EXPECT_GE(count(bo + u" where talix_ven.pkg_boletim_ocorrencia_dev.valor_taxa_cambio_bo(b.id_boletim_ocorrencia_dev) <> 1"_s), 1);
-    EXPECT_GE(count(bo + u" join talix_ven.item_pedido ip on ip.sequencial_pedido = b.sequencial_pedido"
+    EXPECT_GE(db.count(bo + u" where talix_ven.pkg_boletim_ocorrencia_dev.valor_taxa_cambio_bo(b.id_boletim_ocorrencia_dev) <> 1"_s), 1);
+    EXPECT_GE(db.count(bo + u" join talix_ven.item_pedido ip on ip.sequencial_pedido = b.sequencial_pedido"
                          u" where ip.desconto_contratual > 0 and ip.quantidade_faturar > 0"_s), 1);
-    EXPECT_GE(count(u"select * from talix_fin.instrucao_titulo where sequencial_remessa is not null"_s), 1);
-    EXPECT_GE(count(u"select * from talix_fin.instrucao_titulo where sequencial_remessa is null"_s), 1);
-    EXPECT_GE(count(u"select * from talix_fin.titulo_receber where codigo_indice = 2"_s), 1);
-    EXPECT_GE(count(u"select * from talix_fin.item_conversao_receber"_s), 2);
-    EXPECT_GE(count(u"select * from talix_fin.titulo_pagar where id_boletim_ocorrencia_gnre is not null"_s), 1);
+    EXPECT_GE(db.count(u"select * from talix_fin.instrucao_titulo where sequencial_remessa is not null"_s), 1);
+    EXPECT_GE(db.count(u"select * from talix_fin.instrucao_titulo where sequencial_remessa is null"_s), 1);
+    EXPECT_GE(db.count(u"select * from talix_fin.titulo_receber where codigo_indice = 2"_s), 1);
+    EXPECT_GE(db.count(u"select * from talix_fin.item_conversao_receber"_s), 2);
+    EXPECT_GE(db.count(u"select * from talix_fin.titulo_pagar where id_boletim_ocorrencia_gnre is not null"_s), 1);
     // Instruction codes with and without commission reversal, and one nobody may use.
-    EXPECT_EQ(count(u"select * from talix_fin.instrucao_cobranca where campo_modificacao = 'A' and tipo_modificacao = 'A'"
+    EXPECT_EQ(db.count(u"select * from talix_fin.instrucao_cobranca where campo_modificacao = 'A' and tipo_modificacao = 'A'"
                     u" and gera_estorno_comissao = 0"_s), 1);
     EXPECT_EQ(db.scalar(u"select talix_fin.pkg_instrucao_cobranca.permissao_usuario(21) from dual"_s).toInt(), 0);
     EXPECT_EQ(db.scalar(u"select talix_fin.pkg_instrucao_cobranca.permissao_usuario(4) from dual"_s).toInt(), 1);
     // Users with and without an employee row; one that may only look.
-    EXPECT_EQ(count(u"select * from talix.usuario u where not exists"
+    EXPECT_EQ(db.count(u"select * from talix.usuario u where not exists"
                     u" (select 1 from talix_rh.funcionario f where f.username = u.username)"_s), 1);
-    EXPECT_EQ(count(u"select * from talix.usuario_permissao where no_update = 1"_s), 1);
+    EXPECT_EQ(db.count(u"select * from talix.usuario_permissao where no_update = 1"_s), 1);
 }
 
 TEST(DemoDataSeed, SameSeedSameDatabase)

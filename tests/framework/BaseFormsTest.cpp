@@ -1,7 +1,9 @@
 #include "C_Global_Form.h"
 
+#include "support/CollectedErrors.h"
 #include "support/DialogRecorder.h"
 #include "support/ModalDriver.h"
+#include "support/UiActions.h"
 #include "ui/Application.h"
 #include "ui/Messages.h"
 
@@ -72,8 +74,7 @@ TYPED_TEST_SUITE(BaseForms, Generations);
 TYPED_TEST(BaseForms, EscAnywhereGoesThroughTheExitButtonAndItsQuestion)
 {
     auto &w = this->window;
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    talix::test::showActive(w);
     w.edit->setFocus();
     this->dialogs.answer(ModalResult::No);
     QTest::keyClick(w.edit, Qt::Key_Escape);
@@ -101,8 +102,7 @@ TYPED_TEST(BaseForms, ToolBarAndExitButtonOfTheGeneration)
 TYPED_TEST(BaseForms, EnterInAMemoDependsOnTheGeneration)
 {
     auto &w = this->window;
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    talix::test::showActive(w);
     w.memo->setFocus();
     QTest::keyClicks(w.memo, u"ab"_s);
     QTest::keyClick(w.memo, Qt::Key_Return);
@@ -120,13 +120,11 @@ TYPED_TEST(BaseForms, EnterInAMemoDependsOnTheGeneration)
 
 TYPED_TEST(BaseForms, AShowHandlerThatFailsReachesTheHandlerAndTheWindowStays)
 {
-    talix::ui::Application app;
-    QStringList errors;
-    app.SetOnException([&errors](QObject *, const std::exception &e) { errors << QString::fromUtf8(e.what()); });
+    talix::test::CollectedErrors collected;
     auto &w = this->window;
     w.failOnShow = true;
     w.show();
-    EXPECT_EQ(errors, QStringList{u"falhou ao mostrar"_s});
+    EXPECT_EQ(collected.errors, QStringList{u"falhou ao mostrar"_s});
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.shows, 1);
 }

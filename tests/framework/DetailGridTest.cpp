@@ -2,9 +2,11 @@
 #include "C_DetailGrid5.h"
 
 #include "Errors.h"
+#include "support/CollectedErrors.h"
 #include "support/DialogRecorder.h"
 #include "support/ModalDriver.h"
 #include "support/TalixDatabaseFixture.h"
+#include "support/UiActions.h"
 #include "db/DataSource.h"
 #include "db/UpdateSQL.h"
 #include "ui/Application.h"
@@ -75,14 +77,6 @@ protected:
     {
         return db.scalar(u"select nome from talix_fin.banco where codigo_banco = "_s + QString::number(code)).toString();
     }
-    // Types into an edit of the window, replacing its text; the focus stays there.
-    static void type(talix::ui::DBEdit *edit, const QString &text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
-
     talix::test::TalixDatabaseFixture db;
     talix::db::Query banks{nullptr};
     talix::db::UpdateSQL update;
@@ -107,9 +101,8 @@ TYPED_TEST(DetailGrid, CtrlSInAnEditRunsItsExitCheckOnceAndSaves)
 {
     BankDetail<TypeParam> detail(this->source);
     this->driver.on(u"F_BankDetail"_s, [&](QDialog &w) {
-        w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        this->type(detail.name, u"Banco do Brasil S.A."_s);
+        talix::test::showActive(w);
+        talix::test::typeOver(*detail.name, u"Banco do Brasil S.A."_s);
         QTest::keyClick(detail.name, Qt::Key_S, Qt::ControlModifier);
     });
     detail.AlteraRegistro(this->banks);
@@ -125,11 +118,9 @@ TYPED_TEST(DetailGrid, AFailedSaveRollsBackAndKeepsTheTypedRowInEdit)
     bool openAfterFailure = false;
     QString typed;
     talix::db::DataSetState state{};
-    talix::ui::Application app;
-    QStringList errors;
-    app.SetOnException([&errors](QObject *, const std::exception &e) { errors << QString::fromUtf8(e.what()); });
+    talix::test::CollectedErrors collected;
     this->driver.on(u"F_BankDetail"_s, [&](QDialog &w) {
-        this->type(detail.code, u"341"_s);  // the key of another bank
+        talix::test::typeOver(*detail.code, u"341"_s);  // the key of another bank
         detail.B_Grava->click();
         openAfterFailure = w.isVisible();
         typed = this->banks.FieldByName(u"CODIGO_BANCO"_s)->AsString();
@@ -141,8 +132,8 @@ TYPED_TEST(DetailGrid, AFailedSaveRollsBackAndKeepsTheTypedRowInEdit)
     EXPECT_TRUE(openAfterFailure);
     EXPECT_EQ(typed, u"341"_s);
     EXPECT_EQ(state, talix::db::DataSetState::Edit);
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].contains(u"UNIQUE"_s));
+    ASSERT_EQ(collected.errors.size(), 1);
+    EXPECT_TRUE(collected.errors[0].contains(u"UNIQUE"_s));
     EXPECT_FALSE(this->db.database.InTransaction());
     EXPECT_EQ(this->bankName(1), u"Banco do Brasil"_s);
     EXPECT_EQ(this->dialogs.last().text, u"Dados alterados. Deseja gravar o registro?"_s);
@@ -176,9 +167,8 @@ TYPED_TEST(DetailGrid, EscWithTheTypedTextStillInTheEditAsksAndSavesIt)
 {
     BankDetail<TypeParam> detail(this->source);
     this->driver.on(u"F_BankDetail"_s, [&](QDialog &w) {
-        w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        this->type(detail.name, u"Banco do Brasil S.A."_s);
+        talix::test::showActive(w);
+        talix::test::typeOver(*detail.name, u"Banco do Brasil S.A."_s);
         this->dialogs.answer(ModalResult::Yes);
         QTest::keyClick(detail.name, Qt::Key_Escape);
     });
@@ -288,23 +278,21 @@ private:
 TEST_F(DetailGrid2, TheBaseSavesAndInsertsThroughTheDerivedWindow)
 {
     CheckedBankDetail detail(source);
-    talix::ui::Application app;
-    QStringList errors;
-    app.SetOnException([&errors](QObject *, const std::exception &e) { errors << QString::fromUtf8(e.what()); });
+    talix::test::CollectedErrors collected;
     bool openAfterRefusal = false;
     driver.on(u"F_BankDetail"_s, [&](QDialog &w) {
         detail.B_Grava->click();  // no code yet: the derived check refuses
         openAfterRefusal = w.isVisible();
-        type(detail.code, u"100"_s);
+        talix::test::typeOver(*detail.code, u"100"_s);
         detail.B_Novo->click();  // saves bank 100, then the derived window's new row
-        type(detail.code, u"200"_s);
+        talix::test::typeOver(*detail.code, u"200"_s);
         dialogs.answer(ModalResult::Yes);
         detail.B_Sair->click();  // Yes: saves bank 200
     });
     detail.NovoRegistro(banks);
     EXPECT_TRUE(openAfterRefusal);
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0], u"Informe o código"_s);
+    ASSERT_EQ(collected.errors.size(), 1);
+    EXPECT_EQ(collected.errors[0], u"Informe o código"_s);
     EXPECT_EQ(detail.gravacoes, 3);
     EXPECT_EQ(detail.novos, 2);
     EXPECT_EQ(bankName(100), u"Novo banco"_s);
@@ -341,7 +329,7 @@ TEST_F(DetailGrid5, TheButtonsSaveWithTheBasesOwnGrava)
         int gravacoes = 0;
     } detail(source);
     driver.on(u"F_BankDetail"_s, [&](QDialog &) {
-        type(detail.name, u"Banco do Brasil S.A."_s);
+        talix::test::typeOver(*detail.name, u"Banco do Brasil S.A."_s);
         detail.B_Grava->click();
     });
     detail.AlteraRegistro(banks);

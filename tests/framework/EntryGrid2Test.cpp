@@ -5,6 +5,7 @@
 
 #include "db/DataSource.h"
 #include "db/UpdateSQL.h"
+#include "support/ColumnValues.h"
 #include "support/PdfText.h"
 #include "support/DialogRecorder.h"
 #include "support/ModalDriver.h"
@@ -55,13 +56,7 @@ public:
         TF_EntryGrid2::Retranslate();
         setWindowTitle(u"Clientes"_s);
     }
-    QStringList names()
-    {
-        QStringList out;
-        for (int r = 0; r < clients.RecordCount(); ++r)
-            out << clients.valueAt(r, clients.FieldByName(u"RAZAO_SOCIAL"_s)->Index()).toString();
-        return out;
-    }
+    QStringList names() { return talix::test::columnTexts(clients, u"RAZAO_SOCIAL"_s); }
 
     talix::db::Query clients{nullptr};
     talix::db::UpdateSQL update;

@@ -3,6 +3,7 @@
 #include "U_Preview.h"
 
 #include "report/ReportViewer.h"
+#include "support/ColumnValues.h"
 #include "support/ModalDriver.h"
 #include "support/TalixDatabaseFixture.h"
 #include "ui/DBGrid.h"
@@ -50,13 +51,7 @@ protected:
                 u"INSERT INTO \"TALIX.USUARIO\" (CODIGO_USUARIO, USERNAME) VALUES (1, 'TALIX'), (2, 'VISITANTE');"
                 u"INSERT INTO \"TALIX.USUARIO_PERMISSAO\" (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('VISITANTE', 1, 1, 1)"_s);
     }
-    QStringList names(talix::db::Query &q)
-    {
-        QStringList out;
-        for (int r = 0; r < q.RecordCount(); ++r)
-            out << q.valueAt(r, q.FieldByName(u"RAZAO_SOCIAL"_s)->Index()).toString();
-        return out;
-    }
+    QStringList names(talix::db::Query &q) { return talix::test::columnTexts(q, u"RAZAO_SOCIAL"_s); }
     talix::test::TalixDatabaseFixture db;
 };
 

@@ -2,6 +2,7 @@
 
 #include "support/ModalDriver.h"
 #include "support/TalixDatabaseFixture.h"
+#include "support/UiActions.h"
 #include "db/DataSource.h"
 #include "db/Query.h"
 #include "ui/DBControls.h"
@@ -87,8 +88,7 @@ TYPED_TEST(FilterDialogs, CancelClosesWithTheCancelResult)
 TYPED_TEST(FilterDialogs, EnterInTheRemarkDependsOnTheGeneration)
 {
     TypeParam dialog(this->source);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    talix::test::showActive(dialog);
     dialog.memo->setFocus();
     QTest::keyClicks(dialog.memo, u"ab"_s);
     QTest::keyClick(dialog.memo, Qt::Key_Return);
@@ -110,12 +110,8 @@ TEST_F(Filter5, OkKeepsTheAmountBeingTyped)
     driver.on(u"F_Amount"_s, [&dialog](QDialog &) {
         EXPECT_EQ(dialog.OkButton->text(), u"&OK"_s);
         EXPECT_EQ(dialog.CancelButton->text(), u"&Cancela"_s);
-        QApplication::setActiveWindow(&dialog);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        dialog.amount->setFocus(Qt::MouseFocusReason);
-        QCoreApplication::processEvents();
-        dialog.amount->selectAll();
-        QTest::keyClicks(dialog.amount, u"150,5"_s);
+        talix::test::showActive(dialog);
+        talix::test::typeOver(*dialog.amount, u"150,5"_s);
         dialog.OkButton->click();  // the focus is still in the edit
     });
     EXPECT_EQ(talix::ui::showModal(dialog), ModalResult::OK);

@@ -2,6 +2,7 @@
 #include "C_FiltroGlobal2.h"
 
 #include "db/Query.h"
+#include "support/ColumnValues.h"
 #include "support/DialogRecorder.h"
 #include "support/ModalDriver.h"
 #include "support/TalixDatabaseFixture.h"
@@ -134,9 +135,8 @@ protected:
     static QList<int> codigos(VendasList &list)
     {
         QList<int> out;
-        const int campo = list.MainTable->FieldByName(u"CODIGO"_s)->Index();
-        for (int r = 0; r < list.MainTable->RecordCount(); ++r)
-            out << list.MainTable->valueAt(r, campo).toInt();
+        for (const QVariant &codigo : talix::test::columnValues(*list.MainTable, u"CODIGO"_s))
+            out << codigo.toInt();
         return out;
     }
 

@@ -3,9 +3,11 @@
 #include "C_PesquisaGlobal5.h"
 #include "C_PesquisaGlobal5Report.h"
 
+#include "support/CollectedErrors.h"
 #include "support/DialogRecorder.h"
 #include "support/ModalDriver.h"
 #include "support/TestDatabase.h"
+#include "support/UiActions.h"
 
 #include "Errors.h"
 #include "db/Params.h"
@@ -78,24 +80,6 @@ void duploClique(DBGrid &grid, int row)
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, at);
 }
 
-void digita(QLineEdit *edit, const QString &texto)
-{
-    edit->clear();
-    QTest::keyClicks(edit, texto);
-}
-
-// A click on the box of a check box (its middle may lie beyond its text).
-void clicaCaixa(QAbstractButton *button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(7, button->height() / 2));
-}
-
-void ativa(QDialog &d)
-{
-    d.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-}
-
 // Every dialog starts from one fixture table: customers, one of them with an
 // apostrophe in the name, two inactive.
 class Pesquisa : public ::testing::Test {
@@ -107,15 +91,13 @@ protected:
                 u" (3, 'Carla D''Avila', 'Recife', 0), (4, 'Daniel Alves', 'Olinda', 1), (5, 'Eduarda Ana', 'Natal', 0);"
                 u"create table banco (banco integer, nome varchar(60));"
                 u"insert into banco values (1, 'Banco do Brasil'), (237, 'Bradesco'), (341, 'Itau');"_s);
-        app.SetOnException([this](QObject *, const std::exception &e) { errors << QString::fromUtf8(e.what()); });
     }
 
     static QString clientes() { return u"select codigo as \"Código\", nome as \"Nome\", cidade as \"Cidade\" from cliente"_s; }
 
     talix::test::TestDatabase db;
     talix::test::DialogRecorder dialogs;
-    talix::ui::Application app;
-    QStringList errors;
+    talix::test::CollectedErrors collected;
     ModalDriver driver;  // last: destroyed first, so its checks run while the dialogs still exist
 };
 
@@ -150,7 +132,7 @@ TEST_P(PesquisaGlobalModo, TheSearchModeShapesTheLikePattern)
     prepara(true);
     QStringList nomes;
     driver.on(u"F_PesquisaGlobal"_s, [&](QDialog &) {
-        digita(dlg.Word_Search, QString::fromUtf8(GetParam().texto));
+        talix::test::typeOver(*dlg.Word_Search, QString::fromUtf8(GetParam().texto));
         talix::test::child<QRadioButton>(dlg, QString::fromLatin1(GetParam().radio)).click();
         dlg.B_Pesquisa->click();
         nomes = coluna(*dlg.DBGrid1, u"Nome"_s);
@@ -194,7 +176,7 @@ TEST_F(PesquisaGlobal, CancelReturnsNullAndForgetsTheLastChoice)
     driver.on(u"F_PesquisaGlobal"_s, [&](QDialog &d) {
         EXPECT_FALSE(dlg.Panel1->isVisible());
         EXPECT_FALSE(dlg.Pesquisar1->isEnabled());
-        ativa(d);
+        talix::test::showActive(d);
         QTest::keyClick(&dlg.DBGrid1->view(), Qt::Key_Escape);
     });
     EXPECT_TRUE(dlg.Open().isNull());
@@ -205,7 +187,7 @@ TEST_F(PesquisaGlobal, EnterInThePanelSearchesF3SearchesAndEnterInTheGridChooses
 {
     prepara(true);
     driver.on(u"F_PesquisaGlobal"_s, [&](QDialog &d) {
-        ativa(d);
+        talix::test::showActive(d);
         EXPECT_TRUE(dlg.Word_Search->hasFocus());
         QTest::keyClicks(dlg.Word_Search, u"an"_s);
         QTest::keyClick(dlg.Word_Search, Qt::Key_Return);
@@ -225,7 +207,7 @@ TEST_F(PesquisaGlobal, TitleClicksSortAscendingThenDescendingAndKeepTheSearch)
     prepara(true);
     QList<QStringList> ordens;
     driver.on(u"F_PesquisaGlobal"_s, [&](QDialog &) {
-        digita(dlg.Word_Search, u"l"_s);
+        talix::test::typeOver(*dlg.Word_Search, u"l"_s);
         dlg.RadioButton1->click();
         dlg.B_Pesquisa->click();
         for (int i = 0; i < 3; ++i) {
@@ -271,7 +253,7 @@ TEST_F(PesquisaGlobal, ASortThatFailsSaysSoAndPutsTheQueryBack)
     EXPECT_EQ(dialogs.last().buttons, talix::ui::MsgDlgButtons(talix::ui::MsgDlgBtn::OK));
     EXPECT_EQ(nomes.size(), 3);
     EXPECT_EQ(dlg.Query->SQL().Text().trimmed(), sql);
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(collected.errors.isEmpty());
 }
 
 // ======== generations 2 and 5: the dialog builds the condition
@@ -326,7 +308,7 @@ TEST_F(Pesquisa, LowerCaseContendoInMaiusculasFindsTheOneRowAndReturnsIt)
         EXPECT_EQ(dlg.ComboBox2->currentText(), u"Contendo"_s);
         EXPECT_TRUE(dlg.RadioMaiuscula->isChecked());
         EXPECT_FALSE(dlg.B_Localiza->isEnabled()) << "nothing typed yet";
-        digita(dlg.Word_Search, u"souza"_s);
+        talix::test::typeOver(*dlg.Word_Search, u"souza"_s);
         EXPECT_TRUE(dlg.B_Localiza->isEnabled());
         dlg.B_Localiza->click();  // one row: no further click
     });
@@ -340,11 +322,11 @@ TEST_F(Pesquisa, SeveralRowsFoundStayOpenOnTheFirstAndNoneLeavesAnEmptyGrid)
 {
     TF_PesquisaGlobal5 dlg;
     driver.on(u"F_PesquisaGlobal5"_s, [&](QDialog &d) {
-        digita(dlg.Word_Search, u"zzz"_s);
+        talix::test::typeOver(*dlg.Word_Search, u"zzz"_s);
         dlg.B_Localiza->click();
         EXPECT_TRUE(d.isVisible());
         EXPECT_TRUE(coluna(*dlg.DBGrid1, u"Nome"_s).isEmpty());
-        digita(dlg.Word_Search, u"ana"_s);
+        talix::test::typeOver(*dlg.Word_Search, u"ana"_s);
         dlg.B_Localiza->click();
         EXPECT_TRUE(d.isVisible());
         // In the caller's order: Natal before Recife.
@@ -369,7 +351,7 @@ TEST_P(CaixaDaPesquisa, TheLetterCaseChoiceConvertsColumnAndValue)
     TF_PesquisaGlobal5 dlg;
     driver.on(u"F_PesquisaGlobal5"_s, [&](QDialog &d) {
         talix::test::child<QRadioButton>(dlg, QString::fromLatin1(GetParam().radio)).click();
-        digita(dlg.Word_Search, QString::fromUtf8(GetParam().texto));
+        talix::test::typeOver(*dlg.Word_Search, QString::fromUtf8(GetParam().texto));
         dlg.B_Localiza->click();
         if (d.isVisible()) {
             EXPECT_EQ(dlg.Query->RecordCount(), 0);
@@ -392,7 +374,7 @@ TEST_F(Pesquisa, AnApostropheIsFoundAsTypedAndNeverWrittenIntoTheSql)
 {
     TF_PesquisaGlobal2 dlg2;
     driver.on(u"F_PesquisaGlobal2"_s, [&](QDialog &) {
-        digita(dlg2.Word_Search, u"d'av"_s);
+        talix::test::typeOver(*dlg2.Word_Search, u"d'av"_s);
         dlg2.B_Pesquisa->click();
         EXPECT_EQ(coluna(*dlg2.DBGrid1, u"Nome"_s), QStringList{u"Carla D'Avila"_s});
         EXPECT_FALSE(dlg2.Query->SQL().Text().contains(u'\'')) << dlg2.Query->SQL().Text().toStdString();
@@ -402,7 +384,7 @@ TEST_F(Pesquisa, AnApostropheIsFoundAsTypedAndNeverWrittenIntoTheSql)
 
     TF_PesquisaGlobal5 dlg5;
     driver.on(u"F_PesquisaGlobal5"_s, [&](QDialog &) {
-        digita(dlg5.Word_Search, u"'"_s);
+        talix::test::typeOver(*dlg5.Word_Search, u"'"_s);
         dlg5.B_Localiza->click();
     });
     EXPECT_EQ(dlg5.Open(clientes(), 2, 2, 3, pgWordSearch).toString(), u"Carla D'Avila"_s);
@@ -418,7 +400,7 @@ TEST_F(Pesquisa, CancelAndEscReturnNull)
 
     TF_PesquisaGlobal5 dlg5;
     driver.on(u"F_PesquisaGlobal5"_s, [&](QDialog &d) {
-        ativa(d);
+        talix::test::showActive(d);
         QTest::keyClicks(dlg5.Word_Search, u"ana"_s);
         QTest::keyClick(dlg5.Word_Search, Qt::Key_Escape);
     });
@@ -436,7 +418,7 @@ TEST_F(Pesquisa, RowidIsNeitherShownNorOfferedInGeneration5)
             itens << dlg.ComboBox1->itemText(i);
         EXPECT_EQ(itens, (QStringList{u"Código"_s, u"Nome"_s}));
         EXPECT_EQ(dlg.ComboBox1->currentText(), u"Nome"_s) << "the default position counts ROWID";
-        digita(dlg.Word_Search, u"a"_s);
+        talix::test::typeOver(*dlg.Word_Search, u"a"_s);
         dlg.B_Localiza->click();
         EXPECT_EQ(titulosVisiveis(*dlg.DBGrid1), (QStringList{u"Código"_s, u"Nome"_s})) << "after every opening";
         dlg.B_OK->click();
@@ -461,7 +443,7 @@ TEST_F(Pesquisa, TitleClicksSortAscendingAndTheSearchKeepsTheSort)
         ordenados = coluna(*dlg.DBGrid1, u"Cidade"_s);
         clicaTitulo(*dlg.DBGrid1, u"Nome"_s);
         clicaTitulo(*dlg.DBGrid1, u"Nome"_s);  // always ascending
-        digita(dlg.Word_Search, u"a"_s);
+        talix::test::typeOver(*dlg.Word_Search, u"a"_s);
         dlg.ComboBox1->setCurrentIndex(dlg.ComboBox1->findText(u"Nome"_s));
         dlg.ComboBox2->setCurrentIndex(dlg.ComboBox2->findText(u"Finalizado"_s));
         dlg.B_Pesquisa->click();
@@ -480,7 +462,7 @@ TEST_F(Pesquisa, EnterInTheSearchEditSearchesAndEnterInTheGridChooses)
 {
     TF_PesquisaGlobal5 dlg;
     driver.on(u"F_PesquisaGlobal5"_s, [&](QDialog &d) {
-        ativa(d);
+        talix::test::showActive(d);
         EXPECT_TRUE(dlg.Word_Search->hasFocus());
         QTest::keyClicks(dlg.Word_Search, u"na"_s);
         QTest::keyClick(dlg.Word_Search, Qt::Key_Return);
@@ -497,7 +479,7 @@ TEST_F(Pesquisa, APlainPickListHasNoSearch)
 {
     TF_PesquisaGlobal5 dlg;
     driver.on(u"F_PesquisaGlobal5"_s, [&](QDialog &d) {
-        ativa(d);
+        talix::test::showActive(d);
         EXPECT_FALSE(dlg.Panel1->isVisible());
         EXPECT_FALSE(dlg.B_Localiza->isVisible());
         EXPECT_FALSE(dlg.Pesquisar1->isEnabled());
@@ -524,7 +506,7 @@ TEST_F(Pesquisa, OneInstanceServesTwoDifferentCallersFromAFreshStart)
     driver.on(u"F_PesquisaGlobal5"_s, [&](QDialog &) {
         dlg.RadioIdentico->click();
         dlg.ComboBox2->setCurrentIndex(dlg.ComboBox2->findText(u"="_s));
-        digita(dlg.Word_Search, u"Recife"_s);
+        talix::test::typeOver(*dlg.Word_Search, u"Recife"_s);
         dlg.ComboBox1->setCurrentIndex(dlg.ComboBox1->findText(u"Cidade"_s));
         dlg.B_Localiza->click();
         clicaTitulo(*dlg.DBGrid1, u"Nome"_s);
@@ -544,7 +526,7 @@ TEST_F(Pesquisa, OneInstanceServesTwoDifferentCallersFromAFreshStart)
         EXPECT_EQ(titulosVisiveis(*dlg.DBGrid1), (QStringList{u"Banco"_s, u"Nome do banco"_s}));
         EXPECT_EQ(coluna(*dlg.DBGrid1, u"Nome do banco"_s),
                   (QStringList{u"Banco do Brasil"_s, u"Bradesco"_s, u"Itau"_s}));
-        digita(dlg.Word_Search, u"brad"_s);
+        talix::test::typeOver(*dlg.Word_Search, u"brad"_s);
         dlg.B_Localiza->click();
     });
     EXPECT_EQ(dlg.Open(u"select banco as \"Banco\", nome as \"Nome do banco\" from banco order by banco"_s, 1, 2, 1,
@@ -594,7 +576,7 @@ TEST_F(PesquisaRelatorio, TickedRowsComeBackInTheQueryOrder)
     dlg.parametrosPesquisa.Sql = comSelecao();
     dlg.parametrosPesquisa.utilizaMultiplasSelecao = true;
     driver.on(u"F_PesquisaGlobal5Report"_s, [&](QDialog &d) {
-        ativa(d);
+        talix::test::showActive(d);
         EXPECT_TRUE(dlg.pnlMultiplasSelecao->isVisible());
         EXPECT_TRUE(dlg.pnlAtivo->isVisible()) << "ATIVO found in the SELECT";
         EXPECT_TRUE(dlg.chkAtivos->isChecked());
@@ -647,13 +629,13 @@ TEST_F(PesquisaRelatorio, TheSituationBoxesFilterAndInactiveRowsAreRed)
     driver.on(u"F_PesquisaGlobal5Report"_s, [&](QDialog &) {
         EXPECT_FALSE(dlg.grdColunSelecionado->Visible());
         EXPECT_FALSE(dlg.pnlMultiplasSelecao->isVisible());
-        clicaCaixa(dlg.chkAtivos);
+        talix::test::clickIndicator(dlg.chkAtivos);
         ASSERT_EQ(dialogs.count(), 1);
         EXPECT_EQ(dialogs.last().text, u"Informe uma das situações, \"Ativo\" ou \"Inativo\" !"_s);
         EXPECT_EQ(dialogs.last().type, talix::ui::MsgDlgType::Information);
-        clicaCaixa(dlg.chkInativos);
+        talix::test::clickIndicator(dlg.chkInativos);
         EXPECT_EQ(coluna(*dlg.DBGrid1, u"Nome"_s), (QStringList{u"Carla D'Avila"_s, u"Eduarda Ana"_s}));
-        clicaCaixa(dlg.chkAtivos);
+        talix::test::clickIndicator(dlg.chkAtivos);
         EXPECT_EQ(coluna(*dlg.DBGrid1, u"Nome"_s).size(), 5);
         dlg.Query->SetRecNo(2);
         EXPECT_EQ(corDaFonte(0), QColor(Qt::black));
@@ -672,7 +654,7 @@ TEST_F(PesquisaRelatorio, ASearchCombinesWithTheSituation)
     dlg.parametrosPesquisa.Sql = u"select codigo as \"Código\", nome as \"Nome\", ativo as ATIVO from cliente"_s;
     dlg.parametrosPesquisa.DefaultField = 2;
     driver.on(u"F_PesquisaGlobal5Report"_s, [&](QDialog &) {
-        digita(dlg.Word_Search, u"ana"_s);  // Ana Souza (active), Eduarda Ana (inactive)
+        talix::test::typeOver(*dlg.Word_Search, u"ana"_s);  // Ana Souza (active), Eduarda Ana (inactive)
         dlg.B_Localiza->click();            // only the active one: chosen at once
     });
     EXPECT_EQ(dlg.Open(), QStringList{u"1"_s});
@@ -707,7 +689,7 @@ TEST_F(PesquisaRelatorio, CancelAndErrorsGiveNothingAndResetTheParameters)
     EXPECT_EQ(dlg.Open(), std::nullopt);
     EXPECT_TRUE(parametrosPadrao());
     EXPECT_EQ(dialogs.count(), 0);
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(collected.errors.isEmpty());
     EXPECT_EQ(driver.shown().size(), 1);
 }
 
@@ -716,7 +698,7 @@ TEST_F(PesquisaRelatorio, TheNextCallerFindsNoPanelsOfThePreviousOne)
     dlg.parametrosPesquisa.Sql = comSelecao();
     dlg.parametrosPesquisa.utilizaMultiplasSelecao = true;
     driver.on(u"F_PesquisaGlobal5Report"_s, [&](QDialog &) {
-        digita(dlg.Word_Search, u"zz"_s);
+        talix::test::typeOver(*dlg.Word_Search, u"zz"_s);
         dlg.RadioIdentico->click();
         dlg.B_Cancela->click();
     });

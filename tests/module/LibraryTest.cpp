@@ -8,6 +8,7 @@
 #include "db/DateConv.h"
 #include "support/DialogRecorder.h"
 #include "support/ModalDriver.h"
+#include "support/UiActions.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -169,19 +170,10 @@ T &named(QWidget &in, const char *name)
     return talix::test::child<T>(in, QString::fromLatin1(name));
 }
 
-void activate(QWidget &window)
-{
-    // Focus changes only reach the controls of the active window.
-    QApplication::setActiveWindow(&window);
-    (void)QTest::qWaitForWindowActive(&window, 1000);
-}
-
+// Types over an edit and leaves it, so its exit check runs.
 void typeInto(QLineEdit &edit, const QString &text)
 {
-    edit.setFocus(Qt::MouseFocusReason);
-    QCoreApplication::processEvents();
-    edit.selectAll();
-    QTest::keyClicks(&edit, text);
+    talix::test::typeOver(edit, text);
     QTest::keyClick(&edit, Qt::Key_Tab);
 }
 
@@ -241,9 +233,9 @@ TEST_F(Host, ABulletinSettledFromTheListToZero)
     const QString shown = QLocale(QLocale::German).toString(balance, 'f', 2);
     bool closedShowsIt = false;
     driver.on(u"F_BoletimDevolucaoFinanceira"_s, [&](QDialog &list) {
-        activate(list);
+        talix::test::showActive(list);
         driver.on(u"F_PesquisaGlobal5"_s, [&](QDialog &lookup) {
-            activate(lookup);
+            talix::test::showActive(lookup);
             auto &search = named<QLineEdit>(lookup, "Word_Search");
             search.setText(fantasia);
             named<QToolButton>(lookup, "B_Localiza").click();
@@ -262,14 +254,14 @@ TEST_F(Host, ABulletinSettledFromTheListToZero)
                 if (grid.model()->index(r, c).data().toString() == bulletin)
                     grid.setCurrentIndex(grid.model()->index(r, c));
         driver.on(u"F_BoletimDevolucaoFinanceiraDetalhe"_s, [&](QDialog &detail) {
-            activate(detail);
+            talix::test::showActive(detail);
             discountsBefore = rows(detail, "cxGrid1DBTableView1");
             driver.on(u"F_BoletimDevolucaoFinanceiraDetalheInstrucao"_s, [&](QDialog &window) {
-                activate(window);
+                talix::test::showActive(window);
                 typeInto(named<QLineEdit>(window, "Edit_Instrucao"), u"4"_s);
                 EXPECT_EQ(named<QLabel>(window, "Lb_Instrucao").text(), u"CONCESSÃO DE ABATIMENTO - DEVOLUÇÃO"_s);
                 driver.on(u"F_BoletimDevolucaoFinanceiraInstrucaoDetalhe"_s, [&](QDialog &dialog) {
-                    activate(dialog);
+                    talix::test::showActive(dialog);
                     typeInto(named<QLineEdit>(dialog, "edtValor"), amount);
                     named<QToolButton>(dialog, "SpeedButton2").click();
                 });
@@ -307,7 +299,6 @@ TEST_F(Host, ABulletinSettledFromTheListToZero)
                 0, 0.005);
     EXPECT_GT(pendingBefore, 0);
     EXPECT_EQ(pendingAfter, pendingBefore - 1);
-    EXPECT_GE(discountsBefore, 0);
     EXPECT_EQ(discountsAfter, discountsBefore + 1);
     EXPECT_TRUE(detailShowsIt) << shown.toStdString();
     EXPECT_TRUE(closedShowsIt);

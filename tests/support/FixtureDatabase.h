@@ -38,6 +38,12 @@ public:
         return q.IsEmpty() ? QVariant() : q.Fields(0)->Value();
     }
 
+    // How many rows an Oracle query returns.
+    int count(const QString &oracleSql)
+    {
+        return scalar(QStringLiteral("select count(*) from (") + oracleSql + QStringLiteral(")")).toInt();
+    }
+
 private:
     std::unique_ptr<db::SqliteConnection> m_connection;  // outlives the database component below
 

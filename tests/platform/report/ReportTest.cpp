@@ -1,9 +1,11 @@
 #include "report/BandedReport.h"
+#include "report/ReportViewer.h"
 #include "support/PdfText.h"
 #include "support/TestDatabase.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -118,14 +120,6 @@ TEST_F(Listing, PaintsAPageOntoAnImage)
             ink = image.pixelColor(x, y).lightness() < 100;
     EXPECT_TRUE(ink);
 }
-
-} // namespace
-
-#include "report/ReportViewer.h"
-
-#include <QSignalSpy>
-
-namespace {
 
 TEST_F(Listing, ViewerPagesAndZooms)
 {

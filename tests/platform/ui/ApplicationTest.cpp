@@ -24,9 +24,9 @@ TEST_P(GuardRouting, EscapingExceptionsReachTheInstalledHandlerExceptTheSilentAb
 {
     QObject sender;
     ui::guard(&sender, GetParam().handler);
-    EXPECT_EQ(errors, GetParam().reachesHandler);
+    EXPECT_EQ(collected.errors, GetParam().reachesHandler);
     if (!GetParam().reachesHandler.isEmpty()) {
-        EXPECT_EQ(errorSenders.value(0), &sender);
+        EXPECT_EQ(collected.errorSenders.value(0), &sender);
     }
     EXPECT_EQ(dialogs.count(), 0);
 }
@@ -45,20 +45,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UiTest, AHandlerThatFailsHasItsOwnErrorShownAndNothingEscapes)
 {
-    app.SetOnException([](QObject *, const std::exception &) { throw DatabaseError(u"conexão perdida"_s); });
+    collected.app.SetOnException([](QObject *, const std::exception &) { throw DatabaseError(u"conexão perdida"_s); });
     ui::guard(nullptr, [] { throw Error(u"primeiro erro"_s); });
     ASSERT_EQ(dialogs.count(), 1);
     EXPECT_EQ(dialogs.last().text, u"conexão perdida"_s);
     EXPECT_EQ(dialogs.last().type, ui::MsgDlgType::Error);
 
-    app.SetOnException([](QObject *, const std::exception &) { throw Abort(); });
+    collected.app.SetOnException([](QObject *, const std::exception &) { throw Abort(); });
     ui::guard(nullptr, [] { throw Error(u"segundo erro"_s); });
     EXPECT_EQ(dialogs.count(), 1);
 }
 
 TEST_F(UiTest, WithoutAHandlerTheErrorGoesToAnErrorDialog)
 {
-    app.SetOnException(nullptr);
+    collected.app.SetOnException(nullptr);
     ui::guard(nullptr, [] { throw Error(u"Falha ao gravar"_s); });
     ASSERT_EQ(dialogs.count(), 1);
     EXPECT_EQ(dialogs.last().text, u"Falha ao gravar"_s);
@@ -88,8 +88,8 @@ TEST_F(UiTest, AnExceptionInAButtonHandlerReachesTheHandlerAndTheWindowStaysOpen
     EXPECT_EQ(ui::showModal(window), ui::ModalResult::OK);
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(openAfterError);
-    EXPECT_EQ(errors, QStringList{u"Falha ao gravar"_s});
-    EXPECT_EQ(errorSenders.value(0), save);
+    EXPECT_EQ(collected.errors, QStringList{u"Falha ao gravar"_s});
+    EXPECT_EQ(collected.errorSenders.value(0), save);
 }
 
 TEST_F(UiTest, GuardedConnectionsPassTheSignalArgumentsWhenTheHandlerTakesThem)
@@ -114,7 +114,7 @@ TEST_F(UiTest, TheHourglassIsRestoredOnEveryPath)
     });
     EXPECT_EQ(during, Qt::WaitCursor);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(collected.errors.size(), 1);
 }
 
 TEST(ApplicationObject, OwnsItsWindowsUntilReleasedOrGone)

@@ -86,7 +86,7 @@ TEST_F(Controls, TypingIntoAnEditChangesTheFieldOnlyOnExit)
     EXPECT_EQ(seenByExit.toDouble(), 2500.75);  // the exit handler runs after the write
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(edit->text(), u"2.500,75"_s);
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(collected.errors.isEmpty());
 }
 
 TEST_F(Controls, EscBringsBackTheFieldsValue)
@@ -109,14 +109,12 @@ TEST_F(Controls, TextTheFieldRefusesReachesTheHandlerAndTheFocusComesBack)
     int exits = 0;
     edit->OnExit = [&](QObject *) { ++exits; };
     test::showActive(form);
-    test::focus(*edit);
-    edit->selectAll();
-    QTest::keyClicks(edit, u"12x"_s);
+    test::typeOver(*edit, u"12x"_s);
     QTest::keyClick(edit, Qt::Key_Tab);
     QCoreApplication::processEvents();
 
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errorSenders.value(0), edit);
+    ASSERT_EQ(collected.errors.size(), 1);
+    EXPECT_EQ(collected.errorSenders.value(0), edit);
     EXPECT_EQ(QApplication::focusWidget(), edit);
     EXPECT_EQ(edit->text(), u"12x"_s);
     EXPECT_EQ(field(u"VALOR"_s).AsFloat(), 1234.5);
@@ -127,9 +125,7 @@ TEST_F(Controls, APostWritesWhatIsStillBeingTyped)
 {
     auto *edit = add<ui::DBEdit>(u"NOME"_s);
     test::showActive(form);
-    test::focus(*edit);
-    edit->selectAll();
-    QTest::keyClicks(edit, u"Gama"_s);
+    test::typeOver(*edit, u"Gama"_s);
     query->Post();
     EXPECT_EQ(query->State(), DataSetState::Browse);
     EXPECT_EQ(field(u"NOME"_s).AsString(), u"Gama"_s);
@@ -174,9 +170,7 @@ TEST_F(Controls, AnExitHandlerCanBeDetachedAndRunByHandBeforeASave)
     QStringList seen;
     edit->OnExit = [&](QObject *) { seen << field(u"NOME"_s).AsString(); };
     test::showActive(form);
-    test::focus(*edit);
-    edit->selectAll();
-    QTest::keyClicks(edit, u"Delta"_s);
+    test::typeOver(*edit, u"Delta"_s);
 
     const ui::NotifyEvent kept = std::exchange(edit->OnExit, nullptr);
     edit->clearFocus();
@@ -292,9 +286,7 @@ protected:
             QTest::keyClick(&w, Qt::Key_Down);
             break;
         case Kind::DateEdit:
-            test::focus(w);
-            static_cast<QLineEdit &>(w).selectAll();
-            QTest::keyClicks(&w, u"01022024"_s);
+            test::typeOver(static_cast<QLineEdit &>(w), u"01022024"_s);
             break;
         case Kind::CalcEdit: {
             auto &calc = static_cast<ui::DBCalcEdit &>(w);
@@ -329,7 +321,7 @@ TEST_P(ControlRoundTrip, ShowsTheFieldAndWritesTheUsersChangeOnExit)
 
     test::focus(*other);
     EXPECT_EQ(field(name).Text(), QString::fromUtf8(c.fieldAfter));
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -441,8 +433,6 @@ TEST_F(Controls, ScreenModeKnobsSwitchColourTabStopAndReadOnly)
     EXPECT_EQ(group->Value(), u"F"_s);
 }
 
-} // namespace
-
 TEST_F(Controls, TheToolkitsOwnTextsComeFromTheLocalizersChosenLanguage)
 {
     QTemporaryDir dir;
@@ -467,9 +457,7 @@ TEST_F(Controls, TheToolkitsOwnTextsComeFromTheLocalizersChosenLanguage)
     ui::localizer() = localizer;
     auto *date = add<ui::DBDateEdit>(u"DATA"_s);
     test::showActive(form);
-    test::focus(*date);
-    date->selectAll();
-    QTest::keyClicks(date, u"31022026"_s);
+    test::typeOver(*date, u"31022026"_s);
     try {
         date->UpdateRecord();
         ADD_FAILURE() << "an impossible date was stored";
@@ -495,3 +483,5 @@ TEST_F(Controls, TheCalculatorsDecimalKeyIsTheModulesSeparator)
     }
     text::formatSettings() = kept;
 }
+
+} // namespace

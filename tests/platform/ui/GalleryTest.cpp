@@ -117,7 +117,7 @@ TEST_F(Gallery, RendersEveryControlToPng)
     EXPECT_EQ(lookup->Text(), u"Dólar"_s);
     EXPECT_EQ(radio->Value(), u"F"_s);
     EXPECT_TRUE(check->isChecked());
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
 }
 
 } // namespace

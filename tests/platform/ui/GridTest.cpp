@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTableView>
@@ -97,9 +96,7 @@ TEST_F(Grid, FooterSummariesFollowAnEdit)
 
     edit->SetDataSource(&source);
     edit->SetDataField(u"VALOR"_s);
-    test::focus(*edit);
-    edit->selectAll();
-    QTest::keyClicks(edit, u"100"_s);
+    test::typeOver(*edit, u"100"_s);
     EXPECT_EQ(grid->FooterText(column("colValor")), u"210,50"_s);  // nothing written yet
     QTest::keyClick(edit, Qt::Key_Tab);
     EXPECT_EQ(grid->FooterText(column("colValor")), u"300,00"_s);
@@ -223,8 +220,6 @@ TEST(GridScale, TwentyThousandRowsAreReadOnlyAsTheyShow)
     query.Open();
     db::DataSource source(nullptr, &query);
 
-    QElapsedTimer timer;
-    timer.start();
     ui::DBGrid grid;
     grid.addColumn(u"colId"_s, u"Chave"_s, u"ID"_s);
     grid.addColumn(u"colValor"_s, u"Valor"_s, u"VALOR"_s).SetFooter(ui::SummaryKind::Sum, u",0"_s);
@@ -236,8 +231,6 @@ TEST(GridScale, TwentyThousandRowsAreReadOnlyAsTheyShow)
     test::showActive(grid);
     query.Last();
     QCoreApplication::processEvents();
-    std::printf("[ info ] grid over 20000 rows shown and scrolled to the end in %lld ms\n",
-                static_cast<long long>(timer.elapsed()));
 
     EXPECT_EQ(grid.view().model()->rowCount(), 20000);
     EXPECT_GT(styled, 0);
@@ -251,10 +244,6 @@ TEST(GridScale, TwentyThousandRowsAreReadOnlyAsTheyShow)
     EXPECT_EQ(query.RecNo(), 19996);
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(Grid, AGridOutlivesItsDataset)
 {
     column("colValor").SetFooter(ui::SummaryKind::Sum, u"0.00"_s);
@@ -263,8 +252,6 @@ TEST_F(Grid, AGridOutlivesItsDataset)
     EXPECT_EQ(grid->FooterText(column("colValor")), u"0,00"_s);
     view().viewport()->repaint();
 }
-
-} // namespace
 
 TEST_F(Grid, APickListColumnOffersItsItemsAndARowCanKeepACellReadOnly)
 {
@@ -305,3 +292,5 @@ TEST_F(Grid, AnEditorOpensWithItsOwnRowsText)
     EXPECT_EQ(view().model()->index(0, pedido).data(Qt::EditRole).toString(), u"99/9"_s);
     query->Cancel();
 }
+
+} // namespace

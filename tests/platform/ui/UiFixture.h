@@ -3,15 +3,15 @@
 // texts it receives, and a window shown and active as the user has it.
 #pragma once
 
+#include "support/CollectedErrors.h"
 #include "support/DialogRecorder.h"
 #include "support/ModalDriver.h"
 #include "support/TestDatabase.h"
+#include "support/UiActions.h"
 #include "support/UiTestEnvironment.h"
 
-#include "Errors.h"
 #include "db/DataSource.h"
 #include "db/Query.h"
-#include "ui/Application.h"
 
 #include <QApplication>
 #include <QTest>
@@ -20,47 +20,8 @@
 
 namespace talix::test {
 
-// Shows the window and gives it the focus.
-inline void showActive(QWidget &window)
-{
-    window.show();
-    window.activateWindow();
-    QApplication::setActiveWindow(&window);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window)) << "window did not become active";
-}
-
-// Clicks a check box or radio button on its indicator (its middle may lie
-// beyond its text, where a click does nothing).
-inline void clickIndicator(QWidget *button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(7, button->height() / 2));
-}
-
-// Gives a control the focus as a click would, and lets the focus events run.
-inline void focus(QWidget &control)
-{
-    control.setFocus(Qt::MouseFocusReason);
-    QCoreApplication::processEvents();
-}
-
-// What the error window would show: the text of each exception that reached it.
-inline QString errorText(const std::exception &error)
-{
-    if (const auto *e = dynamic_cast<const Error *>(&error))
-        return e->message();
-    return QString::fromUtf8(error.what());
-}
-
 class UiTest : public ::testing::Test {
 protected:
-    UiTest()
-    {
-        app.SetOnException([this](QObject *sender, const std::exception &error) {
-            errors << errorText(error);
-            errorSenders << sender;
-        });
-    }
-
     // A query that keeps its changes in memory (cached updates, never applied).
     std::unique_ptr<db::Query> openQuery(const QString &sql)
     {
@@ -73,9 +34,7 @@ protected:
 
     TestDatabase db;
     DialogRecorder dialogs;
-    ui::Application app;
-    QStringList errors;
-    QList<QObject *> errorSenders;
+    CollectedErrors collected;
 };
 
 } // namespace talix::test

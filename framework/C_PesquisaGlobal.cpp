@@ -2,6 +2,7 @@
 
 #include "db/DataSource.h"
 #include "db/Query.h"
+#include "db/SqlTokenizer.h"
 #include "ui/PopupMenu.h"
 #include "ui/Application.h"
 #include "ui/DBGrid.h"
@@ -20,7 +21,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTableView>
 #include <QToolButton>
@@ -41,42 +41,6 @@ bool isEnter(const QKeyEvent &key)
 
 // ---- the sort of TF_PesquisaGlobal, on the caller's whole SQL text
 
-// The text with comments, strings and quoted names blanked (same length), so a
-// keyword is only found where it is one.
-QString semLiterais(const QString &sql)
-{
-    QString out = sql;
-    const qsizetype n = sql.size();
-    qsizetype i = 0;
-    auto blank = [&](qsizetype from, qsizetype to) {
-        for (qsizetype k = from; k < to && k < n; ++k)
-            out[k] = u' ';
-    };
-    while (i < n) {
-        const QChar c = sql[i];
-        if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
-            const qsizetype end = sql.indexOf(u'\n', i);
-            const qsizetype stop = end < 0 ? n : end;
-            blank(i, stop);
-            i = stop;
-        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
-            const qsizetype end = sql.indexOf(u"*/"_s, i + 2);
-            const qsizetype stop = end < 0 ? n : end + 2;
-            blank(i, stop);
-            i = stop;
-        } else if (c == u'\'' || c == u'"') {
-            qsizetype k = i + 1;
-            while (k < n && !(sql[k] == c && (k + 1 >= n || sql[k + 1] != c)))
-                k += sql[k] == c ? 2 : 1;
-            blank(i, k + 1);
-            i = k + 1;
-        } else {
-            ++i;
-        }
-    }
-    return out.toLower();
-}
-
 struct PartesSql {
     qsizetype where = -1, whereFim = -1;      // the first WHERE of the outer statement
     qsizetype orderBy = -1, orderByFim = -1;  // its last ORDER BY
@@ -84,22 +48,30 @@ struct PartesSql {
 
 PartesSql partesDe(const QString &sql)
 {
-    const QString mascara = semLiterais(sql);
+    // Keywords of the outer statement only: not inside parentheses, strings,
+    // quoted names or comments, which the tokenizer keeps whole.
     PartesSql partes;
-    static const QRegularExpression palavra(u"\\b(where|order\\s+by)\\b"_s);
-    for (auto it = palavra.globalMatch(mascara); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const QStringView antes = QStringView(mascara).left(m.capturedStart());
-        if (antes.count(u'(') != antes.count(u')'))
-            continue;  // inside a sub-query
-        if (m.captured(1) == u"where"_s) {
-            if (partes.where < 0 && partes.orderBy < 0) {
-                partes.where = m.capturedStart();
-                partes.whereFim = m.capturedEnd();
+    const std::vector<talix::db::SqlToken> tokens = talix::db::tokenizeSql(sql);
+    int depth = 0;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const talix::db::SqlToken &t = tokens[i];
+        if (t.isSymbol(u"("))
+            ++depth;
+        else if (t.isSymbol(u")"))
+            --depth;
+        if (depth != 0)
+            continue;
+        if (t.isName(u"where") && partes.where < 0 && partes.orderBy < 0) {
+            partes.where = t.offset;
+            partes.whereFim = t.offset + t.text.size();
+        } else if (t.isName(u"order")) {
+            size_t next = i + 1;
+            while (next < tokens.size() && tokens[next].isBlank())
+                ++next;
+            if (next < tokens.size() && tokens[next].isName(u"by")) {
+                partes.orderBy = t.offset;
+                partes.orderByFim = tokens[next].offset + tokens[next].text.size();
             }
-        } else {
-            partes.orderBy = m.capturedStart();
-            partes.orderByFim = m.capturedEnd();
         }
     }
     return partes;

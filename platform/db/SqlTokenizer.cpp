@@ -19,7 +19,7 @@ std::vector<SqlToken> tokenizeSql(const QString &sql)
     const qsizetype n = sql.size();
     qsizetype i = 0;
     auto push = [&](SqlToken::Kind kind, qsizetype from, qsizetype to) {
-        tokens.push_back({kind, sql.mid(from, to - from)});
+        tokens.push_back({kind, sql.mid(from, to - from), from});
     };
     while (i < n) {
         const QChar c = sql[i];
@@ -55,12 +55,12 @@ std::vector<SqlToken> tokenizeSql(const QString &sql)
             if (sql[i] == u'"') {
                 const qsizetype end = sql.indexOf(u'"', i + 1);
                 const qsizetype stop = end < 0 ? n : end;
-                tokens.push_back({SqlToken::Parameter, sql.mid(i + 1, stop - i - 1)});
+                tokens.push_back({SqlToken::Parameter, sql.mid(i + 1, stop - i - 1), start});
                 i = end < 0 ? n : end + 1;
             } else {
                 while (i < n && isNamePart(sql[i]))
                     ++i;
-                tokens.push_back({SqlToken::Parameter, sql.mid(start + 1, i - start - 1)});
+                tokens.push_back({SqlToken::Parameter, sql.mid(start + 1, i - start - 1), start});
             }
         } else if (isNameStart(c)) {
             while (i < n && isNamePart(sql[i]))

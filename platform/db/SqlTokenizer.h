@@ -13,6 +13,7 @@ struct SqlToken {
     enum Kind { Space, Comment, String, QuotedName, Name, Number, Parameter, Symbol };
     Kind kind;
     QString text;  // the token as written (Parameter: the name without the colon)
+    qsizetype offset = -1;  // where it starts in the tokenized text
 
     bool isName(QStringView word) const { return kind == Name && text.compare(word, Qt::CaseInsensitive) == 0; }
     bool isSymbol(QStringView symbol) const { return kind == Symbol && text == symbol; }

@@ -236,6 +236,22 @@ TEST_F(PesquisaGlobal, ACallerSortedByTheColumnTurnsRoundOnTheFirstClick)
     EXPECT_EQ(nomes, (QStringList{u"Carla D'Avila"_s, u"Bruno Lima"_s, u"Ana Souza"_s}));
 }
 
+TEST_F(PesquisaGlobal, ClausesInsideASubqueryOrALiteralAreNotTheCallers)
+{
+    prepara(false, u"select nome as \"Nome\" from cliente"
+                   u" where codigo in (select codigo from cliente where nome <> 'x order by y') -- where\n"
+                   u"   and codigo < 4 /* order by nome */"_s);
+    QStringList nomes;
+    driver.on(u"F_PesquisaGlobal"_s, [&](QDialog &) {
+        clicaTitulo(*dlg.DBGrid1, u"Nome"_s);
+        nomes = coluna(*dlg.DBGrid1, u"Nome"_s);
+        dlg.B_Cancela->click();
+    });
+    dlg.Open();
+    EXPECT_EQ(nomes, (QStringList{u"Ana Souza"_s, u"Bruno Lima"_s, u"Carla D'Avila"_s}));
+    EXPECT_EQ(dialogs.count(), 0);
+}
+
 TEST_F(PesquisaGlobal, ASortThatFailsSaysSoAndPutsTheQueryBack)
 {
     const QString sql = u"select codigo as \"Código\", nome as \"Nome\" from cliente where codigo > 1 limit 3"_s;

@@ -62,11 +62,11 @@ QString textoOperador(Op op)
 
 } // namespace
 
-QStringList LinhasSql(const QString &sql)
+QStringList SelectEnvolvido(const QString &sql, const QString &abre, const QString &fecha)
 {
     QString texto = sql;
     texto.replace(u"\r\n"_s, u"\n"_s);
-    return texto.split(u'\n');
+    return QStringList{abre} + texto.split(u'\n') + QStringList{fecha, MarcaWhere, MarcaOrderBy};
 }
 
 // ---- PesquisaColunaForm
@@ -289,8 +289,7 @@ QVariant TF_PesquisaGlobal2::Open(const QString &sql, int resultField, int defau
 {
     const auto fecha = qScopeGuard([this] { Query->Close(); });
     ResultField = resultField;
-    Prepara(QStringList{u"SELECT * FROM ("_s} + LinhasSql(sql) + QStringList{u")"_s, MarcaWhere, MarcaOrderBy},
-            defaultField, defaultOperator, style);
+    Prepara(SelectEnvolvido(sql), defaultField, defaultOperator, style);
     return Executa(ResultField);
 }
 

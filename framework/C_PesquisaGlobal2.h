@@ -13,9 +13,10 @@
 
 class QComboBox;
 
-
-// The caller's SQL text as lines (the markers are found line by line).
-QStringList LinhasSql(const QString &sql);
+// The caller's SQL as the lines of a subquery, followed by the WHERE and ORDER BY
+// markers the search fills in (the markers are found line by line).
+QStringList SelectEnvolvido(const QString &sql, const QString &abre = QStringLiteral("SELECT * FROM ("),
+                            const QString &fecha = QStringLiteral(")"));
 
 enum class OperadorPesquisa { Contendo, Iniciado, Finalizado, Igual, Menor, MenorIgual, Maior, MaiorIgual, Diferente };
 

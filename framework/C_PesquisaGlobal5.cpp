@@ -55,7 +55,7 @@ QVariant TF_PesquisaGlobal5::Open(const QString &sql, int resultField, int defau
 {
     const auto fecha = qScopeGuard([this] { Query->Close(); });
     ResultField = resultField;
-    QStringList linhas = QStringList{u"SELECT * FROM ("_s} + LinhasSql(sql) + QStringList{u")"_s, MarcaWhere, MarcaOrderBy};
+    QStringList linhas = SelectEnvolvido(sql);
     if (!orderField.trimmed().isEmpty())
         linhas << u"ORDER BY "_s + ColunaEntreAspas(orderField.trimmed());
     Prepara(linhas, defaultField, defaultOperator, style);

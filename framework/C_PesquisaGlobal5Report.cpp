@@ -222,8 +222,7 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
 
 QStringList TF_PesquisaGlobal5Report::SqlDoRelatorio() const
 {
-    return QStringList{u"SELECT T.*  FROM ("_s} + LinhasSql(m_sql)
-        + QStringList{u") T "_s, MarcaWhere, MarcaOrderBy};
+    return SelectEnvolvido(m_sql, u"SELECT T.*  FROM ("_s, u") T "_s);
 }
 
 void TF_PesquisaGlobal5Report::LigaColunas()

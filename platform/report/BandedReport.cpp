@@ -46,10 +46,7 @@ double Band::rightmost() const
 
 double BandedReport::bandWidth() const
 {
-    QSizeF size = pageSize.size(QPageSize::Millimeter);
-    if (orientation == QPageLayout::Landscape)
-        size.transpose();
-    return (size.width() - 2 * marginMm) / kMmPerUnit;
+    return (pageSizeMm(pageSize, orientation).width() - 2 * marginMm) / kMmPerUnit;
 }
 
 void BandedReport::place(const Band &band, double topMm, int page, int row, ReportPage &out,

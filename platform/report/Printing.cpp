@@ -17,7 +17,7 @@ void printDocument(const ReportDocument &document)
     QPrinter printer(QPrinter::HighResolution);
     if (!printer.isValid())
         throw Error(QStringLiteral("Nenhuma impressora disponível para imprimir o relatório"));
-    printer.setPageLayout(QPageLayout(document.pageSize, document.orientation, QMarginsF(0, 0, 0, 0)));
+    printer.setPageLayout(document.pageLayout());
     printer.setDocName(document.title);
     printer.setFullPage(true);
     document.paintAll(printer);

@@ -6,10 +6,15 @@
 
 namespace talix::report {
 
-QSizeF ReportDocument::pageSizeMm() const
+QSizeF pageSizeMm(const QPageSize &size, QPageLayout::Orientation orientation)
 {
-    const QSizeF size = pageSize.size(QPageSize::Millimeter);
-    return orientation == QPageLayout::Landscape ? size.transposed() : size;
+    const QSizeF mm = size.size(QPageSize::Millimeter);
+    return orientation == QPageLayout::Landscape ? mm.transposed() : mm;
+}
+
+QPageLayout ReportDocument::pageLayout() const
+{
+    return QPageLayout(pageSize, orientation, QMarginsF(0, 0, 0, 0));
 }
 
 QStringList ReportDocument::pageTexts(int page) const
@@ -81,7 +86,7 @@ void ReportDocument::paintAll(QPagedPaintDevice &device) const
 bool ReportDocument::saveAsPdf(const QString &path) const
 {
     QPdfWriter writer(path);
-    if (!writer.setPageLayout(QPageLayout(pageSize, orientation, QMarginsF(0, 0, 0, 0))))
+    if (!writer.setPageLayout(pageLayout()))
         return false;
     writer.setResolution(300);
     writer.setTitle(title);

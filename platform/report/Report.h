@@ -44,6 +44,9 @@ struct ReportPage {
     std::vector<ImageItem> images;
 };
 
+// A page's size in millimetres as it lies (landscape: the long side across).
+QSizeF pageSizeMm(const QPageSize &size, QPageLayout::Orientation orientation);
+
 class ReportDocument {
 public:
     QPageSize pageSize{QPageSize::A4};
@@ -51,7 +54,9 @@ public:
     QString title;
     std::vector<ReportPage> pages;
 
-    QSizeF pageSizeMm() const;
+    QSizeF pageSizeMm() const { return report::pageSizeMm(pageSize, orientation); }
+    // The page as the outputs lay it out: no margins, the elements carry their own.
+    QPageLayout pageLayout() const;
     int pageCount() const { return static_cast<int>(pages.size()); }
     // The texts of a page from top to bottom, left to right (tests, searching).
     QStringList pageTexts(int page) const;

@@ -67,9 +67,14 @@ void ReportViewer::setZoom(ZoomMode mode, int percent)
     Q_EMIT statusChanged(statusText());
 }
 
+QSizeF ReportViewer::pageMm() const
+{
+    return m_document ? m_document->pageSizeMm() : pageSizeMm(QPageSize(QPageSize::A4), QPageLayout::Portrait);
+}
+
 double ReportViewer::scale() const
 {
-    const QSizeF mm = m_document ? m_document->pageSizeMm() : QSizeF(210, 297);
+    const QSizeF mm = pageMm();
     const QSize room = viewport()->size() - QSize(2 * PageWidget::kGap, 2 * PageWidget::kGap);
     switch (m_zoomMode) {
     case ZoomMode::PageWidth:
@@ -84,7 +89,7 @@ double ReportViewer::scale() const
 
 void ReportViewer::relayout()
 {
-    const QSizeF mm = m_document ? m_document->pageSizeMm() : QSizeF(210, 297);
+    const QSizeF mm = pageMm();
     const double s = scale();
     m_pageWidget->resize(static_cast<int>(mm.width() * s) + 2 * PageWidget::kGap,
                          static_cast<int>(mm.height() * s) + 2 * PageWidget::kGap);

@@ -49,6 +49,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The shown page's size; an A4 sheet before any report.
+    QSizeF pageMm() const;
     void relayout();
 
     class PageWidget;

@@ -2,6 +2,7 @@
 // a database of 100 000 bulletins of which the first screen (today, pending)
 // holds 20 000, against the sqlite3 shell with the TALIX extension running the
 // same bulletin query with the same parameters, side by side in one run.
+#include "Median.h"
 #include "TalixModule.h"
 #include "U_BoletimDevolucaoFinanceira.h"
 
@@ -40,20 +41,18 @@ long residentKb()
     return parts.size() > 1 ? parts[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Made once and kept, but made again when this program (and the generator
+    // built into it) is newer than the file.
     const QString file = u"/tmp/talix-bench-bulletins.db"_s;
-    if (!QFileInfo::exists(file)) {
+    const QFileInfo made(file);
+    if (!made.exists() || made.lastModified() < QFileInfo(QCoreApplication::applicationFilePath()).lastModified()) {
+        QFile::remove(file);
         std::printf("creating %s ...\n", qPrintable(file));
         auto c = talix::database::create(file);
         talix::database::generateScale(*c, kToday, kBulletins, 1, kOnToday);

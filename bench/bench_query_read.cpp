@@ -4,6 +4,7 @@
 // Query hands them out; the bare loop only touches the engine's own values
 // (UTF-8 bytes, doubles) and is printed for reference. Prints the median times,
 // their ratios and the memory a row takes in the dataset.
+#include "Median.h"
 #include "db/Database.h"
 #include "db/DateConv.h"
 #include "db/Query.h"
@@ -127,12 +128,6 @@ double queryLoop(Sink &sink, size_t *bytesPerRow)
             sink.sum += f[static_cast<size_t>(c)]->AsDateTime().date().day();
     }
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace

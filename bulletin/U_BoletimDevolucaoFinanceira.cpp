@@ -183,10 +183,8 @@ void TF_BoletimDevolucaoFinanceira::Retranslate()
     const int situacao = rgSituacao->ItemIndex();
     rgSituacao->SetItems({tr("Pendente"), tr("Fechada")});
     rgSituacao->SetItemIndex(situacao < 0 ? 0 : situacao);
-    const QStringList captions{tr("Data"),     tr("B.O."),          tr("Tipo Dev."), tr("Cliente"),
-                               tr("Valor"),    tr("Desconto"),      tr("Ressarcimento"), tr("Saldo")};
-    for (int i = 0; i < captions.size(); ++i)
-        cxGrid1DBTableView1->Column(i).SetCaption(captions[i]);
+    cxGrid1DBTableView1->SetCaptions({tr("Data"), tr("B.O."), tr("Tipo Dev."), tr("Cliente"), tr("Valor"),
+                                      tr("Desconto"), tr("Ressarcimento"), tr("Saldo")});
     if (edtCliente->Value() == 0)
         lblCliente->setText(tr("< Todos >"));
 }

@@ -330,16 +330,17 @@ void TF_BoletimDevolucaoFinanceiraDetalhe::Retranslate()
     b_addGNRE->setText(tr("&Adiciona"));
     b_del_TituloReceber->setText(tr("E&xclui"));
     b_del_TituloReceberGNRE->setText(tr("E&xclui"));
-    const QStringList titles{tr("Nº Título"), tr("NFe"),   tr("Data Emissão"),  tr("Vencimento"), tr("Moeda"),
-                             tr("Valor Original"), tr("Valor Aberto"), tr("Data Operação"), tr("Desconto"), tr("Banco")};
+    // The GNRE grid has the same columns but two, so the titles go by field.
+    const std::pair<QString, QString> titles[] = {
+        {u"NUMERO_TITULO"_s, tr("Nº Título")}, {u"NFE"_s, tr("NFe")},
+        {u"DATA_EMISSAO"_s, tr("Data Emissão")}, {u"DATA_VENCIMENTO"_s, tr("Vencimento")},
+        {u"CIFRA"_s, tr("Moeda")},               {u"VALOR"_s, tr("Valor Original")},
+        {u"VALOR_ABERTO"_s, tr("Valor Aberto")}, {u"DATA"_s, tr("Data Operação")},
+        {u"DESCONTO"_s, tr("Desconto")},         {u"DESC_BANCO"_s, tr("Banco")}};
     for (talix::ui::DBGrid *g : {cxGrid1DBTableView1, cxgGnreDBTableView})
-        for (int i = 0; i < g->ColumnCount(); ++i) {
-            const QString field = g->Column(i).FieldName();
-            static const QStringList fields{u"NUMERO_TITULO"_s, u"NFE"_s, u"DATA_EMISSAO"_s, u"DATA_VENCIMENTO"_s,
-                                            u"CIFRA"_s, u"VALOR"_s, u"VALOR_ABERTO"_s, u"DATA"_s, u"DESCONTO"_s,
-                                            u"DESC_BANCO"_s};
-            g->Column(i).SetCaption(titles.value(static_cast<int>(fields.indexOf(field))));
-        }
+        for (const auto &[field, title] : titles)
+            if (talix::ui::GridColumn *column = g->ColumnByFieldName(field))
+                column->SetCaption(title);
 }
 
 void TF_BoletimDevolucaoFinanceiraDetalhe::reopen(talix::db::Query &query)

@@ -315,15 +315,11 @@ void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::Retranslate()
                                    {"Label_Total", tr("Total")}});
     b_adiciona->setText(tr("&Adiciona"));
     b_remove->setText(tr("&Remove"));
-    const QStringList titleCaptions{tr("Pedido/Nota"), tr("Empresa"), tr("Chave"), tr("Número"), tr("Cliente"),
-                                    tr("Data Vencimento"), tr("Data Emissão"), tr("Banco"), tr("Valor"),
-                                    tr("Valor Aberto")};
-    for (int i = 0; i < titleCaptions.size(); ++i)
-        cxGrid1DBTableView1->Column(i).SetCaption(titleCaptions[i]);
-    const QStringList pendingCaptions{tr("Chave"), tr("Número"), tr("Vencimento"), tr("Valor"), tr("Instrução"),
-                                      tr("Complemento"), tr("Observação")};
-    for (int i = 0; i < pendingCaptions.size(); ++i)
-        cxGrid2DBTableView1->Column(i).SetCaption(pendingCaptions[i]);
+    cxGrid1DBTableView1->SetCaptions({tr("Pedido/Nota"), tr("Empresa"), tr("Chave"), tr("Número"), tr("Cliente"),
+                                      tr("Data Vencimento"), tr("Data Emissão"), tr("Banco"), tr("Valor"),
+                                      tr("Valor Aberto")});
+    cxGrid2DBTableView1->SetCaptions({tr("Chave"), tr("Número"), tr("Vencimento"), tr("Valor"), tr("Instrução"),
+                                      tr("Complemento"), tr("Observação")});
 }
 
 void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::FormCreate()

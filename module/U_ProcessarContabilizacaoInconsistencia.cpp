@@ -59,9 +59,7 @@ void TF_ProcessarContabilizacaoInconsistencia::Retranslate()
     setWindowTitle(tr("Inconsistências Contábeis"));
     B_Imprime->setText(tr("&Imprime"));
     B_Imprime->setToolTip(tr("Imprimir o relatório"));
-    const QStringList captions{tr("Empresa"), tr("Data"), tr("Chave"), tr("Espécie"), tr("Documento"), tr("Descrição")};
-    for (int i = 0; i < cxGrid1->ColumnCount() && i < captions.size(); ++i)
-        cxGrid1->Column(i).SetCaption(captions[i]);
+    cxGrid1->SetCaptions({tr("Empresa"), tr("Data"), tr("Chave"), tr("Espécie"), tr("Documento"), tr("Descrição")});
 }
 
 talix::report::ReportDocument TF_ProcessarContabilizacaoInconsistencia::Relatorio()

@@ -470,6 +470,12 @@ GridColumn *DBGrid::ColumnByFieldName(const QString &fieldName) const
     return nullptr;
 }
 
+void DBGrid::SetCaptions(const QStringList &captions)
+{
+    for (int i = 0; i < ColumnCount() && i < captions.size(); ++i)
+        Column(i).SetCaption(captions[i]);
+}
+
 GridColumn *DBGrid::FocusedColumn() const
 {
     const QModelIndex current = m_view->currentIndex();

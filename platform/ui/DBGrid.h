@@ -61,6 +61,8 @@ public:
     GridColumn &Column(int index) const { return *m_columns.at(static_cast<size_t>(index)); }
     GridColumn *ColumnByName(const QString &name) const;
     GridColumn *ColumnByFieldName(const QString &fieldName) const;
+    // Column titles in column order (a language switch sets them again).
+    void SetCaptions(const QStringList &captions);
     // The focused column; null without one.
     GridColumn *FocusedColumn() const;
     void SetFocusedColumn(const GridColumn &column);

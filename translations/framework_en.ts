@@ -590,6 +590,18 @@
         <source>Não foi possível gravar o relatório em &quot;%1&quot;</source>
         <translation>The report could not be saved in &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>Imprime</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Ir para página ...</source>
+        <translation>Go to page ...</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Exit</translation>
+    </message>
 </context>
 <context>
     <name>TF_Relatorio_Default</name>

@@ -590,6 +590,18 @@
         <source>Não foi possível gravar o relatório em &quot;%1&quot;</source>
         <translation>No fue posible grabar el informe en &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>Imprime</source>
+        <translation>Imprime</translation>
+    </message>
+    <message>
+        <source>Ir para página ...</source>
+        <translation>Ir a la página ...</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Salir</translation>
+    </message>
 </context>
 <context>
     <name>TF_Relatorio_Default</name>

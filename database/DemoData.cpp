@@ -62,6 +62,8 @@ public:
         return database::scalar(m_connection, sql, args);
     }
 
+    void execute(const QString &sql, const QVariantList &args) { database::execute(m_connection, sql, args); }
+
 private:
     db::SqliteConnection &m_connection;
     QHash<QString, std::shared_ptr<db::Statement>> m_statements;
@@ -523,7 +525,7 @@ void Generator::finish()
         {"TALIX_FIN.SQ_TITULO_PAGAR", m_nextPayable - 1},
     };
     for (const auto &[name, last] : sequences)
-        m_load.scalar(u"UPDATE TALIX_SEQUENCE SET LAST_VALUE = ?2 WHERE NAME = ?1"_s, {QString::fromLatin1(name), last});
+        m_load.execute(u"UPDATE TALIX_SEQUENCE SET LAST_VALUE = ?2 WHERE NAME = ?1"_s, {QString::fromLatin1(name), last});
 }
 
 void run(db::SqliteConnection &connection, QDate today, quint32 seed, qint64 scaleBulletins, qint64 onToday)

@@ -80,6 +80,14 @@ void addSessionRow(db::Connection &connection, const QString &name, const QStrin
     insert->step();
 }
 
+void execute(db::Connection &connection, const QString &sql, const QVariantList &args)
+{
+    auto statement = connection.prepare(sql);
+    for (int i = 0; i < args.size(); ++i)
+        statement->bind(i + 1, args[i]);
+    statement->step();
+}
+
 QVariant scalar(db::Connection &connection, const QString &sql, const QVariantList &args, db::FieldType type)
 {
     auto statement = connection.prepare(sql);

@@ -41,6 +41,9 @@ void setSessionUser(db::SqliteConnection &connection, const QString &userName);
 // the module when it starts.
 void addSessionRow(db::Connection &connection, const QString &name, const QString &value, int order);
 
+// Runs engine SQL that returns no rows, with positional arguments (?1, ?2, ...).
+void execute(db::Connection &connection, const QString &sql, const QVariantList &args);
+
 // The first column of the first row of engine SQL with positional arguments
 // (?1, ?2, ...); null when there is no row.
 QVariant scalar(db::Connection &connection, const QString &sql, const QVariantList &args = {},

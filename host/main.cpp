@@ -31,8 +31,6 @@ int fail(const QString &message)
     return 2;
 }
 
-} // namespace
-
 // The session settings the suite hands the module before DBSync.
 void writeSessionRows(talix::db::SqliteConnection &c, const QString &user, const QString &language)
 {
@@ -40,7 +38,7 @@ void writeSessionRows(talix::db::SqliteConnection &c, const QString &user, const
         {u"*BDE*USER NAME"_s, user}, {u"*BDE*LANGUAGE"_s, language}, {u"*BDE*DEFAULT COMPANY"_s, u"1"_s}};
     int n = 0;
     for (const auto &[name, value] : rows) {
-        c.execute(u"DELETE FROM \"TALIX.TALIX_SESSION\" WHERE NAME = '"_s + name + u"'"_s);
+        talix::database::execute(c, u"DELETE FROM \"TALIX.TALIX_SESSION\" WHERE NAME = ?1"_s, {name});
         talix::database::addSessionRow(c, name, value, ++n);
     }
 }
@@ -52,6 +50,8 @@ bool wantsScreenshot(int argc, char **argv)
             return true;
     return false;
 }
+
+} // namespace
 
 int main(int argc, char **argv)
 {

@@ -136,18 +136,9 @@ template <class Root, int Generation>
 void PesquisaColunaForm<Root, Generation>::Prepara(const QStringList &sql, int defaultField, int defaultOperator,
                                                    pgStyle style)
 {
-    this->ReiniciaPainel();
-    RadioMaiuscula->setChecked(true);
-    this->Query->Close();
-    this->Query->SQL().SetLines(sql);
-    this->Query->Open();
-
-    WordSearch = style == pgWordSearch;
+    AbreConsulta(sql);
+    LigaPesquisa(style == pgWordSearch);
     this->Panel1->setVisible(WordSearch);
-    BotaoPesquisa()->setVisible(WordSearch);
-    this->Pesquisar1->setEnabled(WordSearch);
-    this->Localizar1->setEnabled(WordSearch);
-    this->m_dialogoPesquisa = WordSearch;
     if (!WordSearch)
         return;
     PreencheColunas(this->Query->fieldNames(), defaultField);
@@ -159,6 +150,26 @@ void PesquisaColunaForm<Root, Generation>::Prepara(const QStringList &sql, int d
             if (OperadorNaPosicao(i) == Op::Contendo)
                 ComboBox2->setCurrentIndex(i);
     }
+}
+
+template <class Root, int Generation>
+void PesquisaColunaForm<Root, Generation>::AbreConsulta(const QStringList &sql)
+{
+    this->ReiniciaPainel();
+    RadioMaiuscula->setChecked(true);
+    this->Query->Close();
+    this->Query->SQL().SetLines(sql);
+    this->Query->Open();
+}
+
+template <class Root, int Generation>
+void PesquisaColunaForm<Root, Generation>::LigaPesquisa(bool wordSearch)
+{
+    WordSearch = wordSearch;
+    BotaoPesquisa()->setVisible(WordSearch);
+    this->Pesquisar1->setEnabled(WordSearch);
+    this->Localizar1->setEnabled(WordSearch);
+    this->m_dialogoPesquisa = WordSearch;
 }
 
 template <class Root, int Generation>

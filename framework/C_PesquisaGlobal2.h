@@ -49,6 +49,10 @@ protected:
     // opened (an error of the caller's SELECT leaves here), the panel set up
     // for the style with the caller's column and operator.
     void Prepara(const QStringList &sql, int defaultField, int defaultOperator, pgStyle style);
+    // The panel reset, upper case chosen, and the query opened on these lines.
+    void AbreConsulta(const QStringList &sql);
+    // Word search on or off, with the commands that belong to it.
+    void LigaPesquisa(bool wordSearch);
     // Fills ComboBox1 and selects the column at a 1-based position (the first
     // one when there is none there).
     void PreencheColunas(const QStringList &colunas, int defaultField);

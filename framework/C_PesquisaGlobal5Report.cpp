@@ -177,11 +177,7 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
         m_nomeAtivo.clear();
         pnlMultiplasSelecao->setVisible(m_multipla);
 
-        ReiniciaPainel();
-        RadioMaiuscula->setChecked(true);
-        Query->Close();
-        Query->SQL().SetLines(SqlDoRelatorio());
-        Query->Open();
+        AbreConsulta(SqlDoRelatorio());
         // "ATIVO" found somewhere in the text is no active column unless the rows have one.
         if (presumido && !Query->FindField(m_campoAtivo))
             m_campoAtivo.clear();
@@ -194,17 +190,13 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
             if (nome.compare(m_nomeAtivo, Qt::CaseInsensitive) != 0
                 && !(m_multipla && nome.compare(u"SEL"_s, Qt::CaseInsensitive) == 0))
                 pesquisaveis << nome;
-        WordSearch = p.Style == pgWordSearch;
+        LigaPesquisa(p.Style == pgWordSearch);
         // The situation boxes live in the search panel, so a plain pick list keeps it for them.
         Panel1->setVisible(WordSearch || !m_campoAtivo.isEmpty());
         for (QWidget *w : {static_cast<QWidget *>(ComboBox1), static_cast<QWidget *>(ComboBox2),
                            static_cast<QWidget *>(Word_Search), static_cast<QWidget *>(RadioMaiuscula),
                            static_cast<QWidget *>(RadioMinuscula), static_cast<QWidget *>(RadioIdentico)})
             w->setVisible(WordSearch);
-        B_Localiza->setVisible(WordSearch);
-        Pesquisar1->setEnabled(WordSearch);
-        Localizar1->setEnabled(WordSearch);
-        m_dialogoPesquisa = WordSearch;
         PreencheColunas(pesquisaveis, p.DefaultField);
         const int operador = p.DefaultOperator - 1;
         ComboBox2->setCurrentIndex(operador >= 0 && operador < ComboBox2->count() ? operador : 2);

@@ -26,6 +26,18 @@ double number(const QVariant &v)
     return v.isNull() ? 0.0 : v.toDouble();
 }
 
+// The day of a date (its time cut off), as the stored dates count days.
+double dayOf(const QVariant &date)
+{
+    return std::floor(number(date));
+}
+
+// The same, or null for no date ("up to any date").
+QVariant dayOrNull(const QVariant &date)
+{
+    return date.isNull() ? QVariant() : QVariant(dayOf(date));
+}
+
 // ---- TALIX: session, permissions, errors -------------------------------------------------------
 
 QVariant permissionFlag(RoutineContext &ctx, const char *sql)
@@ -60,9 +72,10 @@ QString sequenceName(RoutineContext &ctx, const QString &written)
         return name;
     // Unqualified, as a synonym would reach it: the one sequence of that name in any schema.
     if (!name.contains(u'.')) {
-        const QVariant count = ctx.scalar("SELECT count(*) FROM TALIX_SEQUENCE WHERE NAME LIKE '%.' || ?1", {name});
-        if (count.toLongLong() == 1)
-            return ctx.scalar("SELECT NAME FROM TALIX_SEQUENCE WHERE NAME LIKE '%.' || ?1", {name}).toString();
+        const QVariant only = ctx.scalar(
+            "SELECT CASE WHEN count(*) = 1 THEN max(NAME) END FROM TALIX_SEQUENCE WHERE NAME LIKE '%.' || ?1", {name});
+        if (!only.isNull())
+            return only.toString();
     }
     throw DatabaseError(u"ORA-02289: sequence does not exist: "_s + name);
 }
@@ -197,7 +210,7 @@ QVariant indexRate(RoutineContext &ctx, const QVariant &index, const QVariant &d
 {
     if (index.isNull() || date.isNull())
         return {};
-    const double day = std::floor(number(date));
+    const double day = dayOf(date);
     const QVariant rate = ctx.scalar("SELECT VALOR FROM \"TALIX_FIN.COTACAO_INDICE\""
                                      " WHERE CODIGO_INDICE = ?1 AND DATA >= ?2 AND DATA < ?2 + 1",
                                      {index, day});
@@ -216,7 +229,7 @@ QVariant payableOpenValue(RoutineContext &ctx, const QVariant &title, const QVar
                       "            WHEN DATA_BAIXA IS NOT NULL THEN VALOR"  // paid later than the date
                       "            ELSE max(0, VALOR - coalesce(VALOR_PAGO, 0)) END"
                       "  FROM \"TALIX_FIN.TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1",
-                      {title, date.isNull() ? QVariant() : QVariant(std::floor(number(date)))});
+                      {title, dayOrNull(date)});
 }
 
 QVariant payableUpdatedValue(RoutineContext &ctx, const QVariant &title, const QVariant &date)
@@ -224,7 +237,7 @@ QVariant payableUpdatedValue(RoutineContext &ctx, const QVariant &title, const Q
     const QVariant open = payableOpenValue(ctx, title, date);
     if (open.isNull() || number(open) == 0.0 || date.isNull())
         return open;
-    const double day = std::floor(number(date));
+    const double day = dayOf(date);
     const QVariant extra = ctx.scalar(
         "SELECT CASE WHEN ?2 > trunc(DATA_VENCIMENTO)"
         "            THEN coalesce(MULTA, 0) + coalesce(MORA_DIARIA, 0) * (?2 - trunc(DATA_VENCIMENTO))"
@@ -240,7 +253,7 @@ QVariant payableSettledValue(RoutineContext &ctx, const QVariant &title, const Q
 {
     const QVariant paidOn = ctx.scalar("SELECT DATA_BAIXA FROM \"TALIX_FIN.TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1"
                                        " AND DATA_BAIXA IS NOT NULL AND (?2 IS NULL OR DATA_BAIXA < ?2 + 1)",
-                                       {title, date.isNull() ? QVariant() : QVariant(std::floor(number(date)))});
+                                       {title, dayOrNull(date)});
     if (paidOn.isNull())
         return 0;
     const double paid = number(

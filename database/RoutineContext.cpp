@@ -2,6 +2,8 @@
 
 #include "db/SqliteConnection.h"
 
+#include <QScopeGuard>
+
 namespace talix::database {
 
 db::Statement &RoutineContext::statement(const char *sql, std::initializer_list<QVariant> args)
@@ -20,31 +22,17 @@ db::Statement &RoutineContext::statement(const char *sql, std::initializer_list<
 QVariant RoutineContext::scalar(const char *sql, std::initializer_list<QVariant> args)
 {
     db::Statement &s = statement(sql, args);
-    QVariant result;
-    try {
-        if (s.step())
-            result = s.value(0, db::FieldType::Unknown);
-    } catch (...) {
-        s.reset();
-        throw;
-    }
-    s.reset();
-    return result;
+    const auto ready = qScopeGuard([&s] { s.reset(); });  // the cached statement is used again
+    return s.step() ? s.value(0, db::FieldType::Unknown) : QVariant();
 }
 
 qint64 RoutineContext::exec(const char *sql, std::initializer_list<QVariant> args)
 {
     db::Statement &s = statement(sql, args);
-    try {
-        while (s.step()) {
-        }
-    } catch (...) {
-        s.reset();
-        throw;
+    const auto ready = qScopeGuard([&s] { s.reset(); });  // the cached statement is used again
+    while (s.step()) {
     }
-    const qint64 changed = s.rowsAffected();
-    s.reset();
-    return changed;
+    return s.rowsAffected();
 }
 
 } // namespace talix::database

@@ -64,8 +64,7 @@ void TF_ProcessarContabilizacaoInconsistencia::Retranslate()
 
 talix::report::ReportDocument TF_ProcessarContabilizacaoInconsistencia::Relatorio()
 {
-    talix::report::BandedReport &r = m_report;
-    r = talix::report::BandedReport();
+    talix::report::BandedReport r;
     r.title = tr("Relação Inconsistências Contabilização");
     r.dataSet = Q_Inconsistencia;
     r.pageHeader.height = 96;

@@ -32,7 +32,4 @@ public:
 
 protected:
     void Retranslate() override;
-
-private:
-    talix::report::BandedReport m_report;
 };

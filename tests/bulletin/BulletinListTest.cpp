@@ -89,35 +89,34 @@ TEST_F(BulletinList, SettledBulletinsAreThoseWithNoBalanceLeft)
               talix::text::formatFloat(u"0.00"_s, sum));
 }
 
-TEST_F(BulletinList, ABulletinWithoutIncomingInvoiceIsRedAndCannotBeOpened)
+TEST_F(BulletinList, ABulletinWithoutIncomingInvoiceIsRed)
 {
     const int row = rowOf(2);  // today's bulletin without incoming invoice
     ASSERT_GE(row, 0);
-    const auto &grid = *list.cxGrid1DBTableView1;
-    const QModelIndex index = grid.view().model()->index(row, 1);
+    const QModelIndex index = list.cxGrid1DBTableView1->view().model()->index(row, 1);
     EXPECT_EQ(index.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
-    list.MainTable->SetRecNo(row + 1);
-    list.B_Detalhes->click();
-    ASSERT_EQ(dialogs.count(), 1);
-    EXPECT_EQ(dialogs.last().text,
-              u"Operação não permitida! Não existe registro de nota fiscal de entrada para este boletim de ocorrência."_s);
-    EXPECT_TRUE(collected.errors.isEmpty());  // the refusal ends silently
 }
 
-TEST_F(BulletinList, AnOpenIncomingInvoiceIsRefused)
+TEST_F(BulletinList, ABulletinWithoutAClosedIncomingInvoiceCannotBeOpened)
 {
-    const int row = rowOf(3);
-    ASSERT_GE(row, 0);
-    list.MainTable->SetRecNo(row + 1);
-    list.B_Detalhes->click();
-    ASSERT_EQ(dialogs.count(), 1);
-    EXPECT_EQ(dialogs.last().text,
-              u"Operação não permitida! A nota fiscal de entrada deste boletim de ocorrência não está fechada!"_s);
-    // The menu's "&Detalhes" goes the same way.
+    const std::pair<int, QString> cases[] = {
+        {2, u"Operação não permitida! Não existe registro de nota fiscal de entrada para este boletim de ocorrência."_s},
+        {3, u"Operação não permitida! A nota fiscal de entrada deste boletim de ocorrência não está fechada!"_s},
+    };
     EXPECT_EQ(list.Altera1->text(), u"&Detalhes"_s);
-    list.Altera1->trigger();
-    ASSERT_EQ(dialogs.count(), 2);
-    EXPECT_EQ(dialogs.last().text, dialogs.records().front().text);
+    for (const auto &[bulletin, message] : cases) {
+        SCOPED_TRACE(bulletin);
+        dialogs.clear();
+        const int row = rowOf(bulletin);
+        ASSERT_GE(row, 0);
+        list.MainTable->SetRecNo(row + 1);
+        list.B_Detalhes->click();
+        list.Altera1->trigger();  // the menu's "&Detalhes" goes the same way
+        ASSERT_EQ(dialogs.count(), 2);
+        EXPECT_EQ(dialogs.records()[0].text, message);
+        EXPECT_EQ(dialogs.records()[1].text, message);
+    }
+    EXPECT_TRUE(collected.errors.isEmpty());  // the refusals end silently
 }
 
 TEST_F(BulletinList, CustomerFilterAndItsRefusal)

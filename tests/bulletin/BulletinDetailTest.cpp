@@ -99,21 +99,40 @@ TEST_F(BulletinDetail, NoBalanceRefusesEveryAdd)
         EXPECT_EQ(r.text, u"O Saldo é \"Zero\", já foi feita a Devolução Financeira!"_s);
 }
 
-TEST_F(BulletinDetail, ASentInstructionKeepsEveryInstructionOfTheTitle)
+// A removal refused leaves every instruction of the title where it was.
+TEST_F(BulletinDetail, RemovalsRefusedKeepEveryInstruction)
 {
-    // Today's partly settled bulletin: one discount sent to the bank, one not.
-    const int partial = bulletinWith(u"exists (select 1 from talix_fin.instrucao_titulo it where"
-                                     u" it.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev and it.sequencial_remessa is not null)"
-                                     u" and exists (select 1 from talix_fin.instrucao_titulo it where"
-                                     u" it.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev and it.sequencial_remessa is null)"_s);
-    ASSERT_GT(partial, 0);
-    const int before = db.scalar(u"select count(*) from talix_fin.instrucao_titulo"_s).toInt();
-    withDetail(partial, [&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
-        ASSERT_FALSE(d.Q_TituloReceber->IsEmpty());
-        d.b_del_TituloReceber->click();
-    });
-    EXPECT_EQ(dialogs.last().text, u"O título não pode ser alterado, pois já existe instrução enviada ao Banco!"_s);
-    EXPECT_EQ(db.scalar(u"select count(*) from talix_fin.instrucao_titulo"_s).toInt(), before);
+    const QString settledSql = u"talix_ven.pkg_boletim_ocorrencia_dev.valor_saldo(b.id_boletim_ocorrencia_dev,'D') = 0"_s;
+    const struct {
+        const char *why;
+        QString user;
+        QString bulletin;   // condition on the bulletin b
+        QString situation;  // the list's "Pendente" (P) or "Fechada" (F)
+        QString message;
+    } cases[] = {
+        // Today's partly settled bulletin: one discount sent to the bank, one not.
+        {"a sent instruction", u"TALIX"_s,
+         u"exists (select 1 from talix_fin.instrucao_titulo it where"
+         u" it.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev and it.sequencial_remessa is not null)"
+         u" and exists (select 1 from talix_fin.instrucao_titulo it where"
+         u" it.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev and it.sequencial_remessa is null)"_s,
+         u"P"_s, u"O título não pode ser alterado, pois já existe instrução enviada ao Banco!"_s},
+        {"a user without employee row", u"VISITANTE"_s, settledSql, u"F"_s,
+         u"O usuário 'VISITANTE' não tem permissão para excluir o título selecionado!"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        talix::database::setSessionUser(db.connection(), c.user);
+        const int bulletin = bulletinWith(c.bulletin);
+        ASSERT_GT(bulletin, 0);
+        const int before = db.count(u"select * from talix_fin.instrucao_titulo"_s);
+        withDetail(bulletin, [&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
+            ASSERT_FALSE(d.Q_TituloReceber->IsEmpty());
+            d.b_del_TituloReceber->click();
+        }, c.situation);
+        EXPECT_EQ(dialogs.last().text, c.message);
+        EXPECT_EQ(db.count(u"select * from talix_fin.instrucao_titulo"_s), before);
+    }
 }
 
 TEST_F(BulletinDetail, RemovingAnUnsentDiscountGivesItsAmountBack)
@@ -135,16 +154,6 @@ TEST_F(BulletinDetail, RemovingAnUnsentDiscountGivesItsAmountBack)
     // Closing the detail ran the list again: the bulletin is no longer settled.
     EXPECT_FALSE(list->MainTable->Locate(u"ID_BOLETIM_OCORRENCIA_DEV"_s, settled));
     EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u"; "_s).toStdString();
-}
-
-TEST_F(BulletinDetail, AUserWithoutEmployeeRowCannotRemove)
-{
-    talix::database::setSessionUser(db.connection(), u"VISITANTE"_s);
-    const int settled = bulletinWith(u"talix_ven.pkg_boletim_ocorrencia_dev.valor_saldo(b.id_boletim_ocorrencia_dev,'D') = 0"_s);
-    const int before = db.scalar(u"select count(*) from talix_fin.instrucao_titulo"_s).toInt();
-    withDetail(settled, [&](TF_BoletimDevolucaoFinanceiraDetalhe &d) { d.b_del_TituloReceber->click(); }, u"F"_s);
-    EXPECT_EQ(dialogs.last().text, u"O usuário 'VISITANTE' não tem permissão para excluir o título selecionado!"_s);
-    EXPECT_EQ(db.scalar(u"select count(*) from talix_fin.instrucao_titulo"_s).toInt(), before);
 }
 
 TEST_F(BulletinDetail, OrderLabelDropsOnlyAdjacentRepeats)

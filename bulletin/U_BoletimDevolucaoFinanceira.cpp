@@ -234,17 +234,16 @@ void TF_BoletimDevolucaoFinanceira::edtClienteExit()
 
 void TF_BoletimDevolucaoFinanceira::btnClienteClick()
 {
-    edtCliente->setFocus();
-    if (!modulo::F_PesquisaGlobal5)
+    if (!modulo::F_PesquisaGlobal5) {
+        edtCliente->setFocus();
         return;
-    const QVariant chosen = modulo::F_PesquisaGlobal5->Open(
-        u"SELECT /*PRG# 8742*/ codigo_cliente \"Código\", razao_social \"Razão Social\", nome_fantazia \"Fantasia\" "
-        u"FROM talix_fin.cliente "_s,
-        1, 2, 3, pgWordSearch, QString());
-    if (chosen.isNull())
-        return;
-    edtCliente->SetValue(chosen.toDouble());
-    edtClienteExit();
+    }
+    if (modulo::F_PesquisaGlobal5->OpenInto(
+            *edtCliente,
+            u"SELECT /*PRG# 8742*/ codigo_cliente \"Código\", razao_social \"Razão Social\", nome_fantazia \"Fantasia\" "
+            u"FROM talix_fin.cliente "_s,
+            1, 2, 3))
+        edtClienteExit();
 }
 
 bool TF_BoletimDevolucaoFinanceira::usaDescontoGnre() const

@@ -359,18 +359,17 @@ void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::FormShow()
 
 void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::b_instrucaoClick()
 {
-    Edit_Instrucao->setFocus();
-    if (!modulo::F_PesquisaGlobal5)
+    if (!modulo::F_PesquisaGlobal5) {
+        Edit_Instrucao->setFocus();
         return;
-    const QVariant chosen = modulo::F_PesquisaGlobal5->Open(
-        u"SELECT UPPER(descricao) \"Descrição\", codigo_instrucao_cobranca \"Código\" "
-        u"FROM TALIX_FIN.Instrucao_Cobranca WHERE campo_modificacao = 'A' "
-        u"AND talix_fin.pkg_instrucao_cobranca.permissao_usuario(codigo_instrucao_cobranca) = 1"_s,
-        2, 1, 1, pgWordSearch, QString());
-    if (chosen.isNull())
-        return;
-    Edit_Instrucao->SetValue(chosen.toDouble());
-    Edit_InstrucaoExit();
+    }
+    if (modulo::F_PesquisaGlobal5->OpenInto(
+            *Edit_Instrucao,
+            u"SELECT UPPER(descricao) \"Descrição\", codigo_instrucao_cobranca \"Código\" "
+            u"FROM TALIX_FIN.Instrucao_Cobranca WHERE campo_modificacao = 'A' "
+            u"AND talix_fin.pkg_instrucao_cobranca.permissao_usuario(codigo_instrucao_cobranca) = 1"_s,
+            2, 1, 1))
+        Edit_InstrucaoExit();
 }
 
 void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::Edit_InstrucaoExit()

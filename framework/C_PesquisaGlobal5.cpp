@@ -1,5 +1,6 @@
 #include "C_PesquisaGlobal5.h"
 
+#include "NumEdit.h"
 #include "db/Query.h"
 #include "ui/PopupMenu.h"
 #include "ui/Application.h"
@@ -60,6 +61,17 @@ QVariant TF_PesquisaGlobal5::Open(const QString &sql, int resultField, int defau
         linhas << u"ORDER BY "_s + ColunaEntreAspas(orderField.trimmed());
     Prepara(linhas, defaultField, defaultOperator, style);
     return Executa(ResultField);
+}
+
+bool TF_PesquisaGlobal5::OpenInto(TNumEdit &edit, const QString &sql, int resultField, int defaultField,
+                                  int defaultOperator)
+{
+    edit.setFocus();
+    const QVariant chosen = Open(sql, resultField, defaultField, defaultOperator, pgWordSearch);
+    if (chosen.isNull())
+        return false;
+    edit.SetValue(chosen.toDouble());
+    return true;
 }
 
 void TF_PesquisaGlobal5::B_LocalizaClick()

@@ -6,6 +6,8 @@
 
 #include "C_PesquisaGlobal2.h"
 
+class TNumEdit;
+
 class TF_PesquisaGlobal5 : public PesquisaColunaForm<TF_Global_Form5, 5> {
     Q_OBJECT
 public:
@@ -20,6 +22,10 @@ public:
     // chosen row, or null when the user cancelled.
     QVariant Open(const QString &sql, int resultField, int defaultField, int defaultOperator, pgStyle style,
                   const QString &orderField = QString());
+
+    // The same for a code edit's search button: the edit takes the focus, and
+    // the chosen code goes into it. True when a code was chosen.
+    bool OpenInto(TNumEdit &edit, const QString &sql, int resultField, int defaultField, int defaultOperator);
 
     virtual void B_LocalizaClick();
 

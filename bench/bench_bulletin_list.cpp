@@ -2,13 +2,13 @@
 // a database of 100 000 bulletins of which the first screen (today, pending)
 // holds 20 000, against the sqlite3 shell with the TALIX extension running the
 // same bulletin query with the same parameters, side by side in one run.
-#include "Median.h"
-#include "TalixModule.h"
-#include "U_BoletimDevolucaoFinanceira.h"
+#include "bench/Median.h"
+#include "api/TalixModule.h"
+#include "bulletin/U_BoletimDevolucaoFinanceira.h"
 
-#include "DemoData.h"
-#include "TalixDatabase.h"
-#include "db/DateConv.h"
+#include "database/DemoData.h"
+#include "database/TalixDatabase.h"
+#include "platform/db/DateConv.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

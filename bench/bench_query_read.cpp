@@ -4,11 +4,11 @@
 // Query hands them out; the bare loop only touches the engine's own values
 // (UTF-8 bytes, doubles) and is printed for reference. Prints the median times,
 // their ratios and the memory a row takes in the dataset.
-#include "Median.h"
-#include "db/Database.h"
-#include "db/DateConv.h"
-#include "db/Query.h"
-#include "db/SqliteConnection.h"
+#include "bench/Median.h"
+#include "platform/db/Database.h"
+#include "platform/db/DateConv.h"
+#include "platform/db/Query.h"
+#include "platform/db/SqliteConnection.h"
 
 #include <sqlite3.h>
 

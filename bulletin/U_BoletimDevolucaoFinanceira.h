@@ -4,7 +4,7 @@
 // detail window.
 #pragma once
 
-#include "C_EntryGrid5.h"
+#include "framework/C_EntryGrid5.h"
 
 class QLabel;
 class TNumEdit;

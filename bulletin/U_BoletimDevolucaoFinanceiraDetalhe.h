@@ -3,7 +3,7 @@
 // removed, new ones added through the instruction window.
 #pragma once
 
-#include "C_DetailGrid5.h"
+#include "framework/C_DetailGrid5.h"
 
 class QLabel;
 class QTabWidget;

@@ -3,7 +3,7 @@
 // as bank instructions in one transaction.
 #pragma once
 
-#include "C_DetailGrid5.h"
+#include "framework/C_DetailGrid5.h"
 
 class QLabel;
 class QLineEdit;

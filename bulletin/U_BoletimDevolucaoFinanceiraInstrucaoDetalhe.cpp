@@ -1,16 +1,16 @@
-#include "U_BoletimDevolucaoFinanceiraInstrucaoDetalhe.h"
-#include "U_BoletimDevolucaoFinanceiraDetalheInstrucao.h"
+#include "bulletin/U_BoletimDevolucaoFinanceiraInstrucaoDetalhe.h"
+#include "bulletin/U_BoletimDevolucaoFinanceiraDetalheInstrucao.h"
 
-#include "U_Datamodule_Library.h"
-#include "db/DataSource.h"
-#include "db/DateConv.h"
-#include "db/Query.h"
-#include "ui/Captions.h"
-#include "ui/Application.h"
-#include "ui/ControlStyle.h"
-#include "ui/DBControls.h"
-#include "ui/DBDateEdit.h"
-#include "ui/DBLookupComboBox.h"
+#include "module/session/U_Datamodule_Library.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/DateConv.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Captions.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ControlStyle.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBDateEdit.h"
+#include "platform/ui/DBLookupComboBox.h"
 
 #include <QFormLayout>
 #include <QLabel>

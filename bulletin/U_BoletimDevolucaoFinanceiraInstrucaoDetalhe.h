@@ -3,7 +3,7 @@
 // converted at the day's quotation.
 #pragma once
 
-#include "C_Filter.h"
+#include "framework/C_Filter.h"
 
 class QPlainTextEdit;
 class QWidget;

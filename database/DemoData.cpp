@@ -1,9 +1,9 @@
-#include "DemoData.h"
-#include "TalixDatabase.h"
+#include "database/DemoData.h"
+#include "database/TalixDatabase.h"
 
-#include "Errors.h"
-#include "db/DateConv.h"
-#include "db/SqliteConnection.h"
+#include "platform/Errors.h"
+#include "platform/db/DateConv.h"
+#include "platform/db/SqliteConnection.h"
 
 #include <QHash>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "RoutineContext.h"
+#include "database/RoutineContext.h"
 
-#include "db/SqliteConnection.h"
+#include "platform/db/SqliteConnection.h"
 
 #include <QScopeGuard>
 

@@ -3,7 +3,7 @@
 // variables (current company, last sequence values, recorded inconsistencies).
 #pragma once
 
-#include "db/Driver.h"
+#include "platform/db/Driver.h"
 
 #include <QDateTime>
 #include <QHash>

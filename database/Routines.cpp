@@ -1,13 +1,13 @@
 // The stored routines of the TALIX database, as functions of each connection.
 // They answer from the rows of the database the way the suite's packages do;
 // the rules of the bulletin balance are written down in ddl/talix_ven.sql.
-#include "Routines.h"
+#include "database/Routines.h"
 
-#include "Errors.h"
-#include "RoutineContext.h"
-#include "db/DateConv.h"
-#include "db/OracleFormat.h"
-#include "db/SqliteConnection.h"
+#include "platform/Errors.h"
+#include "database/RoutineContext.h"
+#include "platform/db/DateConv.h"
+#include "platform/db/OracleFormat.h"
+#include "platform/db/SqliteConnection.h"
 
 #include <QRegularExpression>
 #include <cmath>

@@ -2,10 +2,10 @@
 // gives Oracle's functions (nvl, decode, to_char, ...), the stored routines
 // under their quoted names ("TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.VALOR_SALDO")
 // and talix_sql(), which shows how a statement of the module reads on SQLite.
-#include "TalixDatabase.h"
+#include "database/TalixDatabase.h"
 
-#include "Errors.h"
-#include "db/OracleDialect.h"
+#include "platform/Errors.h"
+#include "platform/db/OracleDialect.h"
 
 #include <sqlite3.h>
 

@@ -1,8 +1,8 @@
-#include "TalixDatabase.h"
+#include "database/TalixDatabase.h"
 
-#include "DdlText.h"
-#include "Errors.h"
-#include "Routines.h"
+#include "database/DdlText.h"
+#include "platform/Errors.h"
+#include "database/Routines.h"
 
 #include <QFileInfo>
 

@@ -3,7 +3,7 @@
 // routines of the suite registered as functions on each connection.
 #pragma once
 
-#include "db/SqliteConnection.h"
+#include "platform/db/SqliteConnection.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 // talix-db: creates TALIX database files (demo or scale data) and reports what
 // one holds.
-#include "DemoData.h"
-#include "TalixDatabase.h"
+#include "database/DemoData.h"
+#include "database/TalixDatabase.h"
 
-#include "Errors.h"
+#include "platform/Errors.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,14 +1,14 @@
-#include "C_DetailGrid2.h"
+#include "framework/C_DetailGrid2.h"
 
-#include "U_Datamodule_Library.h"
-#include "db/Query.h"
-#include "ui/Application.h"
-#include "ui/DBGrid.h"
-#include "ui/DataControl.h"
-#include "ui/KeyPreview.h"
-#include "ui/Messages.h"
-#include "ui/Modal.h"
-#include "ui/PopupMenu.h"
+#include "module/session/U_Datamodule_Library.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DataControl.h"
+#include "platform/ui/KeyPreview.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/PopupMenu.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -9,8 +9,8 @@
 // itself, and its questions are fixed Portuguese texts.
 #pragma once
 
-#include "C_Global_Form.h"
-#include "ui/Messages.h"
+#include "framework/C_Global_Form.h"
+#include "platform/ui/Messages.h"
 
 #include <QPointer>
 

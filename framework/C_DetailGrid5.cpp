@@ -1,10 +1,10 @@
-#include "C_DetailGrid5.h"
+#include "framework/C_DetailGrid5.h"
 
-#include "SqlClauses.h"
-#include "db/Query.h"
-#include "ui/DBGrid.h"
-#include "ui/GridColumn.h"
-#include "ui/Messages.h"
+#include "framework/SqlClauses.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/GridColumn.h"
+#include "platform/ui/Messages.h"
 
 #include <QToolButton>
 

@@ -5,7 +5,7 @@
 // column title.
 #pragma once
 
-#include "C_DetailGrid2.h"
+#include "framework/C_DetailGrid2.h"
 
 namespace talix::ui {
 class GridColumn;

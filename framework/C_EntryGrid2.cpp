@@ -1,12 +1,12 @@
-#include "C_EntryGrid2.h"
+#include "framework/C_EntryGrid2.h"
 
-#include "C_FiltroGlobal.h"
-#include "SqlClauses.h"
-#include "db/Query.h"
-#include "db/UpdateSQL.h"
-#include "ui/Application.h"
-#include "ui/DBGrid.h"
-#include "ui/GridColumn.h"
+#include "framework/C_FiltroGlobal.h"
+#include "framework/SqlClauses.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/GridColumn.h"
 
 #include <QAction>
 #include <QMenu>

@@ -5,7 +5,7 @@
 // MainTableFiltro) and owns what new, change and delete do.
 #pragma once
 
-#include "EntryGridForm.h"
+#include "framework/EntryGridForm.h"
 
 namespace talix::db {
 class Query;

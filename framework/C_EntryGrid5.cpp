@@ -1,13 +1,13 @@
-#include "C_EntryGrid5.h"
+#include "framework/C_EntryGrid5.h"
 
-#include "C_FiltroGlobal2.h"
-#include "SqlClauses.h"
-#include "db/DataSource.h"
-#include "db/Query.h"
-#include "db/UpdateSQL.h"
-#include "ui/Application.h"
-#include "ui/DBGrid.h"
-#include "ui/GridColumn.h"
+#include "framework/C_FiltroGlobal2.h"
+#include "framework/SqlClauses.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/GridColumn.h"
 
 #include <QCloseEvent>
 #include <QScopeGuard>

@@ -5,7 +5,7 @@
 // change and delete do.
 #pragma once
 
-#include "EntryGridForm.h"
+#include "framework/EntryGridForm.h"
 
 class TF_FiltroGlobal2;
 

@@ -1,7 +1,7 @@
-#include "C_Filter.h"
+#include "framework/C_Filter.h"
 
-#include "ui/Application.h"
-#include "ui/KeyPreview.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/KeyPreview.h"
 
 #include <QApplication>
 #include <QToolButton>

@@ -5,7 +5,7 @@
 // closes accepted or rejected.
 #pragma once
 
-#include "C_Global_Form.h"
+#include "framework/C_Global_Form.h"
 
 template <class Root, int Generation>
 class FilterForm : public Root {

@@ -1,14 +1,14 @@
-#include "C_FiltroGlobal.h"
+#include "framework/C_FiltroGlobal.h"
 
-#include "SqlClauses.h"
-#include "Errors.h"
-#include "db/Query.h"
-#include "db/SqlTokenizer.h"
-#include "text/CommaText.h"
-#include "text/Format.h"
-#include "ui/Application.h"
-#include "ui/Messages.h"
-#include "ui/Modal.h"
+#include "framework/SqlClauses.h"
+#include "platform/Errors.h"
+#include "platform/db/Query.h"
+#include "platform/db/SqlTokenizer.h"
+#include "platform/text/CommaText.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Modal.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

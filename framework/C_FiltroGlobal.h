@@ -4,9 +4,9 @@
 // condition is tried on a query that returns no rows before it is accepted.
 #pragma once
 
-#include "C_Filter.h"
-#include "SqlClauses.h"
-#include "db/FieldType.h"
+#include "framework/C_Filter.h"
+#include "framework/SqlClauses.h"
+#include "platform/db/FieldType.h"
 
 #include <QVariant>
 

@@ -1,16 +1,16 @@
-#include "C_FiltroGlobal2.h"
+#include "framework/C_FiltroGlobal2.h"
 
-#include "Errors.h"
-#include "SqlClauses.h"
-#include "db/DataSource.h"
-#include "db/Query.h"
-#include "db/SqlTokenizer.h"
-#include "db/UpdateSQL.h"
-#include "text/Format.h"
-#include "ui/DBGrid.h"
-#include "ui/DBNavigator.h"
-#include "ui/Messages.h"
-#include "ui/Modal.h"
+#include "platform/Errors.h"
+#include "framework/SqlClauses.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/db/SqlTokenizer.h"
+#include "platform/db/UpdateSQL.h"
+#include "platform/text/Format.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DBNavigator.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Modal.h"
 
 #include <QHeaderView>
 #include <QLabel>

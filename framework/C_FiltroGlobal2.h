@@ -9,8 +9,8 @@
 // the rows across.
 #pragma once
 
-#include "C_Filter.h"
-#include "SqlClauses.h"
+#include "framework/C_Filter.h"
+#include "framework/SqlClauses.h"
 
 #include <QStringList>
 #include <QVariantList>

@@ -1,10 +1,10 @@
-#include "C_Global_Form.h"
+#include "framework/C_Global_Form.h"
 
-#include "db/Query.h"
-#include "ui/PopupMenu.h"
-#include "ui/Application.h"
-#include "ui/KeyPreview.h"
-#include "ui/Translator.h"
+#include "platform/db/Query.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/KeyPreview.h"
+#include "platform/ui/Translator.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,14 +1,14 @@
-#include "C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal.h"
 
-#include "db/DataSource.h"
-#include "db/Query.h"
-#include "db/SqlTokenizer.h"
-#include "ui/PopupMenu.h"
-#include "ui/Application.h"
-#include "ui/DBGrid.h"
-#include "ui/KeyPreview.h"
-#include "ui/Messages.h"
-#include "ui/Modal.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/db/SqlTokenizer.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/KeyPreview.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Modal.h"
 
 #include <QAction>
 #include <QApplication>

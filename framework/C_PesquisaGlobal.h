@@ -9,8 +9,8 @@
 // whose caller writes the SELECT with its own :WordSearch condition.
 #pragma once
 
-#include "SqlClauses.h"
-#include "C_Global_Form.h"
+#include "framework/SqlClauses.h"
+#include "framework/C_Global_Form.h"
 
 #include <QVariant>
 #include <QVariantList>

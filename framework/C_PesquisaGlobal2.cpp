@@ -1,10 +1,10 @@
-#include "C_PesquisaGlobal2.h"
+#include "framework/C_PesquisaGlobal2.h"
 
-#include "db/Params.h"
-#include "db/Query.h"
-#include "ui/Application.h"
-#include "ui/DBGrid.h"
-#include "ui/Modal.h"
+#include "platform/db/Params.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Modal.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 // generation 5.
 #pragma once
 
-#include "C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal.h"
 
 class QComboBox;
 

@@ -1,9 +1,9 @@
-#include "C_PesquisaGlobal5.h"
+#include "framework/C_PesquisaGlobal5.h"
 
-#include "NumEdit.h"
-#include "db/Query.h"
-#include "ui/PopupMenu.h"
-#include "ui/Application.h"
+#include "framework/NumEdit.h"
+#include "platform/db/Query.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/Application.h"
 
 #include <QAction>
 #include <QFrame>

@@ -4,7 +4,7 @@
 // single row picks it at once.
 #pragma once
 
-#include "C_PesquisaGlobal2.h"
+#include "framework/C_PesquisaGlobal2.h"
 
 class TNumEdit;
 

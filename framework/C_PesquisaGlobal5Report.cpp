@@ -1,12 +1,12 @@
-#include "C_PesquisaGlobal5Report.h"
+#include "framework/C_PesquisaGlobal5Report.h"
 
-#include "Errors.h"
-#include "db/Query.h"
-#include "db/UpdateSQL.h"
-#include "ui/Application.h"
-#include "ui/DBGrid.h"
-#include "ui/Messages.h"
-#include "ui/Modal.h"
+#include "platform/Errors.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Modal.h"
 
 #include <QAction>
 #include <QCheckBox>

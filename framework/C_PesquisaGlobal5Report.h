@@ -8,7 +8,7 @@
 // fills the record anew; an error inside Open is swallowed (no list, no message).
 #pragma once
 
-#include "C_PesquisaGlobal5.h"
+#include "framework/C_PesquisaGlobal5.h"
 
 #include <array>
 #include <optional>

@@ -1,11 +1,11 @@
-#include "EntryGridForm.h"
+#include "framework/EntryGridForm.h"
 
-#include "U_Listagem.h"
-#include "U_Listagem5.h"
-#include "U_Preview.h"
-#include "ui/Application.h"
-#include "ui/KeyPreview.h"
-#include "ui/PopupMenu.h"
+#include "framework/U_Listagem.h"
+#include "framework/U_Listagem5.h"
+#include "framework/U_Preview.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/KeyPreview.h"
+#include "platform/ui/PopupMenu.h"
 
 #include <QAction>
 #include <QFrame>

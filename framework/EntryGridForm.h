@@ -4,7 +4,7 @@
 // filter round trip, printout and sorting.
 #pragma once
 
-#include "C_Global_Form.h"
+#include "framework/C_Global_Form.h"
 
 class QAction;
 class QMenu;

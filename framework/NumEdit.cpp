@@ -1,8 +1,8 @@
-#include "NumEdit.h"
+#include "framework/NumEdit.h"
 
-#include "ui/Application.h"
+#include "platform/ui/Application.h"
 
-#include "text/Format.h"
+#include "platform/text/Format.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "SqlClauses.h"
+#include "framework/SqlClauses.h"
 
-#include "db/Query.h"
-#include "ui/Application.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
 
 #include <algorithm>
 

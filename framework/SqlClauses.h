@@ -3,7 +3,7 @@
 // both can be replaced line by line without parsing the caller's SQL.
 #pragma once
 
-#include "db/FieldType.h"
+#include "platform/db/FieldType.h"
 
 #include <QString>
 #include <QVariant>

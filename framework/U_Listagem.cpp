@@ -1,6 +1,6 @@
-#include "U_Listagem.h"
+#include "framework/U_Listagem.h"
 
-#include "ui/GridColumn.h"
+#include "platform/ui/GridColumn.h"
 
 TF_Listagem::TF_Listagem()
 {

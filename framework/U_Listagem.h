@@ -2,7 +2,7 @@
 // column, aligned as the grid aligns its titles and cells.
 #pragma once
 
-#include "U_Relatorio_Default.h"
+#include "framework/U_Relatorio_Default.h"
 
 namespace talix::ui {
 class DBGrid;

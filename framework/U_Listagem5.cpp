@@ -1,7 +1,7 @@
-#include "U_Listagem5.h"
+#include "framework/U_Listagem5.h"
 
-#include "db/Field.h"
-#include "ui/GridColumn.h"
+#include "platform/db/Field.h"
+#include "platform/ui/GridColumn.h"
 
 TF_Listagem5::TF_Listagem5()
 {

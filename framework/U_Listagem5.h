@@ -2,7 +2,7 @@
 // column, numbers right-aligned.
 #pragma once
 
-#include "U_Relatorio_Default5.h"
+#include "framework/U_Relatorio_Default5.h"
 
 namespace talix::ui {
 class DBGrid;

@@ -1,14 +1,14 @@
-#include "U_Preview.h"
+#include "framework/U_Preview.h"
 
-#include "NumEdit.h"
-#include "Errors.h"
-#include "report/Printing.h"
-#include "report/ReportViewer.h"
-#include "ui/Captions.h"
-#include "ui/PopupMenu.h"
-#include "ui/Application.h"
-#include "ui/Messages.h"
-#include "ui/Modal.h"
+#include "framework/NumEdit.h"
+#include "platform/Errors.h"
+#include "platform/report/Printing.h"
+#include "platform/report/ReportViewer.h"
+#include "platform/ui/Captions.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Modal.h"
 
 #include <QAction>
 #include <QComboBox>

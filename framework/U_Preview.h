@@ -2,8 +2,8 @@
 // saving as PDF.
 #pragma once
 
-#include "C_Global_Form.h"
-#include "report/Report.h"
+#include "framework/C_Global_Form.h"
+#include "platform/report/Report.h"
 
 class QAction;
 class QComboBox;

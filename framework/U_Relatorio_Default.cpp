@@ -1,9 +1,9 @@
-#include "U_Relatorio_Default.h"
+#include "framework/U_Relatorio_Default.h"
 
-#include "U_Datamodule_Library.h"
-#include "db/DateConv.h"
-#include "ui/DBGrid.h"
-#include "ui/GridColumn.h"
+#include "module/session/U_Datamodule_Library.h"
+#include "platform/db/DateConv.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/GridColumn.h"
 
 using namespace Qt::StringLiterals;
 using talix::report::ReportElement;

@@ -3,7 +3,7 @@
 // number in the footer. The listings build their columns on it at run time.
 #pragma once
 
-#include "report/BandedReport.h"
+#include "platform/report/BandedReport.h"
 
 #include <QObject>
 

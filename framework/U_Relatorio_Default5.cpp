@@ -1,4 +1,4 @@
-#include "U_Relatorio_Default5.h"
+#include "framework/U_Relatorio_Default5.h"
 
 using namespace Qt::StringLiterals;
 using talix::report::ReportElement;

@@ -2,7 +2,7 @@
 // page header prints.
 #pragma once
 
-#include "U_Relatorio_Default.h"
+#include "framework/U_Relatorio_Default.h"
 
 class TF_Relatorio_Default5 : public TF_Relatorio_Default {
     Q_OBJECT

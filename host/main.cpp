@@ -1,12 +1,12 @@
 // talix-host: loads the module library as the suite does. It opens a TALIX
 // database, hands the module its connection through DBSync, opens the window
 // and unloads the library again.
-#include "TalixModule.h"
+#include "api/TalixModule.h"
 
-#include "Errors.h"
-#include "db/SqliteConnection.h"
-#include "DemoData.h"
-#include "TalixDatabase.h"
+#include "platform/Errors.h"
+#include "platform/db/SqliteConnection.h"
+#include "database/DemoData.h"
+#include "database/TalixDatabase.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
-#include "db/Cell.h"
+#include "platform/db/Cell.h"
 
-#include "db/DateConv.h"
+#include "platform/db/DateConv.h"
 
 namespace talix::db {
 namespace {

@@ -4,7 +4,7 @@
 // per value. Values become QVariants only when asked for.
 #pragma once
 
-#include "db/FieldType.h"
+#include "platform/db/FieldType.h"
 
 #include <QVariant>
 #include <cstring>

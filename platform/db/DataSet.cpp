@@ -1,6 +1,6 @@
-#include "db/DataSet.h"
+#include "platform/db/DataSet.h"
 
-#include "Errors.h"
+#include "platform/Errors.h"
 
 #include <QMetaMethod>
 

@@ -4,8 +4,8 @@
 // database is left to the derived class (Query).
 #pragma once
 
-#include "db/Cell.h"
-#include "db/Field.h"
+#include "platform/db/Cell.h"
+#include "platform/db/Field.h"
 
 #include <QObject>
 #include <QStringList>

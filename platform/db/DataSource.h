@@ -3,7 +3,7 @@
 // when the user starts typing (AutoEdit).
 #pragma once
 
-#include "db/DataSet.h"
+#include "platform/db/DataSet.h"
 
 #include <QMetaObject>
 #include <QObject>

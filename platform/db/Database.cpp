@@ -1,8 +1,8 @@
-#include "db/Database.h"
+#include "platform/db/Database.h"
 
-#include "Errors.h"
-#include "db/DataSet.h"
-#include "db/Params.h"
+#include "platform/Errors.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Params.h"
 
 #include <algorithm>
 

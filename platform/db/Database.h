@@ -4,8 +4,8 @@
 // the database. Queries find their database by name, in any letter case.
 #pragma once
 
-#include "db/Driver.h"
-#include "db/OracleDialect.h"
+#include "platform/db/Driver.h"
+#include "platform/db/OracleDialect.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "db/DateConv.h"
+#include "platform/db/DateConv.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 // Oracle SQL of the module is translated before it gets here (see OracleDialect).
 #pragma once
 
-#include "db/Cell.h"
-#include "db/FieldType.h"
+#include "platform/db/Cell.h"
+#include "platform/db/FieldType.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,9 +1,9 @@
-#include "db/Field.h"
+#include "platform/db/Field.h"
 
-#include "Errors.h"
-#include "db/DataSet.h"
-#include "db/DateConv.h"
-#include "text/Format.h"
+#include "platform/Errors.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/DateConv.h"
+#include "platform/text/Format.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 // controls never format values themselves.
 #pragma once
 
-#include "db/FieldType.h"
+#include "platform/db/FieldType.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,7 +1,7 @@
-#include "db/OracleDialect.h"
+#include "platform/db/OracleDialect.h"
 
-#include "Errors.h"
-#include "db/SqlTokenizer.h"
+#include "platform/Errors.h"
+#include "platform/db/SqlTokenizer.h"
 
 #include <QSet>
 

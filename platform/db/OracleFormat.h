@@ -2,6 +2,8 @@
 // independent of any engine, for the engines that lack them.
 #pragma once
 
+#include "platform/text/Rounding.h"
+
 #include <QDateTime>
 #include <QString>
 #include <optional>
@@ -18,9 +20,8 @@ struct NlsSettings {
 
 NlsSettings &sessionNls();
 
-// Half away from zero on the decimal value the double stands for (2.675 -> 2.68).
-double roundHalfAway(double value, int places);
-double truncPlaces(double value, int places);
+using text::roundHalfAway;
+using text::truncPlaces;
 
 // TO_CHAR(date, fmt [, 'NLS_DATE_LANGUAGE=...']).
 QString formatDate(const QDateTime &value, const QString &format, const QString &nlsParams = {});

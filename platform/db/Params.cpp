@@ -1,6 +1,6 @@
-#include "db/Params.h"
+#include "platform/db/Params.h"
 
-#include "Errors.h"
+#include "platform/Errors.h"
 
 using namespace Qt::StringLiterals;
 

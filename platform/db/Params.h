@@ -3,7 +3,7 @@
 // SQL by name.
 #pragma once
 
-#include "db/FieldType.h"
+#include "platform/db/FieldType.h"
 
 #include <QDateTime>
 #include <QString>

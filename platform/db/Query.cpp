@@ -1,9 +1,9 @@
-#include "db/Query.h"
+#include "platform/db/Query.h"
 
-#include "Errors.h"
-#include "db/Database.h"
-#include "db/SqlTokenizer.h"
-#include "db/UpdateSQL.h"
+#include "platform/Errors.h"
+#include "platform/db/Database.h"
+#include "platform/db/SqlTokenizer.h"
+#include "platform/db/UpdateSQL.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,11 +2,11 @@
 // parameters, rows read at Open, and writes through an UpdateSQL object.
 #pragma once
 
-#include "db/DataSet.h"
-#include "db/Database.h"
-#include "db/Params.h"
-#include "db/SqlLines.h"
-#include "db/UpdateSQL.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
+#include "platform/db/Params.h"
+#include "platform/db/SqlLines.h"
+#include "platform/db/UpdateSQL.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "db/SqlLines.h"
+#include "platform/db/SqlLines.h"
 
 using namespace Qt::StringLiterals;
 

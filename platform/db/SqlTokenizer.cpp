@@ -1,4 +1,4 @@
-#include "db/SqlTokenizer.h"
+#include "platform/db/SqlTokenizer.h"
 
 #include <QSet>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "db/SqliteConnection.h"
+#include "platform/db/SqliteConnection.h"
 
-#include "Errors.h"
-#include "db/DateConv.h"
-#include "db/OracleFormat.h"
+#include "platform/Errors.h"
+#include "platform/db/DateConv.h"
+#include "platform/db/OracleFormat.h"
 
 #include <sqlite3.h>
 

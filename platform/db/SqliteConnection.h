@@ -3,8 +3,8 @@
 // SQL runs on it.
 #pragma once
 
-#include "db/Driver.h"
-#include "db/OracleDialect.h"
+#include "platform/db/Driver.h"
+#include "platform/db/OracleDialect.h"
 
 #include <QDateTime>
 #include <QSet>

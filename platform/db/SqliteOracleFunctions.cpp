@@ -1,11 +1,11 @@
 // Oracle's built-in functions for SQLite, written on the C API because they run
 // once per row of every list. Dates arrive as days since 1899-12-30, so the
 // numeric and the date forms of TRUNC and ROUND are one and the same.
-#include "db/SqliteConnection.h"
+#include "platform/db/SqliteConnection.h"
 
-#include "Errors.h"
-#include "db/DateConv.h"
-#include "db/OracleFormat.h"
+#include "platform/Errors.h"
+#include "platform/db/DateConv.h"
+#include "platform/db/OracleFormat.h"
 
 #include <sqlite3.h>
 

@@ -1,9 +1,9 @@
-#include "db/UpdateSQL.h"
+#include "platform/db/UpdateSQL.h"
 
-#include "Errors.h"
-#include "db/Database.h"
-#include "db/Params.h"
-#include "db/SqlTokenizer.h"
+#include "platform/Errors.h"
+#include "platform/db/Database.h"
+#include "platform/db/Params.h"
+#include "platform/db/SqlTokenizer.h"
 
 using namespace Qt::StringLiterals;
 

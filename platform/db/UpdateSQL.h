@@ -4,8 +4,8 @@
 // comments write nothing, which makes the query an in-memory table.
 #pragma once
 
-#include "db/DataSet.h"
-#include "db/SqlLines.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/SqlLines.h"
 
 #include <QObject>
 

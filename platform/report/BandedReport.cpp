@@ -1,7 +1,7 @@
-#include "report/BandedReport.h"
+#include "platform/report/BandedReport.h"
 
-#include "db/DataSet.h"
-#include "text/Format.h"
+#include "platform/db/DataSet.h"
+#include "platform/text/Format.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // column widths in), within their band.
 #pragma once
 
-#include "report/Report.h"
+#include "platform/report/Report.h"
 
 #include <QDateTime>
 #include <functional>

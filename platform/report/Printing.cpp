@@ -1,6 +1,6 @@
-#include "report/Printing.h"
+#include "platform/report/Printing.h"
 
-#include "Errors.h"
+#include "platform/Errors.h"
 
 #include <QPrinter>
 

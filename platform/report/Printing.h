@@ -3,7 +3,7 @@
 // printer, tests), into a PDF file.
 #pragma once
 
-#include "report/Report.h"
+#include "platform/report/Report.h"
 
 namespace talix::report {
 

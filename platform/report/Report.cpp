@@ -1,4 +1,4 @@
-#include "report/Report.h"
+#include "platform/report/Report.h"
 
 #include <QPainter>
 #include <QPdfWriter>

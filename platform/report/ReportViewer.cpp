@@ -1,4 +1,4 @@
-#include "report/ReportViewer.h"
+#include "platform/report/ReportViewer.h"
 
 #include <QPainter>
 #include <QScrollBar>

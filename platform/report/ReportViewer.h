@@ -2,7 +2,7 @@
 // what a preview window is built on.
 #pragma once
 
-#include "report/Report.h"
+#include "platform/report/Report.h"
 
 #include <QScrollArea>
 

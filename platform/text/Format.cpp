@@ -1,8 +1,7 @@
-#include "text/Format.h"
+#include "platform/text/Format.h"
 
-#include "Errors.h"
-#include "db/DateConv.h"
-#include "db/OracleFormat.h"
+#include "platform/Errors.h"
+#include "platform/text/Rounding.h"
 
 #include <cmath>
 
@@ -105,7 +104,7 @@ QString render(const Section &sec, double absValue)
     if (!sec.hasDigits)
         return sec.prefix + sec.suffix;
     const FormatSettings &fs = formatSettings();
-    const double rounded = db::oracle::roundHalfAway(absValue, sec.maxFrac);
+    const double rounded = roundHalfAway(absValue, sec.maxFrac);
     QString fixed = QString::number(rounded, 'f', sec.maxFrac);
     QString intPart = fixed.section(u'.', 0, 0);
     QString frac = sec.maxFrac > 0 ? fixed.section(u'.', 1, 1) : QString();
@@ -169,12 +168,12 @@ QString formatFloat(const QString &format, double value)
     const Section positive = parseSection(sections[0]);
     const bool negative = value < 0;
     if (sections.size() >= 3 && !sections[2].isEmpty()
-        && db::oracle::roundHalfAway(std::fabs(value), positive.maxFrac) == 0.0)
+        && roundHalfAway(std::fabs(value), positive.maxFrac) == 0.0)
         return render(parseSection(sections[2]), 0.0);
     if (negative && sections.size() >= 2 && !sections[1].isEmpty())
         return render(parseSection(sections[1]), -value);
     const QString text = render(positive, std::fabs(value));
-    const bool showsNonZero = db::oracle::roundHalfAway(std::fabs(value), positive.maxFrac) != 0.0;
+    const bool showsNonZero = roundHalfAway(std::fabs(value), positive.maxFrac) != 0.0;
     return negative && showsNonZero ? u"-"_s + text : text;
 }
 
@@ -233,7 +232,7 @@ QDateTime strToDateTime(const QString &text)
     for (const QString &f : {dateFormat + u" hh:mm:ss"_s, dateFormat + u" hh:mm"_s, dateFormat}) {
         const QDateTime dt = QDateTime::fromString(s, f);
         if (dt.isValid())
-            return db::naive(dt);
+            return QDateTime(dt.date(), dt.time(), Qt::UTC);  // naive, as the database keeps it
     }
     return {};
 }

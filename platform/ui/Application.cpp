@@ -1,7 +1,7 @@
-#include "ui/Application.h"
+#include "platform/ui/Application.h"
 
-#include "Errors.h"
-#include "ui/Messages.h"
+#include "platform/Errors.h"
+#include "platform/ui/Messages.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "ui/Captions.h"
+#include "platform/ui/Captions.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "ui/ControlStyle.h"
+#include "platform/ui/ControlStyle.h"
 
 #include <QWidget>
 

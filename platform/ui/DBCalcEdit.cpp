@@ -1,7 +1,7 @@
-#include "ui/DBCalcEdit.h"
+#include "platform/ui/DBCalcEdit.h"
 
-#include "db/Field.h"
-#include "text/Format.h"
+#include "platform/db/Field.h"
+#include "platform/text/Format.h"
 
 #include <QFrame>
 #include <QGridLayout>

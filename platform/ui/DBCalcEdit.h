@@ -2,7 +2,7 @@
 // "=" goes into the edit. Shows the field's display text until it gets the focus.
 #pragma once
 
-#include "ui/DBLineEdit.h"
+#include "platform/ui/DBLineEdit.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
-#include "ui/DBControls.h"
+#include "platform/ui/DBControls.h"
 
-#include "db/Field.h"
-#include "ui/Application.h"
+#include "platform/db/Field.h"
+#include "platform/ui/Application.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -3,8 +3,8 @@
 // does all formatting (Text to edit, DisplayText to show).
 #pragma once
 
-#include "ui/DBLineEdit.h"
-#include "ui/DataControl.h"
+#include "platform/ui/DBLineEdit.h"
+#include "platform/ui/DataControl.h"
 
 #include <QCheckBox>
 #include <QComboBox>

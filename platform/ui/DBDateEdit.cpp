@@ -1,10 +1,10 @@
-#include "ui/DBDateEdit.h"
+#include "platform/ui/DBDateEdit.h"
 
-#include "Errors.h"
-#include "db/Field.h"
-#include "text/Format.h"
-#include "ui/Application.h"
-#include "ui/Localizer.h"
+#include "platform/Errors.h"
+#include "platform/db/Field.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Localizer.h"
 
 #include <QCalendarWidget>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // that drops down from its button. Empty is a valid (null) date.
 #pragma once
 
-#include "ui/DBLineEdit.h"
+#include "platform/ui/DBLineEdit.h"
 
 #include <QDate>
 #include <QLineEdit>

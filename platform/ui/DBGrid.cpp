@@ -1,10 +1,10 @@
-#include "ui/DBGrid.h"
+#include "platform/ui/DBGrid.h"
 
-#include "db/DataSet.h"
-#include "db/DataSource.h"
-#include "text/Format.h"
-#include "ui/Application.h"
-#include "ui/GridModel.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/DataSource.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/GridModel.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,8 +5,8 @@
 // the dataset cell by cell as rows come into view, so large results stay cheap.
 #pragma once
 
-#include "db/DataSource.h"
-#include "ui/GridColumn.h"
+#include "platform/db/DataSource.h"
+#include "platform/ui/GridColumn.h"
 
 #include <QColor>
 #include <QPointer>

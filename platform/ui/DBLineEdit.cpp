@@ -1,6 +1,6 @@
-#include "ui/DBLineEdit.h"
+#include "platform/ui/DBLineEdit.h"
 
-#include "db/Field.h"
+#include "platform/db/Field.h"
 
 #include <QAction>
 #include <QStyle>

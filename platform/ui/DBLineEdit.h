@@ -4,7 +4,7 @@
 // an optional drop-down button that read-only switches off.
 #pragma once
 
-#include "ui/DataControl.h"
+#include "platform/ui/DataControl.h"
 
 #include <QLineEdit>
 

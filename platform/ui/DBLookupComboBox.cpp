@@ -1,7 +1,7 @@
-#include "ui/DBLookupComboBox.h"
+#include "platform/ui/DBLookupComboBox.h"
 
-#include "db/DataSource.h"
-#include "ui/Application.h"
+#include "platform/db/DataSource.h"
+#include "platform/ui/Application.h"
 
 #include <QKeyEvent>
 #include <QTimer>

@@ -2,8 +2,8 @@
 // list rows and the bound field holds the KeyField of the chosen row.
 #pragma once
 
-#include "db/DataSource.h"
-#include "ui/DataControl.h"
+#include "platform/db/DataSource.h"
+#include "platform/ui/DataControl.h"
 
 #include <QComboBox>
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "ui/DBNavigator.h"
+#include "platform/ui/DBNavigator.h"
 
-#include "db/DataSource.h"
-#include "ui/Application.h"
-#include "ui/Translator.h"
+#include "platform/db/DataSource.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Translator.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>

@@ -1,8 +1,8 @@
-#include "ui/DataControl.h"
+#include "platform/ui/DataControl.h"
 
-#include "Errors.h"
-#include "db/DataSource.h"
-#include "ui/Application.h"
+#include "platform/Errors.h"
+#include "platform/db/DataSource.h"
+#include "platform/ui/Application.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,9 +1,9 @@
-#include "ui/GridModel.h"
+#include "platform/ui/GridModel.h"
 
-#include "db/DataSet.h"
-#include "db/DataSource.h"
-#include "text/Format.h"
-#include "ui/Application.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/DataSource.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Application.h"
 
 #include <QFont>
 #include <QTableView>

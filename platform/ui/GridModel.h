@@ -3,7 +3,7 @@
 // index of group rows and record numbers (never the values).
 #pragma once
 
-#include "ui/DBGrid.h"
+#include "platform/ui/DBGrid.h"
 
 #include <QAbstractTableModel>
 #include <QSet>

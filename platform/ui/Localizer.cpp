@@ -1,4 +1,4 @@
-#include "ui/Localizer.h"
+#include "platform/ui/Localizer.h"
 
 #include <QFile>
 #include <QStringDecoder>

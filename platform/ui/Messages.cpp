@@ -1,6 +1,6 @@
-#include "ui/Messages.h"
+#include "platform/ui/Messages.h"
 
-#include "ui/Modal.h"
+#include "platform/ui/Modal.h"
 
 #include <QApplication>
 #include <QCoreApplication>

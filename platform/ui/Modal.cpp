@@ -1,4 +1,4 @@
-#include "ui/Modal.h"
+#include "platform/ui/Modal.h"
 
 #include <QDialog>
 #include <QEvent>

@@ -4,7 +4,7 @@
 // real either way.
 #pragma once
 
-#include "ui/Messages.h"
+#include "platform/ui/Messages.h"
 
 class QDialog;
 

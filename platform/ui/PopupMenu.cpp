@@ -1,4 +1,4 @@
-#include "ui/PopupMenu.h"
+#include "platform/ui/PopupMenu.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,7 +1,7 @@
-#include "ui/Translator.h"
+#include "platform/ui/Translator.h"
 
-#include "Errors.h"
-#include "ui/Application.h"
+#include "platform/Errors.h"
+#include "platform/ui/Application.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,13 +1,13 @@
-#include "U_BoletimDevolucaoFinanceira.h"
-#include "U_BoletimDevolucaoFinanceiraDetalhe.h"
+#include "bulletin/U_BoletimDevolucaoFinanceira.h"
+#include "bulletin/U_BoletimDevolucaoFinanceiraDetalhe.h"
 
-#include "DemoWindows.h"
-#include "support/DialogRecorder.h"
-#include "support/ModalDriver.h"
-#include "support/TalixDatabaseFixture.h"
-#include "ui/Application.h"
-#include "ui/DBControls.h"
-#include "ui/DBDateEdit.h"
+#include "tests/bulletin/DemoWindows.h"
+#include "tests/support/DialogRecorder.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/TalixDatabaseFixture.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBDateEdit.h"
 
 #include <QLabel>
 #include <QTabWidget>

@@ -1,16 +1,16 @@
-#include "U_BoletimDevolucaoFinanceira.h"
+#include "bulletin/U_BoletimDevolucaoFinanceira.h"
 
-#include "DemoWindows.h"
-#include "NumEdit.h"
-#include "support/ColumnValues.h"
-#include "support/DialogRecorder.h"
-#include "support/TalixDatabaseFixture.h"
-#include "ui/Application.h"
-#include "ui/DBControls.h"
-#include "ui/DBDateEdit.h"
-#include "ui/DBGrid.h"
-#include "ui/GridColumn.h"
-#include "text/Format.h"
+#include "tests/bulletin/DemoWindows.h"
+#include "framework/NumEdit.h"
+#include "tests/support/ColumnValues.h"
+#include "tests/support/DialogRecorder.h"
+#include "tests/support/TalixDatabaseFixture.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBDateEdit.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/GridColumn.h"
+#include "platform/text/Format.h"
 
 #include <QLabel>
 #include <QTableView>

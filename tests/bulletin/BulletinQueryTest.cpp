@@ -1,8 +1,8 @@
-#include "DemoData.h"
-#include "U_BoletimDevolucaoFinanceira.h"
-#include "support/TalixDatabaseFixture.h"
+#include "database/DemoData.h"
+#include "bulletin/U_BoletimDevolucaoFinanceira.h"
+#include "tests/support/TalixDatabaseFixture.h"
 
-#include "db/DateConv.h"
+#include "platform/db/DateConv.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -3,10 +3,10 @@
 // answered by the test.
 #pragma once
 
-#include "DemoData.h"
-#include "support/CollectedErrors.h"
-#include "support/DialogRecorder.h"
-#include "support/TalixDatabaseFixture.h"
+#include "database/DemoData.h"
+#include "tests/support/CollectedErrors.h"
+#include "tests/support/DialogRecorder.h"
+#include "tests/support/TalixDatabaseFixture.h"
 
 #include <QDate>
 #include <QStringList>

@@ -1,5 +1,5 @@
-#include "DemoData.h"
-#include "support/TalixDatabaseFixture.h"
+#include "database/DemoData.h"
+#include "tests/support/TalixDatabaseFixture.h"
 
 #include <gtest/gtest.h>
 

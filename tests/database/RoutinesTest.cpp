@@ -1,6 +1,6 @@
-#include "support/TalixDatabaseFixture.h"
+#include "tests/support/TalixDatabaseFixture.h"
 
-#include "Errors.h"
+#include "platform/Errors.h"
 
 #include <gtest/gtest.h>
 

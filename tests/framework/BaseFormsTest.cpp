@@ -1,13 +1,13 @@
-#include "C_Global_Form.h"
+#include "framework/C_Global_Form.h"
 
-#include "support/CollectedErrors.h"
-#include "support/DialogRecorder.h"
-#include "support/ModalDriver.h"
-#include "support/UiActions.h"
-#include "ui/Application.h"
-#include "ui/Messages.h"
+#include "tests/support/CollectedErrors.h"
+#include "tests/support/DialogRecorder.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/UiActions.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Messages.h"
 
-#include "Errors.h"
+#include "platform/Errors.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

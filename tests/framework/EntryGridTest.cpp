@@ -1,13 +1,13 @@
-#include "C_EntryGrid5.h"
-#include "U_Listagem5.h"
-#include "U_Preview.h"
+#include "framework/C_EntryGrid5.h"
+#include "framework/U_Listagem5.h"
+#include "framework/U_Preview.h"
 
-#include "report/ReportViewer.h"
-#include "support/ColumnValues.h"
-#include "support/ModalDriver.h"
-#include "support/TalixDatabaseFixture.h"
-#include "ui/DBGrid.h"
-#include "ui/GridColumn.h"
+#include "platform/report/ReportViewer.h"
+#include "tests/support/ColumnValues.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/TalixDatabaseFixture.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/GridColumn.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>

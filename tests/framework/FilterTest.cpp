@@ -1,12 +1,12 @@
-#include "C_Filter.h"
+#include "framework/C_Filter.h"
 
-#include "support/ModalDriver.h"
-#include "support/TalixDatabaseFixture.h"
-#include "support/UiActions.h"
-#include "db/DataSource.h"
-#include "db/Query.h"
-#include "ui/DBControls.h"
-#include "ui/Modal.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/TalixDatabaseFixture.h"
+#include "tests/support/UiActions.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/Modal.h"
 
 #include <QApplication>
 #include <QLineEdit>

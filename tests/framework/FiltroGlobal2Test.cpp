@@ -1,13 +1,13 @@
-#include "C_EntryGrid5.h"
-#include "C_FiltroGlobal2.h"
+#include "framework/C_EntryGrid5.h"
+#include "framework/C_FiltroGlobal2.h"
 
-#include "db/Query.h"
-#include "support/ColumnValues.h"
-#include "support/DialogRecorder.h"
-#include "support/ModalDriver.h"
-#include "support/TalixDatabaseFixture.h"
-#include "ui/DBGrid.h"
-#include "ui/DBNavigator.h"
+#include "platform/db/Query.h"
+#include "tests/support/ColumnValues.h"
+#include "tests/support/DialogRecorder.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/TalixDatabaseFixture.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DBNavigator.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

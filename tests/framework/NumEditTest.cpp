@@ -1,6 +1,6 @@
-#include "NumEdit.h"
+#include "framework/NumEdit.h"
 
-#include "support/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
-#include "U_Datamodule_Library.h"
-#include "support/TalixDatabaseFixture.h"
+#include "module/session/U_Datamodule_Library.h"
+#include "tests/support/TalixDatabaseFixture.h"
 
-#include "Errors.h"
+#include "platform/Errors.h"
 
 #include <QSysInfo>
 

@@ -1,13 +1,13 @@
-#include "U_Erro.h"
-#include "U_ProcessarContabilizacaoInconsistencia.h"
+#include "module/errors/U_Erro.h"
+#include "module/errors/U_ProcessarContabilizacaoInconsistencia.h"
 
-#include "support/PdfText.h"
-#include "support/DialogRecorder.h"
-#include "support/ModalDriver.h"
-#include "support/TalixDatabaseFixture.h"
-#include "ui/DBGrid.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/DialogRecorder.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/TalixDatabaseFixture.h"
+#include "platform/ui/DBGrid.h"
 
-#include "Errors.h"
+#include "platform/Errors.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,14 +1,14 @@
 // The library driven through its exported entry points, loaded with dlopen as
 // the suite's host loads it.
-#include "TalixModule.h"
-#include "U_Datamodule_Library.h"
+#include "api/TalixModule.h"
+#include "module/session/U_Datamodule_Library.h"
 
-#include "DemoData.h"
-#include "TalixDatabase.h"
-#include "db/DateConv.h"
-#include "support/DialogRecorder.h"
-#include "support/ModalDriver.h"
-#include "support/UiActions.h"
+#include "database/DemoData.h"
+#include "database/TalixDatabase.h"
+#include "platform/db/DateConv.h"
+#include "tests/support/DialogRecorder.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/UiActions.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "ScreenHelpers.h"
+#include "module/session/ScreenHelpers.h"
 
-#include "NumEdit.h"
-#include "ui/ControlStyle.h"
-#include "ui/DBControls.h"
-#include "ui/DBDateEdit.h"
+#include "framework/NumEdit.h"
+#include "platform/ui/ControlStyle.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBDateEdit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

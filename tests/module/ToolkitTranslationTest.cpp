@@ -1,6 +1,6 @@
-#include "U_Datamodule_Library.h"
+#include "module/session/U_Datamodule_Library.h"
 
-#include "ui/Localizer.h"
+#include "platform/ui/Localizer.h"
 
 #include <QCoreApplication>
 #include <QDir>

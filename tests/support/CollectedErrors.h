@@ -2,9 +2,9 @@
 // the text of each exception that reached it and the object it came from.
 #pragma once
 
-#include "support/UiActions.h"
+#include "tests/support/UiActions.h"
 
-#include "ui/Application.h"
+#include "platform/ui/Application.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
 // One field of a dataset read down every row, without moving its cursor.
 #pragma once
 
-#include "db/DataSet.h"
+#include "platform/db/DataSet.h"
 
 #include <QString>
 #include <QStringList>

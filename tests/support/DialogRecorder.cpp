@@ -1,4 +1,4 @@
-#include "support/DialogRecorder.h"
+#include "tests/support/DialogRecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // did not foresee fails the test and is answered Cancel (or No).
 #pragma once
 
-#include "ui/Messages.h"
+#include "platform/ui/Messages.h"
 
 #include <QList>
 #include <QStringList>

@@ -2,10 +2,10 @@
 // the connection, the database component on it and single-value reads.
 #pragma once
 
-#include "db/Database.h"
-#include "db/Query.h"
-#include "db/SqliteConnection.h"
-#include "support/QtPrinters.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/SqliteConnection.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,6 +1,6 @@
 // main() of the test programs that need widgets: the environment holds one
 // QApplication for all their tests.
-#include "support/UiTestEnvironment.h"
+#include "tests/support/UiTestEnvironment.h"
 
 int main(int argc, char **argv)
 {

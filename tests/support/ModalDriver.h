@@ -5,7 +5,7 @@
 // leaves open, fails the test and is closed, so no test ever blocks.
 #pragma once
 
-#include "ui/Modal.h"
+#include "platform/ui/Modal.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,8 +2,8 @@
 // named "Data_Base", for tests that load just the rows that show a behaviour.
 #pragma once
 
-#include "TalixDatabase.h"
-#include "support/FixtureDatabase.h"
+#include "database/TalixDatabase.h"
+#include "tests/support/FixtureDatabase.h"
 
 namespace talix::test {
 

@@ -2,7 +2,7 @@
 // to run fixture SQL and read single values.
 #pragma once
 
-#include "support/FixtureDatabase.h"
+#include "tests/support/FixtureDatabase.h"
 
 namespace talix::test {
 

@@ -2,7 +2,7 @@
 // bring it up, click, focus, type; and the text an error window would show.
 #pragma once
 
-#include "Errors.h"
+#include "platform/Errors.h"
 
 #include <QApplication>
 #include <QLineEdit>

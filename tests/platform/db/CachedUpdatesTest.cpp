@@ -1,7 +1,7 @@
-#include "support/TestDatabase.h"
+#include "tests/support/TestDatabase.h"
 
-#include "Errors.h"
-#include "db/UpdateSQL.h"
+#include "platform/Errors.h"
+#include "platform/db/UpdateSQL.h"
 
 #include <gtest/gtest.h>
 

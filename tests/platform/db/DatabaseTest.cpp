@@ -1,6 +1,6 @@
-#include "support/TestDatabase.h"
+#include "tests/support/TestDatabase.h"
 
-#include "Errors.h"
+#include "platform/Errors.h"
 
 #include <QDir>
 #include <QFile>

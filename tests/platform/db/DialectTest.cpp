@@ -1,8 +1,8 @@
-#include "db/OracleDialect.h"
-#include "db/SqlTokenizer.h"
-#include "support/TestDatabase.h"
+#include "platform/db/OracleDialect.h"
+#include "platform/db/SqlTokenizer.h"
+#include "tests/support/TestDatabase.h"
 
-#include "Errors.h"
+#include "platform/Errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "support/TestDatabase.h"
+#include "tests/support/TestDatabase.h"
 
-#include "Errors.h"
-#include "db/DateConv.h"
+#include "platform/Errors.h"
+#include "platform/db/DateConv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "support/TestDatabase.h"
+#include "tests/support/TestDatabase.h"
 
-#include "Errors.h"
-#include "db/DataSource.h"
-#include "text/Format.h"
+#include "platform/Errors.h"
+#include "platform/db/DataSource.h"
+#include "platform/text/Format.h"
 
 #include <gtest/gtest.h>
 

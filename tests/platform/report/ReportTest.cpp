@@ -1,7 +1,7 @@
-#include "report/BandedReport.h"
-#include "report/ReportViewer.h"
-#include "support/PdfText.h"
-#include "support/TestDatabase.h"
+#include "platform/report/BandedReport.h"
+#include "platform/report/ReportViewer.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "text/CommaText.h"
+#include "platform/text/CommaText.h"
 
 #include <gtest/gtest.h>
 

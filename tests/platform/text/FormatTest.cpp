@@ -1,7 +1,7 @@
-#include "text/Format.h"
+#include "platform/text/Format.h"
 
-#include "Errors.h"
-#include "support/QtPrinters.h"
+#include "platform/Errors.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

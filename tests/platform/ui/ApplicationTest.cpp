@@ -1,6 +1,6 @@
-#include "UiFixture.h"
+#include "tests/platform/ui/UiFixture.h"
 
-#include "ui/Modal.h"
+#include "platform/ui/Modal.h"
 
 #include <QDialog>
 #include <QLineEdit>

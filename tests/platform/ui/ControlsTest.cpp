@@ -1,12 +1,12 @@
-#include "UiFixture.h"
+#include "tests/platform/ui/UiFixture.h"
 
-#include "text/Format.h"
-#include "ui/ControlStyle.h"
-#include "ui/DBCalcEdit.h"
-#include "ui/DBControls.h"
-#include "ui/DBDateEdit.h"
-#include "ui/DBLookupComboBox.h"
-#include "ui/Localizer.h"
+#include "platform/text/Format.h"
+#include "platform/ui/ControlStyle.h"
+#include "platform/ui/DBCalcEdit.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBDateEdit.h"
+#include "platform/ui/DBLookupComboBox.h"
+#include "platform/ui/Localizer.h"
 
 #include <QCalendarWidget>
 #include <QDialog>

@@ -1,14 +1,14 @@
 // One form with every control of the platform, bound to one row, and a grouped
 // grid with footer sums, red rows and a tick column, rendered to PNG
 // ($TALIX_GALLERY or /tmp/talix-ui-gallery.png) for a look at the whole.
-#include "UiFixture.h"
+#include "tests/platform/ui/UiFixture.h"
 
-#include "ui/ControlStyle.h"
-#include "ui/DBCalcEdit.h"
-#include "ui/DBControls.h"
-#include "ui/DBDateEdit.h"
-#include "ui/DBGrid.h"
-#include "ui/DBLookupComboBox.h"
+#include "platform/ui/ControlStyle.h"
+#include "platform/ui/DBCalcEdit.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBDateEdit.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DBLookupComboBox.h"
 
 #include <QDialog>
 #include <QFormLayout>

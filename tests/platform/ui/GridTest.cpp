@@ -1,7 +1,7 @@
-#include "UiFixture.h"
+#include "tests/platform/ui/UiFixture.h"
 
-#include "ui/DBControls.h"
-#include "ui/DBGrid.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
 
 #include <QComboBox>
 #include <QDialog>

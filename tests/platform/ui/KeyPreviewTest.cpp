@@ -1,9 +1,9 @@
-#include "UiFixture.h"
+#include "tests/platform/ui/UiFixture.h"
 
-#include "ui/DBControls.h"
-#include "ui/DBGrid.h"
-#include "ui/KeyPreview.h"
-#include "ui/Messages.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/KeyPreview.h"
+#include "platform/ui/Messages.h"
 
 #include <QAction>
 #include <QDialog>

@@ -1,7 +1,7 @@
-#include "UiFixture.h"
+#include "tests/platform/ui/UiFixture.h"
 
-#include "ui/Messages.h"
-#include "ui/Modal.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Modal.h"
 
 #include <QDialogButtonBox>
 #include <QInputDialog>

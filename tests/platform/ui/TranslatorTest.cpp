@@ -1,8 +1,8 @@
-#include "UiFixture.h"
+#include "tests/platform/ui/UiFixture.h"
 
-#include "ui/Messages.h"
-#include "ui/Modal.h"
-#include "ui/Translator.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Translator.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -3,15 +3,15 @@
 // texts it receives, and a window shown and active as the user has it.
 #pragma once
 
-#include "support/CollectedErrors.h"
-#include "support/DialogRecorder.h"
-#include "support/ModalDriver.h"
-#include "support/TestDatabase.h"
-#include "support/UiActions.h"
-#include "support/UiTestEnvironment.h"
+#include "tests/support/CollectedErrors.h"
+#include "tests/support/DialogRecorder.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/UiActions.h"
+#include "tests/support/UiTestEnvironment.h"
 
-#include "db/DataSource.h"
-#include "db/Query.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,9 +1,9 @@
-#include "U_Datamodule_Library.h"
+#include "module/session/U_Datamodule_Library.h"
 
-#include "Errors.h"
-#include "db/SqliteConnection.h"
-#include "text/Format.h"
-#include "ui/Localizer.h"
+#include "platform/Errors.h"
+#include "platform/db/SqliteConnection.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Localizer.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "U_Erro.h"
+#include "module/errors/U_Erro.h"
 
-#include "U_ProcessarContabilizacaoInconsistencia.h"
-#include "db/Query.h"
-#include "ui/Application.h"
-#include "ui/Modal.h"
-#include "ui/Translator.h"
+#include "module/errors/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Translator.h"
 
 #include <QAction>
 #include <QApplication>

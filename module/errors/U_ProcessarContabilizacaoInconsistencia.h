@@ -2,8 +2,8 @@
 // recorded for a failed online accounting, listed and printable.
 #pragma once
 
-#include "C_Global_Form.h"
-#include "report/BandedReport.h"
+#include "framework/C_Global_Form.h"
+#include "platform/report/BandedReport.h"
 
 namespace talix::db {
 class DataSource;

@@ -1,21 +1,21 @@
 // The library's start, its three entry points and its end, as the host drives
 // them: load, DBSync, any number of Ex_F_BoletimDevolucaoFinanceira, LibExit.
-#include "TalixModule.h"
+#include "api/TalixModule.h"
 
-#include "C_PesquisaGlobal.h"
-#include "C_PesquisaGlobal2.h"
-#include "C_PesquisaGlobal5.h"
-#include "C_PesquisaGlobal5Report.h"
-#include "Globals.h"
-#include "U_BoletimDevolucaoFinanceira.h"
-#include "U_Datamodule_Library.h"
-#include "U_Erro.h"
-#include "db/DateConv.h"
-#include "db/Driver.h"
-#include "text/Format.h"
-#include "ui/Application.h"
-#include "ui/Messages.h"
-#include "ui/Modal.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/C_PesquisaGlobal5Report.h"
+#include "module/session/Globals.h"
+#include "bulletin/U_BoletimDevolucaoFinanceira.h"
+#include "module/session/U_Datamodule_Library.h"
+#include "module/errors/U_Erro.h"
+#include "platform/db/DateConv.h"
+#include "platform/db/Driver.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Modal.h"
 
 #include <QApplication>
 

@@ -1,13 +1,13 @@
-#include "U_ProcessarContabilizacaoInconsistencia.h"
+#include "module/errors/U_ProcessarContabilizacaoInconsistencia.h"
 
-#include "U_Datamodule_Library.h"
-#include "db/DataSource.h"
-#include "db/DateConv.h"
-#include "db/Query.h"
-#include "report/Printing.h"
-#include "text/Format.h"
-#include "ui/Application.h"
-#include "ui/DBGrid.h"
+#include "module/session/U_Datamodule_Library.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/DateConv.h"
+#include "platform/db/Query.h"
+#include "platform/report/Printing.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DBGrid.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>

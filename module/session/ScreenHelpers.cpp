@@ -1,11 +1,11 @@
-#include "ScreenHelpers.h"
+#include "module/session/ScreenHelpers.h"
 
-#include "ui/ControlStyle.h"
-#include "ui/DBCalcEdit.h"
-#include "ui/DBControls.h"
-#include "ui/DBDateEdit.h"
-#include "ui/DBGrid.h"
-#include "ui/DBLookupComboBox.h"
+#include "platform/ui/ControlStyle.h"
+#include "platform/ui/DBCalcEdit.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBDateEdit.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DBLookupComboBox.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -4,10 +4,10 @@
 // single-value lookups, configuration, key lists, switchable SQL blocks).
 #pragma once
 
-#include "db/Database.h"
-#include "db/Params.h"
-#include "db/Query.h"
-#include "ui/Translator.h"
+#include "platform/db/Database.h"
+#include "platform/db/Params.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Translator.h"
 
 #include <QDateTime>
 #include <QImage>

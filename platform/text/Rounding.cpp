@@ -1,0 +1,35 @@
+#include "platform/text/Rounding.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace talix::text {
+
+double roundHalfAway(double value, int places)
+{
+    if (!std::isfinite(value))
+        return value;
+    const double scale = std::pow(10.0, places);
+    const double scaled = value * scale;
+    double rounded = std::round(scaled);
+    // A binary double often stands just under the decimal tie it means (2.675 is
+    // 2.67499999...); a value within a few ulps of the tie is taken as the tie.
+    const double floorPart = std::floor(std::fabs(scaled));
+    const double frac = std::fabs(scaled) - floorPart;
+    if (std::fabs(frac - 0.5) <= 1e-9 * std::max(1.0, std::fabs(scaled)))
+        rounded = std::copysign(floorPart + 1.0, scaled);
+    return rounded / scale;
+}
+
+double truncPlaces(double value, int places)
+{
+    const double scale = std::pow(10.0, places);
+    const double scaled = value * scale;
+    // Same tolerance as rounding: 0.29 * 100 is 28.999999999999996 and means 29.
+    const double nearest = std::round(scaled);
+    if (std::fabs(scaled - nearest) <= 1e-9 * std::max(1.0, std::fabs(scaled)))
+        return nearest / scale;
+    return std::trunc(scaled) / scale;
+}
+
+} // namespace talix::text

@@ -1,4 +1,5 @@
 #include "bulletin/U_BoletimDevolucaoFinanceira.h"
+#include "ui_U_BoletimDevolucaoFinanceira.h"
 
 #include "framework/C_PesquisaGlobal5.h"
 #include "module/session/Globals.h"
@@ -10,9 +11,7 @@
 #include "platform/db/Query.h"
 #include "platform/text/Format.h"
 #include "platform/ui/PopupMenu.h"
-#include "platform/ui/Captions.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/ControlStyle.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBDateEdit.h"
 #include "platform/ui/DBGrid.h"
@@ -25,10 +24,7 @@
 
 #include <QAction>
 #include <QFontMetrics>
-#include <QGridLayout>
-#include <QLabel>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -75,7 +71,8 @@ const QStringList &TF_BoletimDevolucaoFinanceira::SqlBoletins()
     return lines;
 }
 
-TF_BoletimDevolucaoFinanceira::TF_BoletimDevolucaoFinanceira(QWidget *owner) : TF_EntryGrid5(owner)
+TF_BoletimDevolucaoFinanceira::TF_BoletimDevolucaoFinanceira(QWidget *owner)
+    : TF_EntryGrid5(owner), ui(std::make_unique<Ui::TF_BoletimDevolucaoFinanceira>())
 {
     setObjectName(u"F_BoletimDevolucaoFinanceira"_s);
     resize(960, 580);
@@ -93,100 +90,66 @@ TF_BoletimDevolucaoFinanceira::TF_BoletimDevolucaoFinanceira(QWidget *owner) : T
     MainTable->DeclareField(u"DATA"_s, talix::db::FieldType::DateTime);
     MainTable->AfterScroll = [this](talix::db::DataSet &ds) { B_Detalhes->setEnabled(!ds.IsEmpty()); };
 
-    // The filter panel above the grid.
-    auto *panel = new QWidget(ClientArea());
-    auto *filter = new QGridLayout(panel);
-    auto *clienteLabel = talix::ui::addCaption(panel, u"Label_Cliente"_s);
-    edtCliente = new TNumEdit(panel);
-    edtCliente->setObjectName(u"edtCliente"_s);
-    edtCliente->SetDecimals(0);
-    edtCliente->setFixedWidth(90);
-    btnCliente = new QToolButton(panel);
-    btnCliente->setObjectName(u"btnCliente"_s);
-    btnCliente->setText(u"..."_s);
-    lblCliente = talix::ui::Emphasized(new QLabel(panel));
-    lblCliente->setObjectName(u"lblCliente"_s);
-    auto *periodoLabel = talix::ui::addCaption(panel, u"Label_Periodo"_s);
-    dtInicial = new talix::ui::DBDateEdit(panel);
-    dtInicial->setObjectName(u"dtInicial"_s);
-    auto *aLabel = talix::ui::addCaption(panel, u"Label_A"_s);
-    dtFinal = new talix::ui::DBDateEdit(panel);
-    dtFinal->setObjectName(u"dtFinal"_s);
-    rgSituacao = new talix::ui::DBRadioGroup(panel);
-    rgSituacao->setObjectName(u"rgSituacao"_s);
-    rgSituacao->SetColumns(2);
-    rgSituacao->SetValues({u"P"_s, u"F"_s});
-    filter->addWidget(clienteLabel, 0, 0);
-    filter->addWidget(edtCliente, 0, 1);
-    filter->addWidget(btnCliente, 0, 2);
-    filter->addWidget(lblCliente, 0, 3, 1, 3);
-    filter->addWidget(periodoLabel, 1, 0);
-    filter->addWidget(dtInicial, 1, 1);
-    filter->addWidget(aLabel, 1, 2);
-    filter->addWidget(dtFinal, 1, 3);
-    filter->addWidget(rgSituacao, 0, 6, 2, 1);
-    filter->setColumnStretch(5, 1);
-
-    cxGrid1DBTableView1 = new talix::ui::DBGrid(ClientArea());
-    cxGrid1DBTableView1->setObjectName(u"cxGrid1DBTableView1"_s);
-    cxGrid1DBTableView1->SetReadOnly(true);
-    cxGrid1DBTableView1->setFont(QFont(u"Verdana"_s, 8));  // the grid's standard style
-    cxGrid1DBTableView1->SetAlternateRowColors(true);
-    cxGrid1DBTableView1->SetDataSource(DS_MainTable);
-    auto column = [this](const QString &name, const QString &field, int width) -> talix::ui::GridColumn & {
-        auto &c = cxGrid1DBTableView1->addColumn(name, QString(), field, width);
-        c.SetHeaderAlignment(Qt::AlignCenter);
-        return c;
-    };
+    SetupForm(*ui);
+    ui->rgSituacao->SetColumns(2);
+    ui->rgSituacao->SetValues({u"P"_s, u"F"_s});
+    talix::ui::DBGrid &grid = *ui->cxGrid1DBTableView1;
+    grid.SetReadOnly(true);
+    grid.SetAlternateRowColors(true);
+    grid.SetDataSource(DS_MainTable);
     // 70 pixels hold a date in the suite's font; ours may need a little more.
-    column(u"colData"_s, u"DATA"_s,
-           std::max(70, QFontMetrics(cxGrid1DBTableView1->font()).horizontalAdvance(u"00/00/0000"_s) + 12));
-    column(u"colBO"_s, u"ID_BOLETIM_OCORRENCIA_DEV"_s, 62);
-    column(u"colTipoDevolucao"_s, u"TIPO_DEVOLUCAO"_s, 75);
-    column(u"colNomeFantasiaCliente"_s, u"NOME_FANTASIA_CLIENTE"_s, 264);
-    column(u"colValorTotal"_s, u"VALOR_TOTAL"_s, 88).SetFooter(talix::ui::SummaryKind::Sum, u"0.00"_s);
-    column(u"colDesconto"_s, u"DESCONTO"_s, 77).SetFooter(talix::ui::SummaryKind::Sum, u"0.00"_s);
-    column(u"colRessarcimento"_s, u"RESSARCIMENTO"_s, 106).SetFooter(talix::ui::SummaryKind::Sum, u"0.00"_s);
-    column(u"colSaldo"_s, u"SALDO"_s, 96).SetFooter(talix::ui::SummaryKind::Sum, u"0.00"_s);
-    column(u"colNotaEntrada"_s, u"NOTA_ENTRADA"_s, 60).SetVisible(false);
-    cxGrid1DBTableView1->SetFooterVisible(true);
+    const int dateWidth = std::max(70, QFontMetrics(grid.font()).horizontalAdvance(u"00/00/0000"_s) + 12);
+    const std::tuple<const char *, const char *, int, bool> columns[] = {
+        {"colData", "DATA", dateWidth, false},
+        {"colBO", "ID_BOLETIM_OCORRENCIA_DEV", 62, false},
+        {"colTipoDevolucao", "TIPO_DEVOLUCAO", 75, false},
+        {"colNomeFantasiaCliente", "NOME_FANTASIA_CLIENTE", 264, false},
+        {"colValorTotal", "VALOR_TOTAL", 88, true},
+        {"colDesconto", "DESCONTO", 77, true},
+        {"colRessarcimento", "RESSARCIMENTO", 106, true},
+        {"colSaldo", "SALDO", 96, true},
+        {"colNotaEntrada", "NOTA_ENTRADA", 60, false}};
+    for (const auto &[name, field, width, summed] : columns) {
+        auto &column = grid.addColumn(QString::fromLatin1(name), QString(), QString::fromLatin1(field), width);
+        column.SetHeaderAlignment(Qt::AlignCenter);
+        if (summed)
+            column.SetFooter(talix::ui::SummaryKind::Sum, u"0.00"_s);
+    }
+    grid.ColumnByFieldName(u"NOTA_ENTRADA"_s)->SetVisible(false);
+    grid.SetFooterVisible(true);
     // A bulletin without incoming invoice is drawn in red.
-    cxGrid1DBTableView1->OnCustomDrawCell = [](const talix::ui::GridCell &cell, talix::ui::CellStyle &style) {
+    grid.OnCustomDrawCell = [](const talix::ui::GridCell &cell, talix::ui::CellStyle &style) {
         if (cell.displayText(u"NOTA_ENTRADA"_s) == u"0"_s)
             style.fontColor = Qt::red;
     };
-    talix::ui::connectGuarded(cxGrid1DBTableView1, &talix::ui::DBGrid::recordDoubleClicked, this,
-                              [this] { B_DetalhesClick(); });
-    Grid = cxGrid1DBTableView1;
+    talix::ui::connectGuarded(&grid, &talix::ui::DBGrid::recordDoubleClicked, this, [this] { B_DetalhesClick(); });
+    Grid = &grid;
 
-    auto *layout = new QVBoxLayout(ClientArea());
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(panel);
-    layout->addWidget(cxGrid1DBTableView1, 1);
-
-    edtCliente->OnExit = [this](TNumEdit &) { edtClienteExit(); };
-    talix::ui::clickOnKey(*edtCliente, *btnCliente);
-    talix::ui::connectGuarded(btnCliente, &QToolButton::clicked, this, [this] { btnClienteClick(); });
-    dtFinal->OnExit = [this](QObject *) { atualizaGrid(); };
-    rgSituacao->OnClick = [this](QObject *) { atualizaGrid(); };
+    ui->edtCliente->OnExit = [this](TNumEdit &) { edtClienteExit(); };
+    talix::ui::clickOnKey(*ui->edtCliente, *ui->btnCliente);
+    talix::ui::connectGuarded(ui->btnCliente, &QToolButton::clicked, this, [this] { btnClienteClick(); });
+    ui->dtFinal->OnExit = [this](QObject *) { atualizaGrid(); };
+    ui->rgSituacao->OnClick = [this](QObject *) { atualizaGrid(); };
     Retranslate();
 }
+
+TF_BoletimDevolucaoFinanceira::~TF_BoletimDevolucaoFinanceira() = default;
 
 void TF_BoletimDevolucaoFinanceira::Retranslate()
 {
     TF_EntryGrid5::Retranslate();
+    ui->retranslateUi(ClientArea());
     setWindowTitle(tr("Devolução Financeira"));
     Altera1->setText(tr("&Detalhes"));
     B_Detalhes->setText(tr("&Detalhes"));
     B_Detalhes->setToolTip(tr("Exibe o registro corrente"));
-    talix::ui::setCaptions(*this, {{"Label_Cliente", tr("Cliente")}, {"Label_Periodo", tr("Período")}, {"Label_A", tr("a")}});
-    const int situacao = rgSituacao->ItemIndex();
-    rgSituacao->SetItems({tr("Pendente"), tr("Fechada")});
-    rgSituacao->SetItemIndex(situacao < 0 ? 0 : situacao);
-    cxGrid1DBTableView1->SetCaptions({tr("Data"), tr("B.O."), tr("Tipo Dev."), tr("Cliente"), tr("Valor"),
-                                      tr("Desconto"), tr("Ressarcimento"), tr("Saldo")});
-    if (edtCliente->Value() == 0)
-        lblCliente->setText(tr("< Todos >"));
+    const int situacao = ui->rgSituacao->ItemIndex();
+    ui->rgSituacao->SetItems({tr("Pendente"), tr("Fechada")});
+    ui->rgSituacao->SetItemIndex(situacao < 0 ? 0 : situacao);
+    ui->cxGrid1DBTableView1->SetCaptions({tr("Data"), tr("B.O."), tr("Tipo Dev."), tr("Cliente"), tr("Valor"),
+                                          tr("Desconto"), tr("Ressarcimento"), tr("Saldo")});
+    if (ui->edtCliente->Value() == 0)
+        ui->lblCliente->setText(tr("< Todos >"));
 }
 
 void TF_BoletimDevolucaoFinanceira::MainTableAfterOpen()
@@ -199,35 +162,35 @@ void TF_BoletimDevolucaoFinanceira::FormShow()
 {
     TF_EntryGrid5::FormShow();  // opens the query once, its parameters still empty
     utiliza_icms_st_antecipado = static_cast<int>(BuscaConfiguracao(u"utiliza_icms_st_antecipado"_s).toDouble());
-    edtCliente->SetValue(0);
-    lblCliente->setText(tr("< Todos >"));
+    ui->edtCliente->SetValue(0);
+    ui->lblCliente->setText(tr("< Todos >"));
     const QDate today = DataHoraServidor().date();
-    dtInicial->SetDate(today);
-    dtFinal->SetDate(today);
+    ui->dtInicial->SetDate(today);
+    ui->dtFinal->SetDate(today);
     atualizaGrid();
 }
 
 void TF_BoletimDevolucaoFinanceira::atualizaGrid()
 {
     MainTable->Close();
-    MainTable->ParamByName(u"CODIGO_CLIENTE"_s)->SetAsFloat(edtCliente->Value());
-    MainTable->ParamByName(u"DATA_INCIAL"_s)->SetAsDateTime(talix::db::naiveDateTime(dtInicial->Date()));
-    MainTable->ParamByName(u"DATA_FINAL"_s)->SetAsDateTime(talix::db::naiveDateTime(dtFinal->Date()));
-    MainTable->ParamByName(u"SITUACAO"_s)->SetAsString(rgSituacao->ItemIndex() == 1 ? u"F"_s : u"P"_s);
+    MainTable->ParamByName(u"CODIGO_CLIENTE"_s)->SetAsFloat(ui->edtCliente->Value());
+    MainTable->ParamByName(u"DATA_INCIAL"_s)->SetAsDateTime(talix::db::naiveDateTime(ui->dtInicial->Date()));
+    MainTable->ParamByName(u"DATA_FINAL"_s)->SetAsDateTime(talix::db::naiveDateTime(ui->dtFinal->Date()));
+    MainTable->ParamByName(u"SITUACAO"_s)->SetAsString(ui->rgSituacao->ItemIndex() == 1 ? u"F"_s : u"P"_s);
     MainTable->Open();
 }
 
 void TF_BoletimDevolucaoFinanceira::edtClienteExit()
 {
-    const double value = edtCliente->Value();
+    const double value = ui->edtCliente->Value();
     if (value > 0) {
-        lblCliente->setText(BuscaCampo(u"TALIX_FIN.CLIENTE"_s, u"Nome_Fantazia"_s, u"CODIGO_CLIENTE"_s, QString(), value)
+        ui->lblCliente->setText(BuscaCampo(u"TALIX_FIN.CLIENTE"_s, u"Nome_Fantazia"_s, u"CODIGO_CLIENTE"_s, QString(), value)
                                 .toString());
     } else if (value < 0) {
         talix::ui::MessageDlg(tr("Cliente Inexistente !"), talix::ui::MsgDlgType::Error, talix::ui::MsgDlgBtn::OK);
-        edtCliente->setFocus();
+        ui->edtCliente->setFocus();
     } else {
-        lblCliente->setText(tr("< Todos >"));
+        ui->lblCliente->setText(tr("< Todos >"));
     }
     atualizaGrid();
 }
@@ -235,11 +198,11 @@ void TF_BoletimDevolucaoFinanceira::edtClienteExit()
 void TF_BoletimDevolucaoFinanceira::btnClienteClick()
 {
     if (!modulo::F_PesquisaGlobal5) {
-        edtCliente->setFocus();
+        ui->edtCliente->setFocus();
         return;
     }
     if (modulo::F_PesquisaGlobal5->OpenInto(
-            *edtCliente,
+            *ui->edtCliente,
             u"SELECT /*PRG# 8742*/ codigo_cliente \"Código\", razao_social \"Razão Social\", nome_fantazia \"Fantasia\" "
             u"FROM talix_fin.cliente "_s,
             1, 2, 3))

@@ -6,28 +6,19 @@
 
 #include "framework/C_EntryGrid5.h"
 
-class QLabel;
-class TNumEdit;
+#include <memory>
 
-namespace talix::ui {
-class DBDateEdit;
-class DBGrid;
-class DBRadioGroup;
+namespace Ui {
+class TF_BoletimDevolucaoFinanceira;
 }
 
 class TF_BoletimDevolucaoFinanceira : public TF_EntryGrid5 {
     Q_OBJECT
 public:
     explicit TF_BoletimDevolucaoFinanceira(QWidget *owner = nullptr);
+    ~TF_BoletimDevolucaoFinanceira() override;
 
-    TNumEdit *edtCliente = nullptr;
-    QToolButton *btnCliente = nullptr;
-    QLabel *lblCliente = nullptr;
-    talix::ui::DBDateEdit *dtInicial = nullptr;
-    talix::ui::DBDateEdit *dtFinal = nullptr;
-    talix::ui::DBRadioGroup *rgSituacao = nullptr;
     QToolButton *B_Detalhes = nullptr;
-    talix::ui::DBGrid *cxGrid1DBTableView1 = nullptr;
     int utiliza_icms_st_antecipado = 0;
     // The current bulletin is settled on its GNRE side too: anticipated ICMS-ST
     // on an integral return with a GNRE value.
@@ -48,4 +39,7 @@ protected:
     void FormShow() override;
     void Retranslate() override;
     void MainTableAfterOpen() override;
+
+private:
+    const std::unique_ptr<Ui::TF_BoletimDevolucaoFinanceira> ui;
 };

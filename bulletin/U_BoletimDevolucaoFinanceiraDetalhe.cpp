@@ -1,11 +1,11 @@
 #include "bulletin/U_BoletimDevolucaoFinanceiraDetalhe.h"
+#include "ui_U_BoletimDevolucaoFinanceiraDetalhe.h"
 
 #include "bulletin/U_BoletimDevolucaoFinanceira.h"
 #include "bulletin/U_BoletimDevolucaoFinanceiraDetalheInstrucao.h"
 #include "module/session/Globals.h"
 #include "platform/text/Format.h"
 #include "platform/ui/PopupMenu.h"
-#include "platform/ui/Captions.h"
 #include "platform/ui/Modal.h"
 #include "module/session/U_Datamodule_Library.h"
 #include "platform/db/DataSource.h"
@@ -13,6 +13,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/FormProperties.h"
 #include "platform/ui/GridColumn.h"
 #include "platform/ui/Messages.h"
 
@@ -20,13 +21,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QTabWidget>
+#include <QScopeGuard>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -147,17 +143,6 @@ QStringList discountQuery(bool reversesCommission)
     return {u"SELECT /*PRG# 8743*/ T.* FROM ("_s, byInvoice, u"UNION ALL"_s, byOrder, u") T"_s};
 }
 
-talix::ui::DBText *boundText(QWidget *parent, talix::db::DataSource *source, const QString &field)
-{
-    auto *text = new talix::ui::DBText(parent);
-    text->SetDataSource(source);
-    text->SetDataField(field);
-    QFont f = text->font();
-    f.setBold(true);
-    text->setFont(f);
-    return text;
-}
-
 } // namespace
 
 double TF_BoletimDevolucaoFinanceiraDetalhe::Arredonda(int casas, double valor)
@@ -170,7 +155,7 @@ double TF_BoletimDevolucaoFinanceiraDetalhe::Arredonda(int casas, double valor)
 
 TF_BoletimDevolucaoFinanceiraDetalhe::TF_BoletimDevolucaoFinanceiraDetalhe(TF_BoletimDevolucaoFinanceira &list,
                                                                            QWidget *owner)
-    : TF_DetailGrid5(owner), m_list(list)
+    : TF_DetailGrid5(owner), m_list(list), ui(std::make_unique<Ui::TF_BoletimDevolucaoFinanceiraDetalhe>())
 {
     setObjectName(u"F_BoletimDevolucaoFinanceiraDetalhe"_s);
     resize(980, 560);
@@ -206,106 +191,30 @@ TF_BoletimDevolucaoFinanceiraDetalhe::TF_BoletimDevolucaoFinanceiraDetalhe(TF_Bo
          u"GROUP BY NVL(IP.DESCONTO_CONTRATUAL,0), PR.INSTRUCAO_COB_CANCELAMENTO,"_s,
          u"PR.OCORRENCIA_PAGAR_CANCELAMENTO, PR.ESPECIE_COMISSAO_CANCELAMENTO"_s});
 
-    // Header panel.
-    auto *header = new QWidget(ClientArea());
-    header->setObjectName(u"pnlCabecalho"_s);
-    auto *grid = new QGridLayout(header);
-    auto caption = [header](const QString &name) { return talix::ui::addCaption(header, name); };
-    lblPedido = new QLabel(header);
-    lblPedido->setObjectName(u"lblPedido"_s);
-    lblNota = new QLabel(header);
-    lblNota->setObjectName(u"lblNota"_s);
-    for (QLabel *l : {lblPedido, lblNota}) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    grid->addWidget(caption(u"Label_Cliente"_s), 0, 0);
-    grid->addWidget(boundText(header, DS_BO, u"NOME_FANTASIA_CLIENTE"_s), 0, 1, 1, 3);
-    grid->addWidget(caption(u"Label_BO"_s), 0, 4);
-    grid->addWidget(boundText(header, DS_BO, u"ID_BOLETIM_OCORRENCIA_DEV"_s), 0, 5);
-    grid->addWidget(caption(u"Label_Data"_s), 0, 6);
-    grid->addWidget(boundText(header, DS_BO, u"DATA"_s), 0, 7);
-    grid->addWidget(caption(u"Label_Pedido"_s), 1, 0);
-    grid->addWidget(lblPedido, 1, 1);
-    grid->addWidget(caption(u"Label_NFe"_s), 1, 2);
-    grid->addWidget(lblNota, 1, 3);
-    grid->addWidget(caption(u"Label_ValorDevolucao"_s), 2, 0);
-    DBText3 = boundText(header, DS_BO, u"CIFRA"_s);
-    DBText4 = boundText(header, DS_BO, u"VALOR_DEBITO_FINANCEIRO"_s);
-    grid->addWidget(DBText3, 2, 1);
-    grid->addWidget(DBText4, 2, 2);
-    lblSaldoDevolucao = caption(u"lblSaldoDevolucao"_s);
-    dbtSaldoDevolucao = boundText(header, DS_BO, u"SALDO_DEVOLUCAO"_s);
-    grid->addWidget(lblSaldoDevolucao, 2, 3);
-    grid->addWidget(dbtSaldoDevolucao, 2, 4);
-    grid->addWidget(caption(u"Label_SaldoGeral"_s), 2, 5);
-    DBText6 = boundText(header, DS_BO, u"CIFRA"_s);
-    DBText7 = boundText(header, DS_BO, u"SALDO"_s);
-    grid->addWidget(DBText6, 2, 6);
-    grid->addWidget(DBText7, 2, 7);
-    pnlGnre = new QWidget(header);
-    pnlGnre->setObjectName(u"pnlGnre"_s);
-    auto *gnre = new QHBoxLayout(pnlGnre);
-    gnre->addWidget(caption(u"Label_ValorGnre"_s));
-    gnre->addWidget(boundText(pnlGnre, DS_BO, u"VALOR_GNRE"_s));
-    gnre->addWidget(caption(u"Label_SaldoGnre"_s));
-    gnre->addWidget(boundText(pnlGnre, DS_BO, u"SALDO_GNRE"_s));
-    grid->addWidget(pnlGnre, 3, 0, 1, 8);
-
-    // The two tabs of discounts.
-    pgcTitulos = new QTabWidget(ClientArea());
-    pgcTitulos->setObjectName(u"pgcTitulos"_s);
-    auto tab = [this](const QString &name, QToolButton *&add, QToolButton *&del, talix::ui::DBGrid *&gridOut,
-                      talix::db::Query *query, bool withBank) {
-        auto *page = new QWidget(pgcTitulos);
-        page->setObjectName(name);
-        auto *box = new QGroupBox(page);
-        box->setObjectName(name + u"_grupo"_s);
-        auto *buttons = new QHBoxLayout();
-        add = new QToolButton(box);
-        del = new QToolButton(box);
-        buttons->addWidget(add);
-        buttons->addWidget(del);
-        buttons->addStretch(1);
-        gridOut = new talix::ui::DBGrid(box);
-        gridOut->SetReadOnly(true);
-        gridOut->setFont(QFont(u"Verdana"_s, 8));
-        gridOut->SetDataSource(new talix::db::DataSource(this, query));
-        const std::tuple<const char *, const char *, int> columns[] = {
-            {"colNumero", "NUMERO_TITULO", 90}, {"colNFe", "NFE", 60},         {"colEmissao", "DATA_EMISSAO", 80},
-            {"colVencimento", "DATA_VENCIMENTO", 80}, {"colMoeda", "CIFRA", 45}, {"colValor", "VALOR", 90},
-            {"colValorAberto", "VALOR_ABERTO", 90}, {"colDataOperacao", "DATA", 80}, {"colDesconto", "DESCONTO", 80},
-            {"colBanco", "DESC_BANCO", 160}};
+    SetupForm(*ui);
+    talix::ui::bindDataControls(*ui->pnlCabecalho, DS_BO);
+    // The two grids of discounts; the GNRE one has neither the operation date nor the bank.
+    const std::tuple<const char *, const char *, int> columns[] = {
+        {"colNumero", "NUMERO_TITULO", 90},       {"colNFe", "NFE", 60},      {"colEmissao", "DATA_EMISSAO", 80},
+        {"colVencimento", "DATA_VENCIMENTO", 80}, {"colMoeda", "CIFRA", 45},  {"colValor", "VALOR", 90},
+        {"colValorAberto", "VALOR_ABERTO", 90},   {"colDataOperacao", "DATA", 80}, {"colDesconto", "DESCONTO", 80},
+        {"colBanco", "DESC_BANCO", 160}};
+    for (auto [grid, query] : {std::pair{ui->cxGrid1DBTableView1, Q_TituloReceber},
+                               std::pair{ui->cxgGnreDBTableView, Q_TituloReceberGNRE}}) {
+        grid->SetReadOnly(true);
+        grid->SetDataSource(new talix::db::DataSource(this, query));
         for (const auto &[column, field, width] : columns) {
-            if (!withBank && (QLatin1StringView(field) == "DATA" || QLatin1StringView(field) == "DESC_BANCO"))
-                continue;
-            gridOut->addColumn(QString::fromLatin1(column), QString(), QString::fromLatin1(field), width);
+            const bool bankSide = QLatin1StringView(field) == "DATA" || QLatin1StringView(field) == "DESC_BANCO";
+            if (grid == ui->cxGrid1DBTableView1 || !bankSide)
+                grid->addColumn(QString::fromLatin1(column), QString(), QString::fromLatin1(field), width);
         }
-        auto *inner = new QVBoxLayout(box);
-        inner->addLayout(buttons);
-        inner->addWidget(gridOut, 1);
-        (new QVBoxLayout(page))->addWidget(box);
-        pgcTitulos->addTab(page, QString());
-        return page;
-    };
-    tbsValorDevolucao = tab(u"tbsValorDevolucao"_s, b_add, b_del_TituloReceber, cxGrid1DBTableView1, Q_TituloReceber, true);
-    tbsGNRE = tab(u"tbsGNRE"_s, b_addGNRE, b_del_TituloReceberGNRE, cxgGnreDBTableView, Q_TituloReceberGNRE, false);
-    cxGrid1DBTableView1->setObjectName(u"cxGrid1DBTableView1"_s);
-    cxgGnreDBTableView->setObjectName(u"cxgGnreDBTableView"_s);
-    b_add->setObjectName(u"b_add"_s);
-    b_del_TituloReceber->setObjectName(u"b_del_TituloReceber"_s);
-    b_addGNRE->setObjectName(u"b_addGNRE"_s);
-    b_del_TituloReceberGNRE->setObjectName(u"b_del_TituloReceberGNRE"_s);
+    }
 
-    auto *layout = new QVBoxLayout(ClientArea());
-    layout->addWidget(header);
-    layout->addWidget(pgcTitulos, 1);
-
-    talix::ui::connectGuarded(b_add, &QToolButton::clicked, this, [this] { b_addClick(); });
-    talix::ui::connectGuarded(b_addGNRE, &QToolButton::clicked, this, [this] { b_addGNREClick(); });
-    talix::ui::connectGuarded(b_del_TituloReceber, &QToolButton::clicked, this, [this] { b_del_TituloReceberClick(); });
-    talix::ui::connectGuarded(b_del_TituloReceberGNRE, &QToolButton::clicked, this,
+    talix::ui::connectGuarded(ui->b_add, &QToolButton::clicked, this, [this] { b_addClick(); });
+    talix::ui::connectGuarded(ui->b_addGNRE, &QToolButton::clicked, this, [this] { b_addGNREClick(); });
+    talix::ui::connectGuarded(ui->b_del_TituloReceber, &QToolButton::clicked, this,
+                              [this] { b_del_TituloReceberClick(); });
+    talix::ui::connectGuarded(ui->b_del_TituloReceberGNRE, &QToolButton::clicked, this,
                               [this] { b_del_TituloReceberGNREClick(); });
     talix::ui::connectGuarded(Adiciona1, &QAction::triggered, this, [this] { b_addClick(); });
     talix::ui::connectGuarded(Exclui1, &QAction::triggered, this, [this] { b_del_TituloReceberClick(); });
@@ -313,23 +222,13 @@ TF_BoletimDevolucaoFinanceiraDetalhe::TF_BoletimDevolucaoFinanceiraDetalhe(TF_Bo
     Retranslate();
 }
 
+TF_BoletimDevolucaoFinanceiraDetalhe::~TF_BoletimDevolucaoFinanceiraDetalhe() = default;
+
 void TF_BoletimDevolucaoFinanceiraDetalhe::Retranslate()
 {
     TF_DetailGrid5::Retranslate();
+    ui->retranslateUi(ClientArea());
     setWindowTitle(tr("Devolução Financeira Detalhe"));
-    talix::ui::setCaptions(
-        *this, {{"Label_Cliente", tr("Cliente")},      {"Label_BO", tr("B.O.")},           {"Label_Data", tr("Data")},
-                {"Label_Pedido", tr("Pedido")},        {"Label_NFe", tr("NFe")},           {"Label_ValorDevolucao", tr("Valor Devolução")},
-                {"lblSaldoDevolucao", tr("Saldo Devolução")}, {"Label_SaldoGeral", tr("Saldo Geral")},
-                {"Label_ValorGnre", tr("Valor GNRE")}, {"Label_SaldoGnre", tr("Saldo Gnre")}});
-    pgcTitulos->setTabText(0, tr("Valor Devolução"));
-    pgcTitulos->setTabText(1, tr("GNRE"));
-    for (QGroupBox *box : pgcTitulos->findChildren<QGroupBox *>())
-        box->setTitle(tr(" Título Receber (Desconto) "));
-    b_add->setText(tr("&Adiciona"));
-    b_addGNRE->setText(tr("&Adiciona"));
-    b_del_TituloReceber->setText(tr("E&xclui"));
-    b_del_TituloReceberGNRE->setText(tr("E&xclui"));
     // The GNRE grid has the same columns but two, so the titles go by field.
     const std::pair<QString, QString> titles[] = {
         {u"NUMERO_TITULO"_s, tr("Nº Título")}, {u"NFE"_s, tr("NFe")},
@@ -337,7 +236,7 @@ void TF_BoletimDevolucaoFinanceiraDetalhe::Retranslate()
         {u"CIFRA"_s, tr("Moeda")},               {u"VALOR"_s, tr("Valor Original")},
         {u"VALOR_ABERTO"_s, tr("Valor Aberto")}, {u"DATA"_s, tr("Data Operação")},
         {u"DESCONTO"_s, tr("Desconto")},         {u"DESC_BANCO"_s, tr("Banco")}};
-    for (talix::ui::DBGrid *g : {cxGrid1DBTableView1, cxgGnreDBTableView})
+    for (talix::ui::DBGrid *g : {ui->cxGrid1DBTableView1, ui->cxgGnreDBTableView})
         for (const auto &[field, title] : titles)
             if (talix::ui::GridColumn *column = g->ColumnByFieldName(field))
                 column->SetCaption(title);
@@ -352,14 +251,14 @@ void TF_BoletimDevolucaoFinanceiraDetalhe::reopen(talix::db::Query &query)
 void TF_BoletimDevolucaoFinanceiraDetalhe::FormShow()
 {
     TF_DetailGrid5::FormShow();
-    pgcTitulos->setCurrentWidget(tbsValorDevolucao);
+    ui->pgcTitulos->setCurrentWidget(ui->tbsValorDevolucao);
     talix::db::Query &row = *m_list.MainTable;
     utilizaDescClienteGnre = m_list.usaDescontoGnre();
-    pnlGnre->setVisible(utilizaDescClienteGnre);
-    lblSaldoDevolucao->setVisible(utilizaDescClienteGnre);
-    dbtSaldoDevolucao->setVisible(utilizaDescClienteGnre);
-    pgcTitulos->setTabVisible(1, utilizaDescClienteGnre);
-    pgcTitulos->setTabEnabled(1, utilizaDescClienteGnre);
+    ui->pnlGnre->setVisible(utilizaDescClienteGnre);
+    ui->lblSaldoDevolucao->setVisible(utilizaDescClienteGnre);
+    ui->dbtSaldoDevolucao->setVisible(utilizaDescClienteGnre);
+    ui->pgcTitulos->setTabVisible(1, utilizaDescClienteGnre);
+    ui->pgcTitulos->setTabEnabled(1, utilizaDescClienteGnre);
 
     const QVariant bulletin = row.FieldByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->Value();
     Q_BO->Close();
@@ -378,8 +277,8 @@ void TF_BoletimDevolucaoFinanceiraDetalhe::FormShow()
     vVisualizarTituloReceber = rights.IsEmpty() ? 0 : static_cast<int>(rights.FieldByName(u"VISUALIZAR_TITULO_RECEBER"_s)->AsInteger());
     // Amounts in a foreign currency show their symbol before them.
     const bool foreign = Q_BO->FieldByName(u"CIFRA"_s)->AsString() != u"R$"_s;
-    DBText3->setVisible(foreign);
-    DBText6->setVisible(foreign);
+    ui->DBText3->setVisible(foreign);
+    ui->DBText6->setVisible(foreign);
 }
 
 void TF_BoletimDevolucaoFinanceiraDetalhe::Q_BOAfterOpen()
@@ -396,8 +295,8 @@ void TF_BoletimDevolucaoFinanceiraDetalhe::Q_BOAfterOpen()
 
 void TF_BoletimDevolucaoFinanceiraDetalhe::CarregaPedidoNota()
 {
-    lblPedido->hide();
-    lblNota->hide();
+    ui->lblPedido->hide();
+    ui->lblNota->hide();
     talix::db::Query q(nullptr);
     q.SQL().SetLines({
         u"SELECT I.SEQUENCIAL_PEDIDO, N.NOTA_SAIDA"_s,
@@ -433,22 +332,22 @@ void TF_BoletimDevolucaoFinanceiraDetalhe::CarregaPedidoNota()
         append(pedidos, lastPedido, q.FieldByName(u"SEQUENCIAL_PEDIDO"_s)->AsString());
         append(notas, lastNota, q.FieldByName(u"NOTA_SAIDA"_s)->AsString());
     }
-    lblNota->setText(notas);
-    lblPedido->setText(pedidos);
-    lblPedido->show();
-    lblNota->show();
+    ui->lblNota->setText(notas);
+    ui->lblPedido->setText(pedidos);
+    ui->lblPedido->show();
+    ui->lblNota->show();
 }
 
 void TF_BoletimDevolucaoFinanceiraDetalhe::b_addClick()
 {
-    vGeraEstornoComissao = 1;
+    vGeraEstornoComissao = LadoDesconto::ValorDevolucao;
     const double saldo = Q_BO->FieldByName(utilizaDescClienteGnre ? u"SALDO_DEVOLUCAO"_s : u"SALDO"_s)->AsFloat();
     AbreInstrucaoFinanceira(*Q_TituloReceber, saldo);
 }
 
 void TF_BoletimDevolucaoFinanceiraDetalhe::b_addGNREClick()
 {
-    vGeraEstornoComissao = 0;
+    vGeraEstornoComissao = LadoDesconto::Gnre;
     AbreInstrucaoFinanceira(*Q_TituloReceberGNRE, Q_BO->FieldByName(u"SALDO_GNRE"_s)->AsFloat());
 }
 
@@ -459,53 +358,58 @@ void TF_BoletimDevolucaoFinanceiraDetalhe::AbreInstrucaoFinanceira(talix::db::Qu
                               talix::ui::MsgDlgType::Information, talix::ui::MsgDlgBtn::OK);
         return;
     }
-    auto *window = new TF_BoletimDevolucaoFinanceiraDetalheInstrucao(*this, m_list);
+    auto *window = new TF_BoletimDevolucaoFinanceiraDetalheInstrucao(boletimParaInstrucao(), this);
     modulo::F_BoletimDevolucaoFinanceiraDetalheInstrucao = window;
     // Released when it returns, also when it ends by an exception; the figures are read anew.
-    struct Release {
-        TF_BoletimDevolucaoFinanceiraDetalhe &self;
-        TF_BoletimDevolucaoFinanceiraDetalheInstrucao *window;
-        talix::db::Query &dataset;
-        ~Release()
-        {
-            delete window;
-            try {
-                self.reopen(*self.Q_BO);
-                self.reopen(dataset);
-            } catch (...) {
-                // The error of the instruction window is the one the user sees.
-            }
+    const auto release = qScopeGuard([&] {
+        delete window;
+        try {
+            reopen(*Q_BO);
+            reopen(dataset);
+        } catch (...) {
+            // The error of the instruction window is the one the user sees.
         }
-    } release{*this, window, dataset};
-    auto money = [this](const char *field) {
-        return talix::text::formatFloat(u"0.00"_s, Q_BO->FieldByName(QString::fromLatin1(field))->AsFloat());
-    };
-    window->edt_Cliente->setText(Q_BO->FieldByName(u"RAZAO_SOCIAL_CLIENTE"_s)->AsString());
-    window->edt_bo->setText(Q_BO->FieldByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->AsString());
-    window->edt_Pedido->setText(lblPedido->text());
-    window->edt_Nota->setText(lblNota->text());
-    window->edt_data->setText(talix::text::dateTimeToStr(Q_BO->FieldByName(u"DATA"_s)->AsDateTime()));
-    window->edt_saldo->setText(money("SALDO"));
-    window->lblValorGnre->setText(money("VALOR_GNRE"));
-    window->lblValorFinanceiro->setText(money("VALOR_DEBITO_FINANCEIRO"));
-    window->lblSaldoGnre->setText(money("SALDO_GNRE"));
-    window->lblValorSaldoDevolucao->setText(money("SALDO_DEVOLUCAO"));
-    window->v_codigo_cliente = Q_BO->FieldByName(u"CODIGO_CLIENTE"_s)->AsFloat();
-    window->lblInstrucaoFinanceira->setText(vGeraEstornoComissao == 1 ? tr("Instrução Devolução")
-                                                                      : tr("Instrução Devolução GNRE"));
+    });
     talix::ui::showModal(*window);
+}
+
+BoletimInstrucao TF_BoletimDevolucaoFinanceiraDetalhe::boletimParaInstrucao() const
+{
+    auto value = [this](const char *field) { return Q_BO->FieldByName(QString::fromLatin1(field))->AsFloat(); };
+    const bool acordo = Q_AcordoComercial->Active() && !Q_AcordoComercial->IsEmpty();
+    BoletimInstrucao boletim;
+    boletim.idBoletim = Q_BO->FieldByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->Value();
+    boletim.codigoCliente = value("CODIGO_CLIENTE");
+    boletim.cliente = Q_BO->FieldByName(u"RAZAO_SOCIAL_CLIENTE"_s)->AsString();
+    boletim.pedidos = ui->lblPedido->text();
+    boletim.notas = ui->lblNota->text();
+    boletim.data = Q_BO->FieldByName(u"DATA"_s)->AsDateTime();
+    boletim.sequencialPedido = Q_BO->FieldByName(u"SEQUENCIAL_PEDIDO"_s)->Value();
+    boletim.saldo = value("SALDO");
+    boletim.saldoDevolucao = value("SALDO_DEVOLUCAO");
+    boletim.saldoGnre = value("SALDO_GNRE");
+    boletim.valorGnre = value("VALOR_GNRE");
+    boletim.valorDebitoFinanceiro = value("VALOR_DEBITO_FINANCEIRO");
+    boletim.operacao = Q_BO->FieldByName(u"OPERACAO"_s)->AsString();
+    boletim.utilizaDescClienteGnre = utilizaDescClienteGnre;
+    boletim.lado = vGeraEstornoComissao;
+    if (acordo) {
+        boletim.descontoAcordo = Q_AcordoComercial->FieldByName(u"DESCONTO"_s)->AsFloat();
+        boletim.instrucaoCancelamentoAcordo = Q_AcordoComercial->FieldByName(u"INSTRUCAO_COB_CANCELAMENTO"_s)->Value();
+    }
+    return boletim;
 }
 
 void TF_BoletimDevolucaoFinanceiraDetalhe::b_del_TituloReceberClick()
 {
-    vGeraEstornoComissao = 1;
-    ExcluiInstrucaoTitulo(*b_del_TituloReceber, *Q_TituloReceber);
+    vGeraEstornoComissao = LadoDesconto::ValorDevolucao;
+    ExcluiInstrucaoTitulo(*ui->b_del_TituloReceber, *Q_TituloReceber);
 }
 
 void TF_BoletimDevolucaoFinanceiraDetalhe::b_del_TituloReceberGNREClick()
 {
-    vGeraEstornoComissao = 0;
-    ExcluiInstrucaoTitulo(*b_del_TituloReceberGNRE, *Q_TituloReceberGNRE);
+    vGeraEstornoComissao = LadoDesconto::Gnre;
+    ExcluiInstrucaoTitulo(*ui->b_del_TituloReceberGNRE, *Q_TituloReceberGNRE);
 }
 
 void TF_BoletimDevolucaoFinanceiraDetalhe::ExcluiInstrucaoTitulo(QToolButton &button, talix::db::Query &dataset)

@@ -3,18 +3,18 @@
 // removed, new ones added through the instruction window.
 #pragma once
 
+#include "bulletin/BoletimInstrucao.h"
 #include "framework/C_DetailGrid5.h"
 
-class QLabel;
-class QTabWidget;
+#include <memory>
 
 namespace talix::db {
 class DataSource;
 class Query;
 }
-namespace talix::ui {
-class DBGrid;
-class DBText;
+
+namespace Ui {
+class TF_BoletimDevolucaoFinanceiraDetalhe;
 }
 
 class TF_BoletimDevolucaoFinanceira;
@@ -23,6 +23,7 @@ class TF_BoletimDevolucaoFinanceiraDetalhe : public TF_DetailGrid5 {
     Q_OBJECT
 public:
     TF_BoletimDevolucaoFinanceiraDetalhe(TF_BoletimDevolucaoFinanceira &list, QWidget *owner = nullptr);
+    ~TF_BoletimDevolucaoFinanceiraDetalhe() override;
 
     // Rounds to `casas` places, ties to even.
     static double Arredonda(int casas, double valor);
@@ -32,27 +33,9 @@ public:
     talix::db::Query *Q_TituloReceberGNRE = nullptr;
     talix::db::Query *Q_AcordoComercial = nullptr;
     talix::db::DataSource *DS_BO = nullptr;
-    QLabel *lblPedido = nullptr;
-    QLabel *lblNota = nullptr;
-    QLabel *lblSaldoDevolucao = nullptr;
-    talix::ui::DBText *DBText3 = nullptr;  // currency symbol of "Valor Devolução"
-    talix::ui::DBText *DBText4 = nullptr;  // "Valor Devolução"
-    talix::ui::DBText *DBText6 = nullptr;  // currency symbol of "Saldo Geral"
-    talix::ui::DBText *DBText7 = nullptr;  // "Saldo Geral"
-    talix::ui::DBText *dbtSaldoDevolucao = nullptr;
-    QWidget *pnlGnre = nullptr;
-    QTabWidget *pgcTitulos = nullptr;
-    QWidget *tbsValorDevolucao = nullptr;
-    QWidget *tbsGNRE = nullptr;
-    QToolButton *b_add = nullptr;
-    QToolButton *b_del_TituloReceber = nullptr;
-    QToolButton *b_addGNRE = nullptr;
-    QToolButton *b_del_TituloReceberGNRE = nullptr;
-    talix::ui::DBGrid *cxGrid1DBTableView1 = nullptr;
-    talix::ui::DBGrid *cxgGnreDBTableView = nullptr;
 
     bool utilizaDescClienteGnre = false;
-    int vGeraEstornoComissao = 1;
+    LadoDesconto vGeraEstornoComissao = LadoDesconto::ValorDevolucao;
     // The user's rights, read at every show (1 = allowed).
     static inline int vVisualizarTituloPagar = 0;
     static inline int vVisualizarTituloReceber = 0;
@@ -69,11 +52,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    friend class TF_BoletimDevolucaoFinanceiraDetalheInstrucao;
     void AbreInstrucaoFinanceira(talix::db::Query &dataset, double saldo);
+    BoletimInstrucao boletimParaInstrucao() const;
     void ExcluiInstrucaoTitulo(QToolButton &button, talix::db::Query &dataset);
     void Q_BOAfterOpen();
     void reopen(talix::db::Query &query);
 
     TF_BoletimDevolucaoFinanceira &m_list;
+    const std::unique_ptr<Ui::TF_BoletimDevolucaoFinanceiraDetalhe> ui;
 };

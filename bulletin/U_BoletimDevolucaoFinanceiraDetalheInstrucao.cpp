@@ -1,5 +1,5 @@
 #include "bulletin/U_BoletimDevolucaoFinanceiraDetalheInstrucao.h"
-#include "bulletin/U_BoletimDevolucaoFinanceira.h"
+#include "ui_U_BoletimDevolucaoFinanceiraDetalheInstrucao.h"
 #include "bulletin/U_BoletimDevolucaoFinanceiraDetalhe.h"
 #include "bulletin/U_BoletimDevolucaoFinanceiraInstrucaoDetalhe.h"
 
@@ -12,29 +12,21 @@
 #include "platform/db/DateConv.h"
 #include "platform/db/Query.h"
 #include "platform/text/Format.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/Captions.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/ControlStyle.h"
 #include "platform/ui/DBDateEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/GridColumn.h"
 #include "platform/ui/KeyPreview.h"
+#include "platform/ui/PopupMenu.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
 #include "platform/Errors.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTableView>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using talix::ui::MessageDlg;
@@ -123,8 +115,9 @@ const QStringList &TF_BoletimDevolucaoFinanceiraDetalheInstrucao::SqlTitulos()
 }
 
 TF_BoletimDevolucaoFinanceiraDetalheInstrucao::TF_BoletimDevolucaoFinanceiraDetalheInstrucao(
-    TF_BoletimDevolucaoFinanceiraDetalhe &detail, TF_BoletimDevolucaoFinanceira &list)
-    : TF_DetailGrid5(&detail), m_detail(detail), m_list(list)
+    const BoletimInstrucao &boletim, QWidget *owner)
+    : TF_DetailGrid5(owner), v_codigo_cliente(boletim.codigoCliente), m_boletim(boletim),
+      ui(std::make_unique<Ui::TF_BoletimDevolucaoFinanceiraDetalheInstrucao>())
 {
     setObjectName(u"F_BoletimDevolucaoFinanceiraDetalheInstrucao"_s);
     resize(980, 620);
@@ -140,7 +133,7 @@ TF_BoletimDevolucaoFinanceiraDetalheInstrucao::TF_BoletimDevolucaoFinanceiraDeta
         Q_TituloReceber->DeclareField(QString::fromLatin1(f), talix::db::FieldType::DateTime);
     Q_TituloReceber->AfterOpen = [this](talix::db::DataSet &ds) {
         talix::db::SetDisplayFormat(ds, {"Valor", "VALOR_ABERTO"}, u",0.00"_s);
-        b_adiciona->setEnabled(!ds.IsEmpty());
+        ui->b_adiciona->setEnabled(!ds.IsEmpty());
     };
 
     // The pending set: a one-row template whose row goes at once.
@@ -164,207 +157,111 @@ TF_BoletimDevolucaoFinanceiraDetalheInstrucao::TF_BoletimDevolucaoFinanceiraDeta
     };
     Q_Instrucao->AfterScroll = [this](talix::db::DataSet &ds) { B_Grava->setEnabled(!ds.IsEmpty()); };
 
-    // Header.
-    auto *header = new QWidget(ClientArea());
-    header->setObjectName(u"pnlCabecalho"_s);
-    auto *grid = new QGridLayout(header);
-    auto caption = [header](const QString &name) { return talix::ui::addCaption(header, name); };
-    auto field = [header](const QString &name) {
-        auto *e = talix::ui::Emphasized(new QLineEdit(header));
-        e->setObjectName(name);
-        e->setReadOnly(true);
-        return e;
-    };
-    lblInstrucaoFinanceira = talix::ui::Emphasized(caption(u"lblInstrucaoFinanceira"_s));
-    grid->addWidget(lblInstrucaoFinanceira, 0, 0, 1, 8);
-    edt_Cliente = field(u"edt_Cliente"_s);
-    edt_bo = field(u"edt_bo"_s);
-    edt_data = field(u"edt_data"_s);
-    edt_Pedido = field(u"edt_Pedido"_s);
-    edt_Nota = field(u"edt_Nota"_s);
-    edt_saldo = field(u"edt_saldo"_s);
-    grid->addWidget(caption(u"Label_Cliente"_s), 1, 0);
-    grid->addWidget(edt_Cliente, 1, 1, 1, 3);
-    grid->addWidget(caption(u"Label_BO"_s), 1, 4);
-    grid->addWidget(edt_bo, 1, 5);
-    grid->addWidget(caption(u"Label_Data"_s), 1, 6);
-    grid->addWidget(edt_data, 1, 7);
-    grid->addWidget(caption(u"Label_Pedido"_s), 2, 0);
-    grid->addWidget(edt_Pedido, 2, 1);
-    grid->addWidget(caption(u"Label_NFe"_s), 2, 2);
-    grid->addWidget(edt_Nota, 2, 3);
-    grid->addWidget(caption(u"Label_Saldo"_s), 2, 4);
-    grid->addWidget(edt_saldo, 2, 5);
-    grid->addWidget(caption(u"Label_ValorFinanceiro"_s), 3, 0);
-    lblValorFinanceiro = talix::ui::Emphasized(caption(u"lblValorFinanceiro"_s));
-    grid->addWidget(lblValorFinanceiro, 3, 1);
-    lblSaldoDevolucao = caption(u"lblSaldoDevolucao"_s);
-    lblValorSaldoDevolucao = talix::ui::Emphasized(caption(u"lblValorSaldoDevolucao"_s));
-    grid->addWidget(lblSaldoDevolucao, 3, 2);
-    grid->addWidget(lblValorSaldoDevolucao, 3, 3);
-    pnlGnre = new QWidget(header);
-    pnlGnre->setObjectName(u"pnlGnre"_s);
-    auto *gnre = new QHBoxLayout(pnlGnre);
-    gnre->setContentsMargins(0, 0, 0, 0);
-    auto *gnreCaption = talix::ui::addCaption(pnlGnre, u"Label_ValorGnre"_s);
-    lblValorGnre = talix::ui::Emphasized(new QLabel(pnlGnre));
-    lblValorGnre->setObjectName(u"lblValorGnre"_s);
-    auto *saldoGnreCaption = talix::ui::addCaption(pnlGnre, u"Label_SaldoGnre"_s);
-    lblSaldoGnre = talix::ui::Emphasized(new QLabel(pnlGnre));
-    lblSaldoGnre->setObjectName(u"lblSaldoGnre"_s);
-    for (QWidget *w : std::initializer_list<QWidget *>{gnreCaption, lblValorGnre, saldoGnreCaption, lblSaldoGnre})
-        gnre->addWidget(w);
-    grid->addWidget(pnlGnre, 3, 4, 1, 4);
-
-    // The instruction line.
-    auto *line = new QWidget(ClientArea());
-    auto *lineLayout = new QHBoxLayout(line);
-    auto *instrucaoCaption = talix::ui::addCaption(line, u"Label_Instrucao"_s);
-    Edit_Instrucao = new TNumEdit(line);
-    Edit_Instrucao->setObjectName(u"Edit_Instrucao"_s);
-    Edit_Instrucao->SetDecimals(0);
-    Edit_Instrucao->setFixedWidth(70);
-    b_instrucao = new QToolButton(line);
-    b_instrucao->setObjectName(u"b_instrucao"_s);
-    b_instrucao->setText(u"..."_s);
-    Lb_Instrucao = talix::ui::Emphasized(new QLabel(u"-"_s, line));
-    Lb_Instrucao->setObjectName(u"Lb_Instrucao"_s);
-    auto *dataCaption = talix::ui::addCaption(line, u"Label_DataInstrucao"_s);
-    cxDataInstrucao = new talix::ui::DBDateEdit(line);
-    cxDataInstrucao->setObjectName(u"cxDataInstrucao"_s);
-    lineLayout->addWidget(instrucaoCaption);
-    lineLayout->addWidget(Edit_Instrucao);
-    lineLayout->addWidget(b_instrucao);
-    lineLayout->addWidget(Lb_Instrucao, 1);
-    lineLayout->addWidget(dataCaption);
-    lineLayout->addWidget(cxDataInstrucao);
-
+    SetupForm(*ui);
+    talix::ui::DBGrid &titulos = *ui->cxGrid1DBTableView1;
+    titulos.SetReadOnly(true);
+    titulos.SetDataSource(new talix::db::DataSource(this, Q_TituloReceber));
     // The candidate titles, grouped by order and invoice.
-    cxGrid1DBTableView1 = new talix::ui::DBGrid(ClientArea());
-    cxGrid1DBTableView1->setObjectName(u"cxGrid1DBTableView1"_s);
-    cxGrid1DBTableView1->SetReadOnly(true);
-    cxGrid1DBTableView1->SetDataSource(new talix::db::DataSource(this, Q_TituloReceber));
     const std::pair<const char *, int> titleColumns[] = {
         {"Pedido/Nota", 90}, {"CODIGO_EMPRESA", 55}, {"Chave", 70}, {"NUMERO", 90}, {"RAZAO_SOCIAL", 220},
         {"VENCIMENTO", 85}, {"DATA_EMISSAO", 85}, {"BANCO", 140}, {"Valor", 90}, {"VALOR_ABERTO", 90}};
     for (const auto &[fieldName, width] : titleColumns)
-        cxGrid1DBTableView1->addColumn(QString(), QString(), QString::fromLatin1(fieldName), width);
-    cxGrid1DBTableView1->Column(0).SetGrouped(true);
-
-    auto *buttons = new QWidget(ClientArea());
-    auto *buttonsLayout = new QHBoxLayout(buttons);
-    b_adiciona = new QToolButton(buttons);
-    b_adiciona->setObjectName(u"b_adiciona"_s);
-    b_remove = new QToolButton(buttons);
-    b_remove->setObjectName(u"b_remove"_s);
-    b_remove->setEnabled(false);
-    buttonsLayout->addWidget(b_adiciona);
-    buttonsLayout->addWidget(b_remove);
-    buttonsLayout->addStretch(1);
-
-    // The pending instructions and their total.
-    cxGrid2DBTableView1 = new talix::ui::DBGrid(ClientArea());
-    cxGrid2DBTableView1->setObjectName(u"cxGrid2DBTableView1"_s);
-    cxGrid2DBTableView1->SetReadOnly(true);
-    cxGrid2DBTableView1->SetDataSource(new talix::db::DataSource(this, Q_Instrucao));
+        titulos.addColumn(QString(), QString(), QString::fromLatin1(fieldName), width);
+    titulos.Column(0).SetGrouped(true);
+    // The pending instructions.
+    talix::ui::DBGrid &pendentes = *ui->cxGrid2DBTableView1;
+    pendentes.SetReadOnly(true);
+    pendentes.SetDataSource(new talix::db::DataSource(this, Q_Instrucao));
     const std::pair<const char *, int> pendingColumns[] = {
         {"SEQUENCIAL_TITULO_RECEBER", 70}, {"NUMERO_TITULO", 90}, {"DATA_VENCIMENTO", 85}, {"VALOR", 90},
         {"CODIGO_INSTRUCAO_COBRANCA", 65}, {"COMPLEMENTO", 90}, {"OBSERVACAO", 300}};
     for (const auto &[fieldName, width] : pendingColumns)
-        cxGrid2DBTableView1->addColumn(QString(), QString(), QString::fromLatin1(fieldName), width);
-    auto *footer = new QWidget(ClientArea());
-    auto *footerLayout = new QHBoxLayout(footer);
-    footerLayout->addStretch(1);
-    auto *totalCaption = talix::ui::addCaption(footer, u"Label_Total"_s);
-    Label10 = talix::ui::Emphasized(new QLabel(u"0,00"_s, footer));
-    Label10->setObjectName(u"Label10"_s);
-    Label10->setMinimumWidth(100);
-    Label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    footerLayout->addWidget(totalCaption);
-    footerLayout->addWidget(Label10);
+        pendentes.addColumn(QString(), QString(), QString::fromLatin1(fieldName), width);
 
-    auto *layout = new QVBoxLayout(ClientArea());
-    layout->addWidget(header);
-    layout->addWidget(line);
-    layout->addWidget(cxGrid1DBTableView1, 3);
-    layout->addWidget(buttons);
-    layout->addWidget(cxGrid2DBTableView1, 2);
-    layout->addWidget(footer);
-
-    talix::ui::connectGuarded(b_instrucao, &QToolButton::clicked, this, [this] { b_instrucaoClick(); });
-    talix::ui::clickOnKey(*Edit_Instrucao, *b_instrucao);
-    Edit_Instrucao->OnExit = [this](TNumEdit &) { Edit_InstrucaoExit(); };
-    talix::ui::connectGuarded(b_adiciona, &QToolButton::clicked, this, [this] { b_adicionaClick(); });
-    talix::ui::connectGuarded(b_remove, &QToolButton::clicked, this, [this] { b_removeClick(); });
+    talix::ui::connectGuarded(ui->b_instrucao, &QToolButton::clicked, this, [this] { b_instrucaoClick(); });
+    talix::ui::clickOnKey(*ui->Edit_Instrucao, *ui->b_instrucao);
+    ui->Edit_Instrucao->OnExit = [this](TNumEdit &) { Edit_InstrucaoExit(); };
+    talix::ui::connectGuarded(ui->b_adiciona, &QToolButton::clicked, this, [this] { b_adicionaClick(); });
+    talix::ui::connectGuarded(ui->b_remove, &QToolButton::clicked, this, [this] { b_removeClick(); });
     Retranslate();
 }
+
+TF_BoletimDevolucaoFinanceiraDetalheInstrucao::~TF_BoletimDevolucaoFinanceiraDetalheInstrucao() = default;
 
 void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::Retranslate()
 {
     TF_DetailGrid5::Retranslate();
+    ui->retranslateUi(ClientArea());
     setWindowTitle(tr("Instrução Financeira"));
     B_Grava->setText(tr("&Confirmar"));
     B_Grava->setToolTip(tr("Confirmar Instrução Título"));
-    talix::ui::setCaptions(*this, {{"Label_Cliente", tr("Cliente")},         {"Label_BO", tr("B.O.")},
-                                   {"Label_Data", tr("Data")},               {"Label_Pedido", tr("Pedido")},
-                                   {"Label_NFe", tr("NFe")},                 {"Label_Saldo", tr("Saldo")},
-                                   {"Label_ValorFinanceiro", tr("Valor Financeiro")},
-                                   {"lblSaldoDevolucao", tr("Saldo Devolução")},
-                                   {"Label_ValorGnre", tr("Valor GNRE")},    {"Label_SaldoGnre", tr("Saldo Gnre")},
-                                   {"Label_Instrucao", tr("Instrução")},     {"Label_DataInstrucao", tr("Data")},
-                                   {"Label_Total", tr("Total")}});
-    b_adiciona->setText(tr("&Adiciona"));
-    b_remove->setText(tr("&Remove"));
-    cxGrid1DBTableView1->SetCaptions({tr("Pedido/Nota"), tr("Empresa"), tr("Chave"), tr("Número"), tr("Cliente"),
-                                      tr("Data Vencimento"), tr("Data Emissão"), tr("Banco"), tr("Valor"),
-                                      tr("Valor Aberto")});
-    cxGrid2DBTableView1->SetCaptions({tr("Chave"), tr("Número"), tr("Vencimento"), tr("Valor"), tr("Instrução"),
-                                      tr("Complemento"), tr("Observação")});
+    ui->lblInstrucaoFinanceira->setText(m_boletim.lado == LadoDesconto::ValorDevolucao ? tr("Instrução Devolução")
+                                                                                       : tr("Instrução Devolução GNRE"));
+    ui->cxGrid1DBTableView1->SetCaptions({tr("Pedido/Nota"), tr("Empresa"), tr("Chave"), tr("Número"), tr("Cliente"),
+                                          tr("Data Vencimento"), tr("Data Emissão"), tr("Banco"), tr("Valor"),
+                                          tr("Valor Aberto")});
+    ui->cxGrid2DBTableView1->SetCaptions({tr("Chave"), tr("Número"), tr("Vencimento"), tr("Valor"), tr("Instrução"),
+                                          tr("Complemento"), tr("Observação")});
 }
 
 void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::FormCreate()
 {
     TF_DetailGrid5::FormCreate();
-    auto *dialog = new TF_BoletimDevolucaoFinanceiraInstrucaoDetalhe(*this);
+    auto *dialog = new TF_BoletimDevolucaoFinanceiraInstrucaoDetalhe(*Q_Instrucao, this);
     modulo::F_BoletimDevolucaoFinanceiraInstrucaoDetalhe = dialog;
 }
 
 void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::FormShow()
 {
     TF_DetailGrid5::FormShow();
-    talix::db::Query &row = *m_list.MainTable;
-    utilizaDescClienteGnre = m_list.usaDescontoGnre();
-    for (QWidget *w : std::initializer_list<QWidget *>{lblSaldoDevolucao, lblValorSaldoDevolucao, pnlGnre})
-        w->setVisible(utilizaDescClienteGnre);
+    mostraBoletim();
 
     Q_TituloReceber->Close();
     Q_TituloReceber->ParamByName(u"CODIGO_CLIENTE"_s)->SetAsFloat(v_codigo_cliente);
     Q_TituloReceber->Open();
     // The focus onto the first title of the bulletin's order.
-    if (Q_TituloReceber->Locate(u"SEQUENCIAL_PEDIDO"_s, row.FieldByName(u"SEQUENCIAL_PEDIDO"_s)->Value())
-        && cxGrid1DBTableView1->view().hasFocus()) {
-        if (cxGrid1DBTableView1->FocusedRowIsGroup())
-            cxGrid1DBTableView1->ExpandFocusedGroup();
+    talix::ui::DBGrid &titulos = *ui->cxGrid1DBTableView1;
+    if (Q_TituloReceber->Locate(u"SEQUENCIAL_PEDIDO"_s, m_boletim.sequencialPedido) && titulos.view().hasFocus()) {
+        if (titulos.FocusedRowIsGroup())
+            titulos.ExpandFocusedGroup();
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-        QApplication::sendEvent(&cxGrid1DBTableView1->view(), &down);
+        QApplication::sendEvent(&titulos.view(), &down);
     }
 
     Q_Instrucao->Close();
     Q_Instrucao->Open();
     Q_Instrucao->Delete();
-    cxDataInstrucao->SetDate(DataHoraServidor().date());
-    if (Edit_Instrucao->isEnabled())
-        Edit_Instrucao->setFocus();
+    ui->cxDataInstrucao->SetDate(DataHoraServidor().date());
+    if (ui->Edit_Instrucao->isEnabled())
+        ui->Edit_Instrucao->setFocus();
+}
+
+// The bulletin's header and figures as the detail gave them.
+void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::mostraBoletim()
+{
+    ui->edt_Cliente->setText(m_boletim.cliente);
+    ui->edt_bo->setText(m_boletim.idBoletim.toString());
+    ui->edt_Pedido->setText(m_boletim.pedidos);
+    ui->edt_Nota->setText(m_boletim.notas);
+    ui->edt_data->setText(talix::text::dateTimeToStr(m_boletim.data));
+    ui->edt_saldo->setText(money(m_boletim.saldo));
+    ui->lblValorGnre->setText(money(m_boletim.valorGnre));
+    ui->lblValorFinanceiro->setText(money(m_boletim.valorDebitoFinanceiro));
+    ui->lblSaldoGnre->setText(money(m_boletim.saldoGnre));
+    ui->lblValorSaldoDevolucao->setText(money(m_boletim.saldoDevolucao));
+    utilizaDescClienteGnre = m_boletim.utilizaDescClienteGnre;
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->lblSaldoDevolucao, ui->lblValorSaldoDevolucao, ui->pnlGnre})
+        w->setVisible(utilizaDescClienteGnre);
 }
 
 void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::b_instrucaoClick()
 {
     if (!modulo::F_PesquisaGlobal5) {
-        Edit_Instrucao->setFocus();
+        ui->Edit_Instrucao->setFocus();
         return;
     }
     if (modulo::F_PesquisaGlobal5->OpenInto(
-            *Edit_Instrucao,
+            *ui->Edit_Instrucao,
             u"SELECT UPPER(descricao) \"Descrição\", codigo_instrucao_cobranca \"Código\" "
             u"FROM TALIX_FIN.Instrucao_Cobranca WHERE campo_modificacao = 'A' "
             u"AND talix_fin.pkg_instrucao_cobranca.permissao_usuario(codigo_instrucao_cobranca) = 1"_s,
@@ -374,18 +271,18 @@ void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::b_instrucaoClick()
 
 void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::Edit_InstrucaoExit()
 {
-    if (Edit_Instrucao->Value() == 0)
+    if (ui->Edit_Instrucao->Value() == 0)
         return;
     talix::db::Query q(nullptr);
     q.SQL().SetLines({u"SELECT IC.DESCRICAO, IC.GERA_ESTORNO_COMISSAO,"_s,
                       u"       TALIX_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(IC.CODIGO_INSTRUCAO_COBRANCA) PERMISSAO_USUARIO"_s,
                       u"  FROM TALIX_FIN.INSTRUCAO_COBRANCA IC"_s,
                       u" WHERE IC.CODIGO_INSTRUCAO_COBRANCA = :CODIGO AND IC.CAMPO_MODIFICACAO = 'A'"_s});
-    q.ParamByName(u"CODIGO"_s)->SetAsFloat(Edit_Instrucao->Value());
+    q.ParamByName(u"CODIGO"_s)->SetAsFloat(ui->Edit_Instrucao->Value());
     q.Open();
     if (q.IsEmpty()) {
         MessageDlg(tr("A instrução de cobrança informada não é válida."), MsgDlgType::Error, MsgDlgBtn::OK);
-        Lb_Instrucao->clear();
+        ui->Lb_Instrucao->clear();
         return;
     }
     const QString descricao = q.FieldByName(u"DESCRICAO"_s)->AsString();
@@ -397,10 +294,10 @@ void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::Edit_InstrucaoExit()
         throw talix::Abort();
     }
     const double estorno = q.FieldByName(u"GERA_ESTORNO_COMISSAO"_s)->AsFloat();
-    const bool sideMatches = m_detail.vGeraEstornoComissao == 1 ? estorno == 1 : estorno == 0;
-    if (!sideMatches) {
-        Lb_Instrucao->clear();
-        MessageDlg(m_detail.vGeraEstornoComissao == 1
+    const bool devolucao = m_boletim.lado == LadoDesconto::ValorDevolucao;
+    if (estorno != (devolucao ? 1 : 0)) {
+        ui->Lb_Instrucao->clear();
+        MessageDlg(devolucao
                        ? tr("Operação não permitida! Instrução selecionada não está configurada para gerar estorno da "
                             "comissão.")
                        : tr("Operação não permitida! Instrução selecionada está configurada para gerar estorno da "
@@ -408,28 +305,18 @@ void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::Edit_InstrucaoExit()
                    MsgDlgType::Information, MsgDlgBtn::OK);
         throw talix::Abort();
     }
-    Lb_Instrucao->setText(descricao);
+    ui->Lb_Instrucao->setText(descricao);
 }
 
 double TF_BoletimDevolucaoFinanceiraDetalheInstrucao::saldoDisponivel() const
 {
-    talix::db::Query &bo = *m_detail.Q_BO;
-    const double saldo = bo.FieldByName(u"SALDO"_s)->AsFloat();
-    if (!utilizaDescClienteGnre || bo.FieldByName(u"VALOR_GNRE"_s)->AsFloat() <= 0
-        || bo.FieldByName(u"OPERACAO"_s)->AsString() != u"I"_s)
+    const double saldo = m_boletim.saldo;
+    if (!utilizaDescClienteGnre || m_boletim.valorGnre <= 0 || m_boletim.operacao != u"I"_s)
         return saldo;
-    double d = m_detail.vGeraEstornoComissao == 1 ? bo.FieldByName(u"SALDO_DEVOLUCAO"_s)->AsFloat()
-               : saldo > 0                       ? bo.FieldByName(u"SALDO_GNRE"_s)->AsFloat()
-                                                 : 0.0;
+    double d = m_boletim.lado == LadoDesconto::ValorDevolucao ? m_boletim.saldoDevolucao
+               : saldo > 0                                     ? m_boletim.saldoGnre
+                                                               : 0.0;
     return d > saldo ? saldo : d;
-}
-
-// A commercial-agreement discount on the bulletin's order, cancelled by its own instruction.
-bool TF_BoletimDevolucaoFinanceiraDetalheInstrucao::acordoComercial() const
-{
-    const talix::db::Query &acordo = *m_detail.Q_AcordoComercial;
-    return acordo.Active() && !acordo.IsEmpty() && acordo.FieldByName(u"DESCONTO"_s)->AsFloat() > 0
-           && !acordo.FieldByName(u"INSTRUCAO_COB_CANCELAMENTO"_s)->IsNull();
 }
 
 // What the current pending row adds to the total.
@@ -441,14 +328,13 @@ double TF_BoletimDevolucaoFinanceiraDetalheInstrucao::valorDaLinha() const
 
 void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::atualizaValores()
 {
-    talix::db::Query &bo = *m_detail.Q_BO;
-    Label10->setText(money(valor_total));
-    edt_saldo->setText(money(bo.FieldByName(u"SALDO"_s)->AsFloat() - valor_total));
-    lblValorSaldoDevolucao->setText(money(bo.FieldByName(u"SALDO_DEVOLUCAO"_s)->AsFloat() - valor_total));
-    lblSaldoGnre->setText(money(bo.FieldByName(u"SALDO_GNRE"_s)->AsFloat() - valor_total));
-    b_remove->setEnabled(!Q_Instrucao->IsEmpty());
+    ui->Label10->setText(money(valor_total));
+    ui->edt_saldo->setText(money(m_boletim.saldo - valor_total));
+    ui->lblValorSaldoDevolucao->setText(money(m_boletim.saldoDevolucao - valor_total));
+    ui->lblSaldoGnre->setText(money(m_boletim.saldoGnre - valor_total));
+    ui->b_remove->setEnabled(!Q_Instrucao->IsEmpty());
     // The date is fixed once the first instruction is pending.
-    cxDataInstrucao->setEnabled(Q_Instrucao->IsEmpty());
+    ui->cxDataInstrucao->setEnabled(Q_Instrucao->IsEmpty());
 }
 
 void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::b_adicionaClick()
@@ -461,11 +347,11 @@ void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::b_adicionaClick()
                           u"       TALIX_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(I.CODIGO_INSTRUCAO_COBRANCA) PERMISSAO_USUARIO"_s,
                           u"  FROM TALIX_FIN.INSTRUCAO_COBRANCA I"_s,
                           u" WHERE I.CODIGO_INSTRUCAO_COBRANCA = :CODIGO AND I.CAMPO_MODIFICACAO = 'A'"_s});
-        q.ParamByName(u"CODIGO"_s)->SetAsFloat(Edit_Instrucao->Value());
+        q.ParamByName(u"CODIGO"_s)->SetAsFloat(ui->Edit_Instrucao->Value());
         q.Open();
         if (q.IsEmpty()) {
             MessageDlg(tr("Instrução cobrança inválida !"), MsgDlgType::Error, MsgDlgBtn::OK);
-            Edit_Instrucao->setFocus();
+            ui->Edit_Instrucao->setFocus();
             throw talix::Abort();
         }
         if (q.FieldByName(u"PERMISSAO_USUARIO"_s)->AsInteger() == 0) {
@@ -473,19 +359,19 @@ void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::b_adicionaClick()
                            + tr(", não tem permissão na instrução de cobrança: ") + u'"'
                            + q.FieldByName(u"DESCRICAO"_s)->AsString() + u'"' + tr(".  Por favor, verifique"),
                        MsgDlgType::Error, MsgDlgBtn::OK);
-            Edit_Instrucao->setFocus();
+            ui->Edit_Instrucao->setFocus();
             throw talix::Abort();
         }
     }
 
-    const QDate dataInstrucao = cxDataInstrucao->Date();
+    const QDate dataInstrucao = ui->cxDataInstrucao->Date();
     {
         talix::db::Query entrada(nullptr);
         entrada.SQL().SetLines({u"select e.data_entrada from talix_mat.nota_entrada e, talix_ven.boletim_ocorrencia_dev d"_s,
                                 u" where e.sequencial_nota_entrada = d.sequencial_nota_entrada"_s,
                                 u"   and d.id_boletim_ocorrencia_dev = :id"_s});
         entrada.DeclareField(u"DATA_ENTRADA"_s, talix::db::FieldType::DateTime);
-        entrada.ParamByName(u"id"_s)->SetValue(m_detail.Q_BO->FieldByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->Value());
+        entrada.ParamByName(u"id"_s)->SetValue(m_boletim.idBoletim);
         entrada.Open();
         const QDate dataEntrada = entrada.IsEmpty() ? QDate() : entrada.Fields(0)->AsDateTime().date();
         if (dataEntrada.isValid() && dataInstrucao < dataEntrada) {
@@ -504,28 +390,28 @@ void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::b_adicionaClick()
     // The suggestion: what is left of the balance, or the title's open value.
     const double aberto = Q_TituloReceber->FieldByName(u"VALOR_ABERTO"_s)->AsFloat();
     const double resta = saldoDisponivel() - valor_total;
-    const double sugestao = resta < aberto || acordoComercial() ? resta : aberto;
+    const double sugestao = resta < aberto || m_boletim.temAcordoComercial() ? resta : aberto;
 
     Q_Instrucao->Append();
     Q_Instrucao->FieldByName(u"COMPLEMENTO"_s)->SetAsFloat(TF_BoletimDevolucaoFinanceiraDetalhe::Arredonda(2, sugestao));
     auto *dialog = modulo::F_BoletimDevolucaoFinanceiraInstrucaoDetalhe.data();
-    const bool ok = dialog && talix::ui::showModal(*dialog) == talix::ui::ModalResult::OK;
+    const bool ok = dialog && dialog->Executa(Q_TituloReceber->FieldByName(u"CODIGO_INDICE"_s)->Value());
     if (ok && Q_Instrucao->FieldByName(u"COMPLEMENTO"_s)->AsFloat() > 0) {
         talix::db::Query &titulo = *Q_TituloReceber;
         auto set = [this](const char *name, const QVariant &v) {
             Q_Instrucao->FieldByName(QString::fromLatin1(name))->SetValue(v);
         };
         set("SEQUENCIAL_TITULO_RECEBER", titulo.FieldByName(u"Chave"_s)->Value());
-        set("CODIGO_INSTRUCAO_COBRANCA", Edit_Instrucao->Value());
-        set("DESCRICAO_INSTRUCAO", Lb_Instrucao->text());
+        set("CODIGO_INSTRUCAO_COBRANCA", ui->Edit_Instrucao->Value());
+        set("DESCRICAO_INSTRUCAO", ui->Lb_Instrucao->text());
         set("DATA", talix::db::naiveDateTime(dataInstrucao));
         set("ID_ESPECIE_COBRANCA", QVariant());
         set("NUMERO_TITULO", titulo.FieldByName(u"NUMERO"_s)->Value());
         set("NUMERO_TITULO_BANCO", titulo.FieldByName(u"NUMERO_TITULO_BANCO"_s)->Value());
         set("DATA_VENCIMENTO", titulo.FieldByName(u"VENCIMENTO"_s)->Value());
         set("VALOR", titulo.FieldByName(u"Valor"_s)->Value());
-        set("ID_BOLETIM_OCORRENCIA_DEV", edt_bo->text().toDouble());
-        set("OBSERVACAO", dialog->edtObservacao->toPlainText());
+        set("ID_BOLETIM_OCORRENCIA_DEV", ui->edt_bo->text().toDouble());
+        set("OBSERVACAO", dialog->Observacao());
         Q_Instrucao->Post();
         valor_total += valorDaLinha();
     } else if (Q_Instrucao->State() != talix::db::DataSetState::Browse) {
@@ -575,16 +461,15 @@ void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::B_GravaClick()
                            u"       codigo_banco = (SELECT codigo_banco FROM TALIX_FIN.ESPECIE_COBRANCA"_s,
                            u"                        WHERE id_especie_cobranca = :id_especie_cobranca)"_s,
                            u" WHERE sequencial_titulo_receber = :sequencial_titulo_receber"_s});
-    talix::db::Query &acordo = *m_detail.Q_AcordoComercial;
-    const bool comAcordo = acordoComercial();
+    const bool comAcordo = m_boletim.temAcordoComercial();
 
     talix::db::runInTransaction(Q_Instrucao->database(), [&] {
         for (Q_Instrucao->First(); !Q_Instrucao->Eof(); Q_Instrucao->Next()) {
             const double complemento = Q_Instrucao->FieldByName(u"COMPLEMENTO"_s)->AsFloat();
             if (comAcordo)
-                insereInstrucao(insert, acordo.FieldByName(u"INSTRUCAO_COB_CANCELAMENTO"_s)->Value(),
+                insereInstrucao(insert, m_boletim.instrucaoCancelamentoAcordo,
                                 money(TF_BoletimDevolucaoFinanceiraDetalhe::Arredonda(
-                                    2, acordo.FieldByName(u"DESCONTO"_s)->AsFloat() * complemento / 100)),
+                                    2, m_boletim.descontoAcordo * complemento / 100)),
                                 u"CANC REF A ACORDO COMERCIAL"_s);
             insereInstrucao(insert, Q_Instrucao->FieldByName(u"CODIGO_INSTRUCAO_COBRANCA"_s)->Value(),
                             talix::text::floatToStr(complemento),
@@ -599,9 +484,9 @@ void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::B_GravaClick()
         }
     });
     Atualiza_Dados();
-    b_adiciona->setEnabled(false);
-    b_remove->setEnabled(false);
-    Edit_Instrucao->setFocus();
+    ui->b_adiciona->setEnabled(false);
+    ui->b_remove->setEnabled(false);
+    ui->Edit_Instrucao->setFocus();
     MessageDlg(tr("Operação confirmada !"), MsgDlgType::Information, MsgDlgBtn::OK);
     B_SairClick();
 }
@@ -611,6 +496,6 @@ void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::Atualiza_Dados()
     Q_Instrucao->Close();
     Q_Instrucao->Open();
     Q_Instrucao->Delete();
-    Edit_Instrucao->SetValue(0);
-    Lb_Instrucao->clear();
+    ui->Edit_Instrucao->SetValue(0);
+    ui->Lb_Instrucao->clear();
 }

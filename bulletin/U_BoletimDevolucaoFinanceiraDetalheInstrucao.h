@@ -3,55 +3,24 @@
 // as bank instructions in one transaction.
 #pragma once
 
+#include "bulletin/BoletimInstrucao.h"
 #include "framework/C_DetailGrid5.h"
 
-class QLabel;
-class QLineEdit;
-class TNumEdit;
+#include <memory>
 
 namespace talix::db {
-class DataSource;
 class Query;
 }
-namespace talix::ui {
-class DBDateEdit;
-class DBGrid;
-}
 
-class TF_BoletimDevolucaoFinanceira;
-class TF_BoletimDevolucaoFinanceiraDetalhe;
-class TF_BoletimDevolucaoFinanceiraInstrucaoDetalhe;
+namespace Ui {
+class TF_BoletimDevolucaoFinanceiraDetalheInstrucao;
+}
 
 class TF_BoletimDevolucaoFinanceiraDetalheInstrucao : public TF_DetailGrid5 {
     Q_OBJECT
 public:
-    TF_BoletimDevolucaoFinanceiraDetalheInstrucao(TF_BoletimDevolucaoFinanceiraDetalhe &detail,
-                                                  TF_BoletimDevolucaoFinanceira &list);
-
-    // Header, filled by the detail.
-    QLineEdit *edt_Cliente = nullptr;
-    QLineEdit *edt_bo = nullptr;
-    QLineEdit *edt_data = nullptr;
-    QLineEdit *edt_Pedido = nullptr;
-    QLineEdit *edt_Nota = nullptr;
-    QLineEdit *edt_saldo = nullptr;
-    QLabel *lblValorFinanceiro = nullptr;
-    QLabel *lblSaldoDevolucao = nullptr;
-    QLabel *lblValorSaldoDevolucao = nullptr;
-    QLabel *lblInstrucaoFinanceira = nullptr;
-    QWidget *pnlGnre = nullptr;
-    QLabel *lblValorGnre = nullptr;
-    QLabel *lblSaldoGnre = nullptr;
-    // The instruction line.
-    TNumEdit *Edit_Instrucao = nullptr;
-    QToolButton *b_instrucao = nullptr;
-    QLabel *Lb_Instrucao = nullptr;
-    talix::ui::DBDateEdit *cxDataInstrucao = nullptr;
-    QToolButton *b_adiciona = nullptr;
-    QToolButton *b_remove = nullptr;
-    QLabel *Label10 = nullptr;  // the total
-    talix::ui::DBGrid *cxGrid1DBTableView1 = nullptr;  // candidate titles
-    talix::ui::DBGrid *cxGrid2DBTableView1 = nullptr;  // pending instructions
+    TF_BoletimDevolucaoFinanceiraDetalheInstrucao(const BoletimInstrucao &boletim, QWidget *owner);
+    ~TF_BoletimDevolucaoFinanceiraDetalheInstrucao() override;
 
     talix::db::Query *Q_TituloReceber = nullptr;
     talix::db::Query *Q_Instrucao = nullptr;
@@ -75,13 +44,13 @@ protected:
     void Retranslate() override;
 
 private:
+    void mostraBoletim();
     double saldoDisponivel() const;
-    bool acordoComercial() const;
     double valorDaLinha() const;
     void atualizaValores();
     void insereInstrucao(talix::db::Query &insert, const QVariant &codigo, const QString &complemento,
                          const QString &observacao);
 
-    TF_BoletimDevolucaoFinanceiraDetalhe &m_detail;
-    TF_BoletimDevolucaoFinanceira &m_list;
+    const BoletimInstrucao m_boletim;
+    const std::unique_ptr<Ui::TF_BoletimDevolucaoFinanceiraDetalheInstrucao> ui;
 };

@@ -5,35 +5,31 @@
 
 #include "framework/C_Filter.h"
 
-class QPlainTextEdit;
-class QWidget;
+#include <QVariant>
+
+#include <memory>
 
 namespace talix::db {
-class DataSource;
 class Query;
 }
-namespace talix::ui {
-class DBDateEdit;
-class DBEdit;
-class DBLookupComboBox;
-}
 
-class TF_BoletimDevolucaoFinanceiraDetalheInstrucao;
+namespace Ui {
+class TF_BoletimDevolucaoFinanceiraInstrucaoDetalhe;
+}
 
 class TF_BoletimDevolucaoFinanceiraInstrucaoDetalhe : public TFilter5 {
     Q_OBJECT
 public:
-    explicit TF_BoletimDevolucaoFinanceiraInstrucaoDetalhe(TF_BoletimDevolucaoFinanceiraDetalheInstrucao &owner);
+    // Edits the current row of the pending instructions.
+    TF_BoletimDevolucaoFinanceiraInstrucaoDetalhe(talix::db::Query &pendentes, QWidget *owner);
+    ~TF_BoletimDevolucaoFinanceiraInstrucaoDetalhe() override;
 
-    QWidget *pnlCotacao = nullptr;
-    QWidget *pnlValores = nullptr;
-    talix::ui::DBLookupComboBox *cxDBLookupComboBoxmoeda = nullptr;
-    talix::ui::DBEdit *DBEditvlrAbat = nullptr;
-    talix::ui::DBDateEdit *cxDBEditDataCotacao = nullptr;
-    talix::ui::DBEdit *DBEditValorCotacao = nullptr;
-    talix::ui::DBEdit *edtValor = nullptr;
-    QPlainTextEdit *edtObservacao = nullptr;
     talix::db::Query *Q_Moeda = nullptr;
+
+    // Shows the dialog for a title in the given currency index; true on OK.
+    bool Executa(const QVariant &codigoIndice);
+    // The remark typed for the instruction.
+    QString Observacao() const;
 
     // Quotation of the day and the abatement converted by it (a missing quotation counts as 1).
     void validaCotacao();
@@ -43,5 +39,7 @@ protected:
     void Retranslate() override;
 
 private:
-    TF_BoletimDevolucaoFinanceiraDetalheInstrucao &m_owner;
+    talix::db::Query &m_pendentes;
+    QVariant m_codigoIndice;
+    const std::unique_ptr<Ui::TF_BoletimDevolucaoFinanceiraInstrucaoDetalhe> ui;
 };

@@ -8,6 +8,8 @@
 // reaches the error window and the window stays open.
 #pragma once
 
+#include "platform/ui/FormProperties.h"
+
 #include <QDialog>
 
 class QAction;
@@ -44,6 +46,14 @@ public:
                                QWidget *before = nullptr);
     // The window's client area below the tool bar.
     QWidget *ClientArea() const { return m_client; }
+    // Builds a form file's controls (a Qt Designer form whose root is the
+    // client area) below the tool bar; Retranslate calls form.retranslateUi.
+    template <class Form>
+    void SetupForm(Form &form)
+    {
+        form.setupUi(m_client);
+        talix::ui::applyEmphasis(*m_client);
+    }
 
     // The tool bar's layout, for derived windows that place their own controls.
     QHBoxLayout *toolBarLayout() const { return m_toolBarLayout; }

@@ -9,6 +9,7 @@
 
 class TNumEdit : public QLineEdit {
     Q_OBJECT
+    Q_PROPERTY(int Decimals READ Decimals WRITE SetDecimals)
 public:
     explicit TNumEdit(QWidget *parent = nullptr);
 

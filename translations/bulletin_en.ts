@@ -194,14 +194,6 @@
         <source>O título não pode ser alterado, pois já existe instrução enviada ao Banco!</source>
         <translation>The title cannot be changed: an instruction was already sent to the Bank!</translation>
     </message>
-    <message>
-        <source>Instrução Devolução</source>
-        <translation>Return Instruction</translation>
-    </message>
-    <message>
-        <source>Instrução Devolução GNRE</source>
-        <translation>GNRE Return Instruction</translation>
-    </message>
 </context>
 <context>
     <name>TF_BoletimDevolucaoFinanceiraDetalheInstrucao</name>
@@ -368,6 +360,14 @@
     <message>
         <source>Operação confirmada !</source>
         <translation>Operation confirmed!</translation>
+    </message>
+    <message>
+        <source>Instrução Devolução</source>
+        <translation>Return Instruction</translation>
+    </message>
+    <message>
+        <source>Instrução Devolução GNRE</source>
+        <translation>GNRE Return Instruction</translation>
     </message>
 </context>
 <context>

@@ -194,14 +194,6 @@
         <source>O título não pode ser alterado, pois já existe instrução enviada ao Banco!</source>
         <translation>¡El título no puede ser modificado, pues ya existe instrucción enviada al Banco!</translation>
     </message>
-    <message>
-        <source>Instrução Devolução</source>
-        <translation>Instrucción Devolución</translation>
-    </message>
-    <message>
-        <source>Instrução Devolução GNRE</source>
-        <translation>Instrucción Devolución GNRE</translation>
-    </message>
 </context>
 <context>
     <name>TF_BoletimDevolucaoFinanceiraDetalheInstrucao</name>
@@ -368,6 +360,14 @@
     <message>
         <source>Operação confirmada !</source>
         <translation>¡Operación confirmada!</translation>
+    </message>
+    <message>
+        <source>Instrução Devolução</source>
+        <translation>Instrucción Devolución</translation>
+    </message>
+    <message>
+        <source>Instrução Devolução GNRE</source>
+        <translation>Instrucción Devolución GNRE</translation>
     </message>
 </context>
 <context>

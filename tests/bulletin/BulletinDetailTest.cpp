@@ -28,9 +28,9 @@ protected:
     {
         list = std::make_unique<TF_BoletimDevolucaoFinanceira>();
         list->show();
-        list->rgSituacao->SetItemIndex(situation == u"F"_s ? 1 : 0);
-        list->dtInicial->SetDate(kToday.addDays(-60));
-        list->dtFinal->SetDate(kToday);
+        talix::test::child<talix::ui::DBRadioGroup>(*list, u"rgSituacao"_s).SetItemIndex(situation == u"F"_s ? 1 : 0);
+        talix::test::child<talix::ui::DBDateEdit>(*list, u"dtInicial"_s).SetDate(kToday.addDays(-60));
+        talix::test::child<talix::ui::DBDateEdit>(*list, u"dtFinal"_s).SetDate(kToday);
         list->atualizaGrid();
         ASSERT_TRUE(list->MainTable->Locate(u"ID_BOLETIM_OCORRENCIA_DEV"_s, bulletin)) << "bulletin " << bulletin;
         driver.on(u"F_BoletimDevolucaoFinanceiraDetalhe"_s, [&act](QDialog &w) {
@@ -66,10 +66,10 @@ TEST_F(BulletinDetail, ShowsTheBulletinsFiguresAndItsOrderAndInvoice)
         EXPECT_NEAR(d.Q_BO->FieldByName(u"VALOR_DEBITO_FINANCEIRO"_s)->AsFloat(),
                     list->MainTable->FieldByName(u"VALOR_TOTAL"_s)->AsFloat(), 0.005);
         EXPECT_NEAR(d.Q_BO->FieldByName(u"SALDO"_s)->AsFloat(), balance(6), 0.005);
-        EXPECT_FALSE(d.lblPedido->text().isEmpty());
-        EXPECT_FALSE(d.lblNota->text().isEmpty());
-        EXPECT_FALSE(d.DBText3->isVisible());  // "R$": no symbols
-        EXPECT_FALSE(d.pgcTitulos->isTabVisible(1));  // no GNRE side with the shipped list query
+        EXPECT_FALSE(talix::test::child<QLabel>(d, u"lblPedido"_s).text().isEmpty());
+        EXPECT_FALSE(talix::test::child<QLabel>(d, u"lblNota"_s).text().isEmpty());
+        EXPECT_FALSE(talix::test::child<QLabel>(d, u"DBText3"_s).isVisible());  // "R$": no symbols
+        EXPECT_FALSE(talix::test::child<QTabWidget>(d, u"pgcTitulos"_s).isTabVisible(1));  // no GNRE side with the shipped list query
         if (const QString dir = qEnvironmentVariable("TALIX_SCREENSHOTS"); !dir.isEmpty())
             d.grab().save(dir + u"/bulletin-detail.png"_s);
     });
@@ -81,8 +81,8 @@ TEST_F(BulletinDetail, AForeignCurrencyShowsItsSymbol)
     const int foreign = bulletinWith(u"b.codigo_indice = 2"_s);
     withDetail(foreign, [&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
         EXPECT_EQ(d.Q_BO->FieldByName(u"CIFRA"_s)->AsString(), u"US$"_s);
-        EXPECT_TRUE(d.DBText3->isVisible());
-        EXPECT_TRUE(d.DBText6->isVisible());
+        EXPECT_TRUE(talix::test::child<QLabel>(d, u"DBText3"_s).isVisible());
+        EXPECT_TRUE(talix::test::child<QLabel>(d, u"DBText6"_s).isVisible());
     });
 }
 
@@ -91,7 +91,7 @@ TEST_F(BulletinDetail, NoBalanceRefusesEveryAdd)
     const int settled = bulletinWith(u"talix_ven.pkg_boletim_ocorrencia_dev.valor_saldo(b.id_boletim_ocorrencia_dev,'D') = 0"_s);
     ASSERT_GT(settled, 0);
     withDetail(settled, [&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
-        d.b_add->click();
+        talix::test::child<QToolButton>(d, u"b_add"_s).click();
         d.b_addGNREClick();  // its tab is hidden with the shipped list query; the rule still holds
     }, u"F"_s);
     ASSERT_EQ(dialogs.count(), 2);
@@ -128,7 +128,7 @@ TEST_F(BulletinDetail, RemovalsRefusedKeepEveryInstruction)
         const int before = db.count(u"select * from talix_fin.instrucao_titulo"_s);
         withDetail(bulletin, [&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
             ASSERT_FALSE(d.Q_TituloReceber->IsEmpty());
-            d.b_del_TituloReceber->click();
+            talix::test::child<QToolButton>(d, u"b_del_TituloReceber"_s).click();
         }, c.situation);
         EXPECT_EQ(dialogs.last().text, c.message);
         EXPECT_EQ(db.count(u"select * from talix_fin.instrucao_titulo"_s), before);
@@ -144,7 +144,7 @@ TEST_F(BulletinDetail, RemovingAnUnsentDiscountGivesItsAmountBack)
     ASSERT_GT(settled, 0);
     double shown = -1;
     withDetail(settled, [&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
-        d.b_del_TituloReceber->click();
+        talix::test::child<QToolButton>(d, u"b_del_TituloReceber"_s).click();
         shown = d.Q_BO->FieldByName(u"SALDO"_s)->AsFloat();
         EXPECT_TRUE(d.Q_TituloReceber->IsEmpty());
     }, u"F"_s);
@@ -177,8 +177,8 @@ TEST_F(BulletinDetail, OrderLabelDropsOnlyAdjacentRepeats)
             u" SELECT 6, 99, SEQUENCIAL_PRODUTO, 900001, 'UN', 0, 1, 1 FROM \"TALIX_VEN.BOLETIM_OCORRENCIA_DEV_ITEM\""
             u" WHERE ID_BOLETIM_OCORRENCIA_DEV = 6 AND SEQUENCIAL_ITEM = 1;"_s);
     withDetail(6, [&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
-        EXPECT_EQ(d.lblPedido->text(), u"%1, 900001, %1"_s.arg(order));
-        EXPECT_EQ(d.lblNota->text(), u"%1, 900001, %1"_s.arg(invoice));
+        EXPECT_EQ(talix::test::child<QLabel>(d, u"lblPedido"_s).text(), u"%1, 900001, %1"_s.arg(order));
+        EXPECT_EQ(talix::test::child<QLabel>(d, u"lblNota"_s).text(), u"%1, 900001, %1"_s.arg(invoice));
     });
     EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u"; "_s).toStdString();
 }

@@ -4,6 +4,7 @@
 #include "framework/NumEdit.h"
 #include "tests/support/ColumnValues.h"
 #include "tests/support/DialogRecorder.h"
+#include "tests/support/ModalDriver.h"
 #include "tests/support/TalixDatabaseFixture.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DBControls.h"
@@ -49,8 +50,8 @@ protected:
     }
     void period(QDate from, QDate to)
     {
-        list.dtInicial->SetDate(from);
-        list.dtFinal->SetDate(to);
+        talix::test::child<talix::ui::DBDateEdit>(list, u"dtInicial"_s).SetDate(from);
+        talix::test::child<talix::ui::DBDateEdit>(list, u"dtFinal"_s).SetDate(to);
         list.atualizaGrid();
     }
 
@@ -60,8 +61,8 @@ protected:
 TEST_F(BulletinList, StartsOnTodaysPendingBulletinsOfEveryCustomer)
 {
     EXPECT_EQ(list.windowTitle(), u"Devolução Financeira"_s);
-    EXPECT_EQ(list.lblCliente->text(), u"< Todos >"_s);
-    EXPECT_EQ(list.dtInicial->Date(), kToday);
+    EXPECT_EQ(talix::test::child<QLabel>(list, u"lblCliente"_s).text(), u"< Todos >"_s);
+    EXPECT_EQ(talix::test::child<talix::ui::DBDateEdit>(list, u"dtInicial"_s).Date(), kToday);
     ASSERT_GE(list.MainTable->RecordCount(), 4);
     for (double balance : balances())
         EXPECT_GT(balance, 0);
@@ -73,7 +74,7 @@ TEST_F(BulletinList, StartsOnTodaysPendingBulletinsOfEveryCustomer)
 
 TEST_F(BulletinList, SettledBulletinsAreThoseWithNoBalanceLeft)
 {
-    list.rgSituacao->SetItemIndex(1);
+    talix::test::child<talix::ui::DBRadioGroup>(list, u"rgSituacao"_s).SetItemIndex(1);
     period(kToday.addDays(-60), kToday);
     const auto closed = balances();
     ASSERT_FALSE(closed.isEmpty());
@@ -85,7 +86,7 @@ TEST_F(BulletinList, SettledBulletinsAreThoseWithNoBalanceLeft)
     double sum = 0;
     for (double b : closed)
         sum += b;
-    EXPECT_EQ(list.cxGrid1DBTableView1->FooterText(list.cxGrid1DBTableView1->Column(7)),
+    EXPECT_EQ(talix::test::child<talix::ui::DBGrid>(list, u"cxGrid1DBTableView1"_s).FooterText(talix::test::child<talix::ui::DBGrid>(list, u"cxGrid1DBTableView1"_s).Column(7)),
               talix::text::formatFloat(u"0.00"_s, sum));
 }
 
@@ -93,7 +94,7 @@ TEST_F(BulletinList, ABulletinWithoutIncomingInvoiceIsRed)
 {
     const int row = rowOf(2);  // today's bulletin without incoming invoice
     ASSERT_GE(row, 0);
-    const QModelIndex index = list.cxGrid1DBTableView1->view().model()->index(row, 1);
+    const QModelIndex index = talix::test::child<talix::ui::DBGrid>(list, u"cxGrid1DBTableView1"_s).view().model()->index(row, 1);
     EXPECT_EQ(index.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
 }
 
@@ -121,36 +122,36 @@ TEST_F(BulletinList, ABulletinWithoutAClosedIncomingInvoiceCannotBeOpened)
 
 TEST_F(BulletinList, CustomerFilterAndItsRefusal)
 {
-    list.edtCliente->SetValue(1);
+    talix::test::child<TNumEdit>(list, u"edtCliente"_s).SetValue(1);
     list.edtClienteExit();
-    EXPECT_EQ(list.lblCliente->text(), u"Bom Preço"_s);
+    EXPECT_EQ(talix::test::child<QLabel>(list, u"lblCliente"_s).text(), u"Bom Preço"_s);
     talix::db::Query &q = *list.MainTable;
     for (const QVariant &client : talix::test::columnValues(q, u"CODIGO_CLIENTE"_s))
         EXPECT_EQ(client.toInt(), 1);
 
-    list.edtCliente->SetValue(-5);
+    talix::test::child<TNumEdit>(list, u"edtCliente"_s).SetValue(-5);
     list.edtClienteExit();
     EXPECT_EQ(dialogs.last().text, u"Cliente Inexistente !"_s);
     EXPECT_TRUE(q.IsEmpty());
     EXPECT_FALSE(list.B_Detalhes->isEnabled());
 
-    list.edtCliente->SetValue(0);
+    talix::test::child<TNumEdit>(list, u"edtCliente"_s).SetValue(0);
     list.edtClienteExit();
-    EXPECT_EQ(list.lblCliente->text(), u"< Todos >"_s);
+    EXPECT_EQ(talix::test::child<QLabel>(list, u"lblCliente"_s).text(), u"< Todos >"_s);
     EXPECT_GE(q.RecordCount(), 4);
 }
 
 TEST_F(BulletinList, OnlyTheEndDateRefreshes)
 {
     const int today = list.MainTable->RecordCount();
-    list.dtInicial->setFocus();
+    talix::test::child<talix::ui::DBDateEdit>(list, u"dtInicial"_s).setFocus();
     QCoreApplication::processEvents();
-    list.dtInicial->SetDate(kToday.addDays(-60));
-    list.cxGrid1DBTableView1->setFocus();  // leaving the start date runs nothing
+    talix::test::child<talix::ui::DBDateEdit>(list, u"dtInicial"_s).SetDate(kToday.addDays(-60));
+    talix::test::child<talix::ui::DBGrid>(list, u"cxGrid1DBTableView1"_s).setFocus();  // leaving the start date runs nothing
     QCoreApplication::processEvents();
     EXPECT_EQ(list.MainTable->RecordCount(), today);
-    list.dtFinal->setFocus();
-    list.cxGrid1DBTableView1->setFocus();  // leaving the end date refreshes
+    talix::test::child<talix::ui::DBDateEdit>(list, u"dtFinal"_s).setFocus();
+    talix::test::child<talix::ui::DBGrid>(list, u"cxGrid1DBTableView1"_s).setFocus();  // leaving the end date refreshes
     QCoreApplication::processEvents();
     EXPECT_GT(list.MainTable->RecordCount(), today);
 }

@@ -67,8 +67,8 @@ protected:
         ASSERT_GT(bulletin, 0);
         list = std::make_unique<TF_BoletimDevolucaoFinanceira>();
         list->show();
-        list->dtInicial->SetDate(kToday.addDays(-60));
-        list->dtFinal->SetDate(kToday);
+        talix::test::child<talix::ui::DBDateEdit>(*list, u"dtInicial"_s).SetDate(kToday.addDays(-60));
+        talix::test::child<talix::ui::DBDateEdit>(*list, u"dtFinal"_s).SetDate(kToday);
         list->atualizaGrid();
         ASSERT_TRUE(list->MainTable->Locate(u"ID_BOLETIM_OCORRENCIA_DEV"_s, bulletin));
         driver.on(u"F_BoletimDevolucaoFinanceiraDetalhe"_s, [this, act](QDialog &d) {
@@ -79,7 +79,7 @@ protected:
                 if (window.isVisible())
                     window.B_Sair->click();
             });
-            detail.b_add->click();
+            talix::test::child<QToolButton>(detail, u"b_add"_s).click();
             detailSaldo = detail.Q_BO->FieldByName(u"SALDO"_s)->AsFloat();
             detail.B_Sair->click();
         });
@@ -90,15 +90,15 @@ protected:
     // (none: the dialog is cancelled).
     void add(Window &w, int code, std::optional<QString> amount, const QString &remark = QString())
     {
-        w.Edit_Instrucao->SetValue(code);
+        talix::test::child<TNumEdit>(w, u"Edit_Instrucao"_s).SetValue(code);
         if (amount)
             driver.on(u"F_BoletimDevolucaoFinanceiraInstrucaoDetalhe"_s, [amount, remark](QDialog &d) {
                 auto &dialog = static_cast<ValueDialog &>(d);
-                talix::test::typeOver(*dialog.edtValor, *amount);
-                dialog.edtObservacao->setPlainText(remark);
+                talix::test::typeOver(talix::test::child<talix::ui::DBEdit>(dialog, u"edtValor"_s), *amount);
+                talix::test::child<QPlainTextEdit>(dialog, u"edtObservacao"_s).setPlainText(remark);
                 dialog.SpeedButton2->click();
             });
-        w.b_adiciona->click();
+        talix::test::child<QToolButton>(w, u"b_adiciona"_s).click();
     }
 
     talix::test::ModalDriver driver;
@@ -113,17 +113,17 @@ TEST_F(Instruction, ConfirmingWritesTheDiscountAndLowersTheBalance)
     int title = 0;
     withWindow(bulletin, [&](Window &w) {
         EXPECT_EQ(w.windowTitle(), u"Instrução Financeira"_s);
-        EXPECT_EQ(w.lblInstrucaoFinanceira->text(), u"Instrução Devolução"_s);
-        EXPECT_EQ(w.edt_bo->text(), QString::number(bulletin));
+        EXPECT_EQ(talix::test::child<QLabel>(w, u"lblInstrucaoFinanceira"_s).text(), u"Instrução Devolução"_s);
+        EXPECT_EQ(talix::test::child<QLineEdit>(w, u"edt_bo"_s).text(), QString::number(bulletin));
         ASSERT_FALSE(w.Q_TituloReceber->IsEmpty());
         EXPECT_TRUE(w.Q_Instrucao->IsEmpty());
         EXPECT_FALSE(w.B_Grava->isEnabled());
-        EXPECT_EQ(w.cxDataInstrucao->Date(), kToday);
+        EXPECT_EQ(talix::test::child<talix::ui::DBDateEdit>(w, u"cxDataInstrucao"_s).Date(), kToday);
         title = w.Q_TituloReceber->FieldByName(u"Chave"_s)->AsInteger();
         add(w, kAbatimento, u"12,34"_s, u"devolução"_s);
         ASSERT_EQ(w.Q_Instrucao->RecordCount(), 1);
-        EXPECT_EQ(w.Label10->text(), u"12,34"_s);
-        EXPECT_FALSE(w.cxDataInstrucao->isEnabled());
+        EXPECT_EQ(talix::test::child<QLabel>(w, u"Label10"_s).text(), u"12,34"_s);
+        EXPECT_FALSE(talix::test::child<talix::ui::DBDateEdit>(w, u"cxDataInstrucao"_s).isEnabled());
         EXPECT_TRUE(w.B_Grava->isEnabled());
         if (const QString dir = qEnvironmentVariable("TALIX_SCREENSHOTS"); !dir.isEmpty())
             w.grab().save(dir + u"/bulletin-instruction.png"_s);
@@ -165,21 +165,15 @@ TEST_F(Instruction, RefusalsOfTheInstructionAndItsDate)
         add(w, kAbatimentoGnre, std::nullopt);  // the commission side wants a reversing instruction
         EXPECT_EQ(dialogs.last().text, u"Operação não permitida! Instrução selecionada não está configurada para gerar "
                                        u"estorno da comissão."_s);
-        EXPECT_TRUE(w.Lb_Instrucao->text().isEmpty());
-        modulo::F_BoletimDevolucaoFinanceiraDetalhe->vGeraEstornoComissao = 0;  // the GNRE side
-        add(w, kAbatimento, std::nullopt);
-        EXPECT_EQ(dialogs.last().text, u"Operação não permitida! Instrução selecionada está configurada para gerar "
-                                       u"estorno da comissão. Por favor, informe uma instrução que não gere estorno "
-                                       u"da comissão!"_s);
-        modulo::F_BoletimDevolucaoFinanceiraDetalhe->vGeraEstornoComissao = 1;
+        EXPECT_TRUE(talix::test::child<QLabel>(w, u"Lb_Instrucao"_s).text().isEmpty());
         add(w, kRestrito, std::nullopt);
         EXPECT_EQ(dialogs.last().text, u"Operação não permitida! Usuário: \"TALIX\", não tem permissão na instrução de "
                                        u"cobrança: \"ABATIMENTO ESPECIAL (DIRETORIA)\".  Por favor, verifique!"_s);
-        w.cxDataInstrucao->SetDate(kToday.addDays(1));
+        talix::test::child<talix::ui::DBDateEdit>(w, u"cxDataInstrucao"_s).SetDate(kToday.addDays(1));
         add(w, kAbatimento, std::nullopt);
         EXPECT_EQ(dialogs.last().text, u"A Data da Instrução deverá ser menor que a data atual. Por favor, verifique! "_s);
         if (entry.isValid()) {
-            w.cxDataInstrucao->SetDate(entry.addDays(-1));
+            talix::test::child<talix::ui::DBDateEdit>(w, u"cxDataInstrucao"_s).SetDate(entry.addDays(-1));
             add(w, kAbatimento, std::nullopt);
             EXPECT_EQ(dialogs.last().text, u"A Data da Instrução deverá ser maior ou igual a Data de Entrada da Nota ("_s
                                                + entry.toString(u"dd/MM/yyyy"_s) + u"). Por favor, verifique! "_s);
@@ -187,6 +181,22 @@ TEST_F(Instruction, RefusalsOfTheInstructionAndItsDate)
         EXPECT_TRUE(w.Q_Instrucao->IsEmpty());
     });
     ASSERT_TRUE(entry.isValid());
+
+    // The GNRE side, which the shipped figures never open, wants an instruction that keeps the commission.
+    BoletimInstrucao gnre;
+    gnre.idBoletim = bulletin;
+    gnre.codigoCliente = db.scalar(u"select codigo_cliente from talix_ven.boletim_ocorrencia_dev"
+                                   u" where id_boletim_ocorrencia_dev = %1"_s.arg(bulletin)).toDouble();
+    gnre.saldo = 100;
+    gnre.lado = LadoDesconto::Gnre;
+    Window window(gnre, nullptr);
+    window.show();
+    EXPECT_EQ(talix::test::child<QLabel>(window, u"lblInstrucaoFinanceira"_s).text(), u"Instrução Devolução GNRE"_s);
+    add(window, kAbatimento, std::nullopt);
+    EXPECT_EQ(dialogs.last().text, u"Operação não permitida! Instrução selecionada está configurada para gerar "
+                                   u"estorno da comissão. Por favor, informe uma instrução que não gere estorno "
+                                   u"da comissão!"_s);
+    EXPECT_TRUE(window.Q_Instrucao->IsEmpty());
     EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u"; "_s).toStdString();
 }
 
@@ -194,26 +204,26 @@ TEST_F(Instruction, CancelledOrZeroAmountsAddNothingAndRemovingGivesEveryFigureB
 {
     const int bulletin = openBulletin(withAgreement(false));
     withWindow(bulletin, [&](Window &w) {
-        const QString saldo = w.edt_saldo->text();
+        const QString saldo = talix::test::child<QLineEdit>(w, u"edt_saldo"_s).text();
         driver.on(u"F_BoletimDevolucaoFinanceiraInstrucaoDetalhe"_s,
                   [](QDialog &d) { static_cast<ValueDialog &>(d).SpeedButton1->click(); });
-        w.Edit_Instrucao->SetValue(kAbatimento);
-        w.b_adiciona->click();
+        talix::test::child<TNumEdit>(w, u"Edit_Instrucao"_s).SetValue(kAbatimento);
+        talix::test::child<QToolButton>(w, u"b_adiciona"_s).click();
         add(w, kAbatimento, u"0"_s);
         EXPECT_TRUE(w.Q_Instrucao->IsEmpty());
         EXPECT_EQ(w.valor_total, 0);
 
         add(w, kAbatimento, u"7,5"_s);
-        EXPECT_EQ(w.Label10->text(), u"7,50"_s);
-        EXPECT_NE(w.edt_saldo->text(), saldo);
-        EXPECT_TRUE(w.b_remove->isEnabled());
-        w.b_remove->click();
+        EXPECT_EQ(talix::test::child<QLabel>(w, u"Label10"_s).text(), u"7,50"_s);
+        EXPECT_NE(talix::test::child<QLineEdit>(w, u"edt_saldo"_s).text(), saldo);
+        EXPECT_TRUE(talix::test::child<QToolButton>(w, u"b_remove"_s).isEnabled());
+        talix::test::child<QToolButton>(w, u"b_remove"_s).click();
         EXPECT_TRUE(w.Q_Instrucao->IsEmpty());
         EXPECT_EQ(w.valor_total, 0);
-        EXPECT_EQ(w.Label10->text(), u"0,00"_s);
-        EXPECT_EQ(w.edt_saldo->text(), saldo);
-        EXPECT_TRUE(w.cxDataInstrucao->isEnabled());
-        EXPECT_FALSE(w.b_remove->isEnabled());
+        EXPECT_EQ(talix::test::child<QLabel>(w, u"Label10"_s).text(), u"0,00"_s);
+        EXPECT_EQ(talix::test::child<QLineEdit>(w, u"edt_saldo"_s).text(), saldo);
+        EXPECT_TRUE(talix::test::child<talix::ui::DBDateEdit>(w, u"cxDataInstrucao"_s).isEnabled());
+        EXPECT_FALSE(talix::test::child<QToolButton>(w, u"b_remove"_s).isEnabled());
     });
     EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u"; "_s).toStdString();
 }
@@ -288,18 +298,18 @@ TEST_F(Instruction, AForeignTitleTakesItsAbatementAtTheDaysQuotation)
     ASSERT_NE(quotation, 1.0) << "the demo quotes the dollar every day";
     withWindow(bulletin, [&](Window &w) {
         ASSERT_EQ(w.Q_TituloReceber->FieldByName(u"CODIGO_INDICE"_s)->AsInteger(), 2);
-        w.Edit_Instrucao->SetValue(kAbatimento);
+        talix::test::child<TNumEdit>(w, u"Edit_Instrucao"_s).SetValue(kAbatimento);
         driver.on(u"F_BoletimDevolucaoFinanceiraInstrucaoDetalhe"_s, [](QDialog &d) {
             auto &dialog = static_cast<ValueDialog &>(d);
-            EXPECT_TRUE(dialog.pnlCotacao->isVisible());
-            EXPECT_FALSE(dialog.edtValor->isEnabled());
+            EXPECT_TRUE(talix::test::child<QWidget>(dialog, u"pnlCotacao"_s).isVisible());
+            EXPECT_FALSE(talix::test::child<talix::ui::DBEdit>(dialog, u"edtValor"_s).isEnabled());
             talix::test::showActive(dialog);
-            talix::test::typeOver(*dialog.DBEditvlrAbat, u"10"_s);
-            dialog.edtObservacao->setFocus(Qt::MouseFocusReason);  // leaving the abatement converts it
+            talix::test::typeOver(talix::test::child<talix::ui::DBEdit>(dialog, u"DBEditvlrAbat"_s), u"10"_s);
+            talix::test::child<QPlainTextEdit>(dialog, u"edtObservacao"_s).setFocus(Qt::MouseFocusReason);  // leaving the abatement converts it
             QCoreApplication::processEvents();
             dialog.SpeedButton2->click();
         });
-        w.b_adiciona->click();
+        talix::test::child<QToolButton>(w, u"b_adiciona"_s).click();
         ASSERT_EQ(w.Q_Instrucao->RecordCount(), 1);
         EXPECT_EQ(w.Q_Instrucao->FieldByName(u"VALOR_ABATIMENTO"_s)->AsFloat(), 10);
         EXPECT_NEAR(w.Q_Instrucao->FieldByName(u"VALOR_COTACAO"_s)->AsFloat(), quotation, 1e-9);
@@ -345,10 +355,10 @@ TEST_F(Instruction, F3SearchesTheInstructionsTheUserMayUse)
             search.Word_Search->setText(u"CONCESSÃO"_s);
             search.B_Localiza->click();  // one row: it comes back
         });
-        w.Edit_Instrucao->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(w.Edit_Instrucao, Qt::Key_F3);
-        EXPECT_EQ(w.Edit_Instrucao->Value(), kAbatimento);
-        EXPECT_EQ(w.Lb_Instrucao->text(), u"CONCESSÃO DE ABATIMENTO - DEVOLUÇÃO"_s);
+        talix::test::child<TNumEdit>(w, u"Edit_Instrucao"_s).setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(&talix::test::child<TNumEdit>(w, u"Edit_Instrucao"_s), Qt::Key_F3);
+        EXPECT_EQ(talix::test::child<TNumEdit>(w, u"Edit_Instrucao"_s).Value(), kAbatimento);
+        EXPECT_EQ(talix::test::child<QLabel>(w, u"Lb_Instrucao"_s).text(), u"CONCESSÃO DE ABATIMENTO - DEVOLUÇÃO"_s);
     });
     modulo::F_PesquisaGlobal5 = nullptr;
     EXPECT_EQ(rowsForTheRestrictedOne, 0);

@@ -240,9 +240,15 @@ void TF_BoletimDevolucaoFinanceira::B_DetalhesClick()
             throw talix::Abort();
         }
     }
-    auto *detail = new TF_BoletimDevolucaoFinanceiraDetalhe(*this, this);
+    auto *detail = new TF_BoletimDevolucaoFinanceiraDetalhe(
+        {MainTable->FieldByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->Value(), usaDescontoGnre()}, this);
     modulo::F_BoletimDevolucaoFinanceiraDetalhe = detail;
-    // Released when it returns, also when it ends by an exception.
-    const std::unique_ptr<TF_BoletimDevolucaoFinanceiraDetalhe> release(detail);
-    talix::ui::showModal(*detail);
+    {
+        // Released when it returns, also when it ends by an exception.
+        const std::unique_ptr<TF_BoletimDevolucaoFinanceiraDetalhe> release(detail);
+        talix::ui::showModal(*detail);
+    }
+    // The list shows the new balances, also when nothing changed.
+    MainTable->Close();
+    MainTable->Open();
 }

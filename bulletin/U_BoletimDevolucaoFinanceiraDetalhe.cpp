@@ -1,7 +1,6 @@
 #include "bulletin/U_BoletimDevolucaoFinanceiraDetalhe.h"
 #include "ui_U_BoletimDevolucaoFinanceiraDetalhe.h"
 
-#include "bulletin/U_BoletimDevolucaoFinanceira.h"
 #include "bulletin/U_BoletimDevolucaoFinanceiraDetalheInstrucao.h"
 #include "module/session/Globals.h"
 #include "platform/text/Format.h"
@@ -20,7 +19,6 @@
 #include "platform/Errors.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QScopeGuard>
 #include <QToolButton>
 #include <cmath>
@@ -153,9 +151,9 @@ double TF_BoletimDevolucaoFinanceiraDetalhe::Arredonda(int casas, double valor)
     return std::nearbyint(valor * scale) / scale;
 }
 
-TF_BoletimDevolucaoFinanceiraDetalhe::TF_BoletimDevolucaoFinanceiraDetalhe(TF_BoletimDevolucaoFinanceira &list,
+TF_BoletimDevolucaoFinanceiraDetalhe::TF_BoletimDevolucaoFinanceiraDetalhe(const BoletimDetalhe &boletim,
                                                                            QWidget *owner)
-    : TF_DetailGrid5(owner), m_list(list), ui(std::make_unique<Ui::TF_BoletimDevolucaoFinanceiraDetalhe>())
+    : TF_DetailGrid5(owner), m_boletim(boletim), ui(std::make_unique<Ui::TF_BoletimDevolucaoFinanceiraDetalhe>())
 {
     setObjectName(u"F_BoletimDevolucaoFinanceiraDetalhe"_s);
     resize(980, 560);
@@ -252,15 +250,14 @@ void TF_BoletimDevolucaoFinanceiraDetalhe::FormShow()
 {
     TF_DetailGrid5::FormShow();
     ui->pgcTitulos->setCurrentWidget(ui->tbsValorDevolucao);
-    talix::db::Query &row = *m_list.MainTable;
-    utilizaDescClienteGnre = m_list.usaDescontoGnre();
+    utilizaDescClienteGnre = m_boletim.utilizaDescClienteGnre;
     ui->pnlGnre->setVisible(utilizaDescClienteGnre);
     ui->lblSaldoDevolucao->setVisible(utilizaDescClienteGnre);
     ui->dbtSaldoDevolucao->setVisible(utilizaDescClienteGnre);
     ui->pgcTitulos->setTabVisible(1, utilizaDescClienteGnre);
     ui->pgcTitulos->setTabEnabled(1, utilizaDescClienteGnre);
 
-    const QVariant bulletin = row.FieldByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->Value();
+    const QVariant &bulletin = m_boletim.idBoletim;
     Q_BO->Close();
     Q_BO->ParamByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->SetValue(bulletin);
     Q_BO->Open();
@@ -315,7 +312,7 @@ void TF_BoletimDevolucaoFinanceiraDetalhe::CarregaPedidoNota()
         u"   AND N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"_s,
         u" GROUP BY I.SEQUENCIAL_PEDIDO, N.NOTA_SAIDA"_s});
     q.ParamByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)
-        ->SetValue(m_list.MainTable->FieldByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->Value());
+        ->SetValue(m_boletim.idBoletim);
     q.Open();
     QString pedidos, notas, lastPedido, lastNota;
     // Only a repeat of the value just before is left out.
@@ -459,16 +456,4 @@ void TF_BoletimDevolucaoFinanceiraDetalhe::ExcluiInstrucaoTitulo(QToolButton &bu
     });
     reopen(*Q_BO);
     reopen(dataset);
-}
-
-void TF_BoletimDevolucaoFinanceiraDetalhe::closeEvent(QCloseEvent *event)
-{
-    TF_DetailGrid5::closeEvent(event);
-    if (!event->isAccepted())
-        return;
-    // The list shows the new balances, also when nothing changed.
-    talix::ui::guard(this, [this] {
-        m_list.MainTable->Close();
-        m_list.MainTable->Open();
-    });
 }

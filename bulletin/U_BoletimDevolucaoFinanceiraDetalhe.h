@@ -17,12 +17,16 @@ namespace Ui {
 class TF_BoletimDevolucaoFinanceiraDetalhe;
 }
 
-class TF_BoletimDevolucaoFinanceira;
+// The bulletin the list opens: its id and whether it is settled on its GNRE side too.
+struct BoletimDetalhe {
+    QVariant idBoletim;
+    bool utilizaDescClienteGnre = false;
+};
 
 class TF_BoletimDevolucaoFinanceiraDetalhe : public TF_DetailGrid5 {
     Q_OBJECT
 public:
-    TF_BoletimDevolucaoFinanceiraDetalhe(TF_BoletimDevolucaoFinanceira &list, QWidget *owner = nullptr);
+    TF_BoletimDevolucaoFinanceiraDetalhe(const BoletimDetalhe &boletim, QWidget *owner);
     ~TF_BoletimDevolucaoFinanceiraDetalhe() override;
 
     // Rounds to `casas` places, ties to even.
@@ -49,7 +53,6 @@ public:
 protected:
     void FormShow() override;
     void Retranslate() override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void AbreInstrucaoFinanceira(talix::db::Query &dataset, double saldo);
@@ -58,6 +61,6 @@ private:
     void Q_BOAfterOpen();
     void reopen(talix::db::Query &query);
 
-    TF_BoletimDevolucaoFinanceira &m_list;
+    const BoletimDetalhe m_boletim;
     const std::unique_ptr<Ui::TF_BoletimDevolucaoFinanceiraDetalhe> ui;
 };

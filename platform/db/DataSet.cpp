@@ -623,7 +623,9 @@ void DataSet::Cancel()
     if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
         return;
     fire(BeforeCancel);
-    if (m_state == DataSetState::Insert) {
+    // Dropping a new row moves to another one, so the scroll handlers hear of it.
+    const bool scrolls = m_state == DataSetState::Insert;
+    if (scrolls) {
         m_records.erase(m_records.begin() + m_current);
         setCurrent(std::min(m_current, RecordCount() - 1));
         m_eof = m_records.empty();
@@ -634,6 +636,8 @@ void DataSet::Cancel()
     notifyState();
     notifyChanged();
     fire(AfterCancel);
+    if (scrolls)
+        fire(AfterScroll);
 }
 
 void DataSet::CheckBrowseMode()
@@ -805,8 +809,13 @@ void DataSet::notifyState()
 
 void SetDisplayFormat(DataSet &dataSet, std::initializer_list<const char *> fieldNames, const QString &format)
 {
-    for (const char *name : fieldNames)
-        dataSet.FieldByName(QString::fromLatin1(name))->DisplayFormat = format;
+    for (const char *name : fieldNames) {
+        Field *field = dataSet.FieldByName(QString::fromLatin1(name));
+        field->DisplayFormat = format;
+        // Controls already showing the field show it anew, as after a change of its value.
+        if (dataSet.Active() && !dataSet.ControlsDisabled())
+            Q_EMIT dataSet.fieldChanged(field);
+    }
 }
 
 } // namespace talix::db

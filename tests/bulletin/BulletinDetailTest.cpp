@@ -8,6 +8,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBDateEdit.h"
+#include "platform/text/Format.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -69,6 +70,12 @@ TEST_F(BulletinDetail, ShowsTheBulletinsFiguresAndItsOrderAndInvoice)
         EXPECT_FALSE(talix::test::child<QLabel>(d, u"lblPedido"_s).text().isEmpty());
         EXPECT_FALSE(talix::test::child<QLabel>(d, u"lblNota"_s).text().isEmpty());
         EXPECT_FALSE(talix::test::child<QLabel>(d, u"DBText3"_s).isVisible());  // "R$": no symbols
+        // The amounts in the module's money format, right after their captions.
+        for (const auto &[label, field] : {std::pair{u"DBText4"_s, u"VALOR_DEBITO_FINANCEIRO"_s}, {u"DBText7"_s, u"SALDO"_s}})
+            EXPECT_EQ(talix::test::child<QLabel>(d, label).text(),
+                      talix::text::formatFloat(u",0.00"_s, d.Q_BO->FieldByName(field)->AsFloat()));
+        const QLabel &caption = talix::test::child<QLabel>(d, u"Label_ValorDevolucao"_s);
+        EXPECT_LT(talix::test::child<QLabel>(d, u"DBText4"_s).x() - caption.geometry().right(), 40);
         EXPECT_FALSE(talix::test::child<QTabWidget>(d, u"pgcTitulos"_s).isTabVisible(1));  // no GNRE side with the shipped list query
         if (const QString dir = qEnvironmentVariable("TALIX_SCREENSHOTS"); !dir.isEmpty())
             d.grab().save(dir + u"/bulletin-detail.png"_s);
@@ -83,6 +90,10 @@ TEST_F(BulletinDetail, AForeignCurrencyShowsItsSymbol)
         EXPECT_EQ(d.Q_BO->FieldByName(u"CIFRA"_s)->AsString(), u"US$"_s);
         EXPECT_TRUE(talix::test::child<QLabel>(d, u"DBText3"_s).isVisible());
         EXPECT_TRUE(talix::test::child<QLabel>(d, u"DBText6"_s).isVisible());
+        // Each amount moves right of its symbol.
+        for (const auto &[symbol, amount] : {std::pair{u"DBText3"_s, u"DBText4"_s}, {u"DBText6"_s, u"DBText7"_s}})
+            EXPECT_LT(talix::test::child<QLabel>(d, symbol).geometry().right(),
+                      talix::test::child<QLabel>(d, amount).x());
     });
 }
 

@@ -209,15 +209,19 @@ TEST_F(Instruction, CancelledOrZeroAmountsAddNothingAndRemovingGivesEveryFigureB
                   [](QDialog &d) { static_cast<ValueDialog &>(d).SpeedButton1->click(); });
         talix::test::child<TNumEdit>(w, u"Edit_Instrucao"_s).SetValue(kAbatimento);
         talix::test::child<QToolButton>(w, u"b_adiciona"_s).click();
+        EXPECT_FALSE(w.B_Grava->isEnabled()) << "nothing pending to confirm after a cancelled dialog";
         add(w, kAbatimento, u"0"_s);
         EXPECT_TRUE(w.Q_Instrucao->IsEmpty());
         EXPECT_EQ(w.valor_total, 0);
+        EXPECT_FALSE(w.B_Grava->isEnabled());
 
         add(w, kAbatimento, u"7,5"_s);
         EXPECT_EQ(talix::test::child<QLabel>(w, u"Label10"_s).text(), u"7,50"_s);
         EXPECT_NE(talix::test::child<QLineEdit>(w, u"edt_saldo"_s).text(), saldo);
         EXPECT_TRUE(talix::test::child<QToolButton>(w, u"b_remove"_s).isEnabled());
+        EXPECT_TRUE(w.B_Grava->isEnabled());
         talix::test::child<QToolButton>(w, u"b_remove"_s).click();
+        EXPECT_FALSE(w.B_Grava->isEnabled());
         EXPECT_TRUE(w.Q_Instrucao->IsEmpty());
         EXPECT_EQ(w.valor_total, 0);
         EXPECT_EQ(talix::test::child<QLabel>(w, u"Label10"_s).text(), u"0,00"_s);

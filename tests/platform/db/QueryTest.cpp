@@ -163,11 +163,14 @@ TEST_F(QueryTest, EventsComeInThePlatformsOrder)
     q.Post();
     q.Edit();
     q.Cancel();
+    q.Append();
+    q.Cancel();  // dropping the new row scrolls
     q.Delete();
     q.Close();
     EXPECT_EQ(log.join(u' '),
               u"BeforeOpen AfterOpen AfterScroll BeforeScroll AfterScroll BeforeInsert BeforeScroll OnNewRecord "
               u"AfterInsert AfterScroll BeforePost AfterPost BeforeEdit AfterEdit BeforeCancel AfterCancel "
+              u"BeforeInsert BeforeScroll OnNewRecord AfterInsert AfterScroll BeforeCancel AfterCancel AfterScroll "
               u"BeforeDelete BeforeScroll AfterDelete AfterScroll BeforeClose AfterClose"_s);
 }
 

@@ -200,6 +200,17 @@ TEST_F(Controls, ControlsFollowTheCurrentRecord)
     EXPECT_EQ(label->text(), u""_s);
 }
 
+TEST_F(Controls, AFormatGivenAfterTheOpenShowsAtOnce)
+{
+    auto *label = add<ui::DBText>(u"VALOR"_s);
+    field(u"VALOR"_s).DisplayFormat.clear();
+    query->Close();
+    query->Open();
+    EXPECT_EQ(label->text(), u"1234,5"_s);
+    db::SetDisplayFormat(*query, {"VALOR"}, u",0.00"_s);  // as an after-open handler does
+    EXPECT_EQ(label->text(), u"1.234,50"_s);
+}
+
 // ---- every control: shows the field, the user changes it, the field takes it on exit
 
 enum class Kind { CheckBox, RadioGroup, ComboBox, LookupCombo, DateEdit, CalcEdit, Memo };

@@ -214,6 +214,7 @@ TF_BoletimDevolucaoFinanceiraDetalhe::TF_BoletimDevolucaoFinanceiraDetalhe(const
                               [this] { b_del_TituloReceberClick(); });
     talix::ui::connectGuarded(ui->b_del_TituloReceberGNRE, &QToolButton::clicked, this,
                               [this] { b_del_TituloReceberGNREClick(); });
+    talix::ui::attachPopupMenu(*ui->cxGrid1DBTableView1, *PopupMenu2, talix::ui::MenuKeys::InControl);
     talix::ui::connectGuarded(Adiciona1, &QAction::triggered, this, [this] { b_addClick(); });
     talix::ui::connectGuarded(Exclui1, &QAction::triggered, this, [this] { b_del_TituloReceberClick(); });
     Modifica1->setEnabled(false);

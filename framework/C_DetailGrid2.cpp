@@ -3,7 +3,9 @@
 #include "module/session/U_Datamodule_Library.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/DBNavigator.h"
 #include "platform/ui/DataControl.h"
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/Messages.h"
@@ -11,11 +13,13 @@
 #include "platform/ui/PopupMenu.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QTabBar>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -103,6 +107,7 @@ void DetailGridForm<Root, Generation>::FormShow()
 template <class Root, int Generation>
 void DetailGridForm<Root, Generation>::giveBackRecordedStates()
 {
+    this->SetShowHandlerAttached(true);
     for (const TSavedObject &saved : SavedObjects) {
         if (!saved.SavedObject)
             continue;
@@ -117,6 +122,24 @@ void DetailGridForm<Root, Generation>::giveBackRecordedStates()
     SaveObjectsNow = false;
 }
 
+namespace {
+
+// A speed button the window placed itself (tool bar, search and sub-record
+// buttons), not a part of another control such as a tab bar's scroll arrows,
+// a calendar's month arrows or a navigator's buttons.
+bool botaoRapido(const QToolButton &button)
+{
+    if (button.metaObject() != &QToolButton::staticMetaObject)
+        return false;
+    for (const QWidget *w = button.parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+        if (qobject_cast<const QTabBar *>(w) || qobject_cast<const QCalendarWidget *>(w)
+            || qobject_cast<const talix::ui::DBNavigator *>(w))
+            return false;
+    return true;
+}
+
+} // namespace
+
 template <class Root, int Generation>
 void DetailGridForm<Root, Generation>::enterReadOnlyMode()
 {
@@ -124,7 +147,7 @@ void DetailGridForm<Root, Generation>::enterReadOnlyMode()
     // given back later are those from before any read-only session.
     const bool record = SavedObjects.empty();
     for (QToolButton *button : this->template findChildren<QToolButton *>()) {
-        if (button == B_Sair || button->parent() != this->ToolBar1)
+        if (button == B_Sair || !botaoRapido(*button) || button->window() != this)
             continue;
         if (record)
             SavedObjects.push_back({button, u"TSpeedButton"_s, button->isEnabled(), false});
@@ -138,11 +161,17 @@ void DetailGridForm<Root, Generation>::enterReadOnlyMode()
         action->setEnabled(false);
     }
     for (talix::ui::DBGrid *grid : this->template findChildren<talix::ui::DBGrid *>()) {
+        if (grid->window() != this)
+            continue;
         if (record)
             SavedObjects.push_back({grid, u"TDBGrid"_s, true, grid->ReadOnly()});
         grid->SetReadOnly(true);
     }
     SaveObjectsNow = false;
+    if (this->isVisible())
+        this->SetShowHandlerAttached(false);
+    else
+        m_detachShowHandler = true;  // once the window has shown
 }
 
 template <class Root, int Generation>
@@ -151,6 +180,15 @@ bool DetailGridForm<Root, Generation>::event(QEvent *e)
     if (e->type() == QEvent::WindowActivate && SaveObjectsNow)
         talix::ui::guard(this, [this] { enterReadOnlyMode(); });  // FormActivate
     return Root::event(e);
+}
+
+template <class Root, int Generation>
+void DetailGridForm<Root, Generation>::showEvent(QShowEvent *e)
+{
+    Root::showEvent(e);
+    // The read-only session keeps the window's show handler until a new row gives it back.
+    if (std::exchange(m_detachShowHandler, false))
+        this->SetShowHandlerAttached(false);
 }
 
 template <class Root, int Generation>
@@ -180,6 +218,7 @@ void DetailGridForm<Root, Generation>::AlteraRegistro(talix::db::Query &MTable)
 {
     MainTable = &MTable;
     this->LePermissoes();
+    this->SetShowHandlerAttached(true);
     SaveObjectsNow = NO_Update;
     Altera();
     showSession();
@@ -255,25 +294,27 @@ template <class Root, int Generation>
 void DetailGridForm<Root, Generation>::ExecutaOnExit()
 {
     QWidget *focused = this->focusWidget();
-    auto *control = dynamic_cast<talix::ui::DataControl *>(focused);
+    // Only a data-aware edit has its exit check run here by hand; any other
+    // control runs its own when it loses the focus.
+    auto *edit = dynamic_cast<talix::ui::DBEdit *>(focused);
     if constexpr (Generation == 2) {
-        if (!control)
-            return;  // only a data-aware edit gives its value up here
+        if (!edit)
+            return;
     }
     talix::ui::NotifyEvent handler;
-    if (control)
-        handler = std::exchange(control->OnExit, {});
+    if (edit)
+        handler = std::exchange(edit->OnExit, {});
     const auto restore = qScopeGuard([&] {
-        if (control)
-            control->OnExit = handler;
+        if (edit)
+            edit->OnExit = handler;
         if (focused && focused->isVisible() && focused->isEnabled())
             focused->setFocus();
     });
-    // Leaving the control writes its text into the field, without its exit check.
+    // Leaving the control writes its text into the field.
     if (focused)
         focused->clearFocus();
-    if (control && control->Modified())
-        control->UpdateRecord();
+    if (edit && edit->Modified())
+        edit->UpdateRecord();
     if (handler)
         handler(focused);
 }

@@ -20,6 +20,7 @@
 class QAction;
 class QCloseEvent;
 class QEvent;
+class QShowEvent;
 class QMenu;
 class QToolButton;
 
@@ -91,6 +92,7 @@ protected:
     void Retranslate() override;
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void enterReadOnlyMode();
@@ -98,6 +100,8 @@ private:
     void showSession();
     // Text typed into the focused edit that has not reached its field yet.
     bool textoPendente() const;
+
+    bool m_detachShowHandler = false;
 };
 
 extern template class DetailGridForm<TF_Global_Form, 2>;

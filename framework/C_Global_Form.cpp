@@ -132,7 +132,8 @@ void TF_Global_Form::showEvent(QShowEvent *event)
         if (const QScreen *screen = this->screen())
             move(screen->availableGeometry().center() - rect().center());
     }
-    talix::ui::guard(this, [this] { FormShow(); });
+    if (m_showHandlerAttached)
+        talix::ui::guard(this, [this] { FormShow(); });
 }
 
 TF_Global_Form5::TF_Global_Form5(QWidget *owner) : TF_Global_Form(owner)

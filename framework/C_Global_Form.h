@@ -69,8 +69,12 @@ protected:
     virtual void Retranslate();
 
     void showEvent(QShowEvent *event) override;
+    // A detached show handler: showing the window runs no FormShow.
+    void SetShowHandlerAttached(bool attached) { m_showHandlerAttached = attached; }
+    bool ShowHandlerAttached() const { return m_showHandlerAttached; }
 
 private:
+    bool m_showHandlerAttached = true;
     QWidget *m_client = nullptr;
     QHBoxLayout *m_toolBarLayout = nullptr;
     bool m_created = false;

@@ -7,11 +7,19 @@
 
 namespace talix::ui {
 
-void attachPopupMenu(QWidget &control, QMenu &menu)
+void attachPopupMenu(QWidget &control, QMenu &menu, MenuKeys keys)
 {
     control.setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(&control, &QWidget::customContextMenuRequested, &menu,
                      [&control, &menu](const QPoint &at) { menu.popup(control.mapToGlobal(at)); });
+    if (keys != MenuKeys::InControl)
+        return;
+    for (QAction *item : menu.actions()) {
+        if (item->isSeparator() || item->shortcut().isEmpty())
+            continue;
+        item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        control.addAction(item);
+    }
 }
 
 void dropMenuItems(std::initializer_list<QAction *> items)

@@ -12,7 +12,11 @@ class QWidget;
 
 namespace talix::ui {
 
-void attachPopupMenu(QWidget &control, QMenu &menu);
+// Where the items' keys work: as the window or its key preview handles them,
+// or while the focus is in the control (a grid's own menu of sub-records).
+enum class MenuKeys { ByWindow, InControl };
+
+void attachPopupMenu(QWidget &control, QMenu &menu, MenuKeys keys = MenuKeys::ByWindow);
 
 // A named menu item with a shortcut. Given a button, the shortcut works
 // anywhere in the window and the item clicks the button (when enabled), so

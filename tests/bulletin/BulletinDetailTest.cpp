@@ -5,13 +5,16 @@
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/TalixDatabaseFixture.h"
+#include "tests/support/UiActions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBDateEdit.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/text/Format.h"
 
 #include <QLabel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -165,6 +168,28 @@ TEST_F(BulletinDetail, RemovingAnUnsentDiscountGivesItsAmountBack)
     // Closing the detail ran the list again: the bulletin is no longer settled.
     EXPECT_FALSE(list->MainTable->Locate(u"ID_BOLETIM_OCORRENCIA_DEV"_s, settled));
     EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u"; "_s).toStdString();
+}
+
+// The discount grid's own menu keys: Insert adds, Ctrl+Delete removes, as its buttons do.
+TEST_F(BulletinDetail, TheDiscountGridAnswersItsMenuKeys)
+{
+    const int settled = bulletinWith(
+        u"talix_ven.pkg_boletim_ocorrencia_dev.valor_saldo(b.id_boletim_ocorrencia_dev,'D') = 0"
+        u" and not exists (select 1 from talix_fin.instrucao_titulo it where"
+        u" it.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev and it.sequencial_remessa is not null)"_s);
+    ASSERT_GT(settled, 0);
+    withDetail(settled, [&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
+        QWidget &grid = talix::test::child<talix::ui::DBGrid>(d, u"cxGrid1DBTableView1"_s).view();
+        talix::test::showActive(d);
+        talix::test::focus(grid);
+        QTest::keyClick(&grid, Qt::Key_Insert);
+        ASSERT_EQ(dialogs.count(), 1);
+        EXPECT_EQ(dialogs.last().text, u"O Saldo é \"Zero\", já foi feita a Devolução Financeira!"_s);
+        ASSERT_FALSE(d.Q_TituloReceber->IsEmpty());
+        QTest::keyClick(&grid, Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_TRUE(d.Q_TituloReceber->IsEmpty());
+    }, u"F"_s);
+    EXPECT_GT(balance(settled), 0);
 }
 
 TEST_F(BulletinDetail, OrderLabelDropsOnlyAdjacentRepeats)

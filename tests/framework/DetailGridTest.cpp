@@ -46,14 +46,20 @@ public:
         name->OnExit = [this](QObject *) { ++exitChecks; };
         grid = new talix::ui::DBGrid(this->ClientArea());
         grid->SetReadOnly(false);
+        search = new QToolButton(this->ClientArea());  // the search button beside the code
+        addRow = new QToolButton(this->ClientArea());  // a sub-record grid's add button
         layout->addWidget(code);
+        layout->addWidget(search);
         layout->addWidget(name);
+        layout->addWidget(addRow);
         layout->addWidget(grid);
         this->FirstTabField = code;
     }
     talix::ui::DBEdit *code;
     talix::ui::DBEdit *name;
     talix::ui::DBGrid *grid;
+    QToolButton *search;
+    QToolButton *addRow;
     int exitChecks = 0;
 };
 
@@ -190,6 +196,8 @@ TYPED_TEST(DetailGrid, ReadOnlySessionsDisableAllButTheExitAndNewGivesEverything
         EXPECT_TRUE(detail.B_Sair->isEnabled());
         EXPECT_TRUE(detail.Sair1->isEnabled());
         EXPECT_TRUE(detail.grid->ReadOnly());
+        EXPECT_FALSE(detail.search->isEnabled());
+        EXPECT_FALSE(detail.addRow->isEnabled());
         detail.B_Sair->click();
     };
     this->driver.on(u"F_BankDetail"_s, lookAndLeave).on(u"F_BankDetail"_s, lookAndLeave);
@@ -203,6 +211,8 @@ TYPED_TEST(DetailGrid, ReadOnlySessionsDisableAllButTheExitAndNewGivesEverything
         EXPECT_TRUE(detail.Grava1->isEnabled());
         EXPECT_FALSE(detail.B_Novo->isEnabled());  // as it was before the first read-only session
         EXPECT_FALSE(detail.grid->ReadOnly());
+        EXPECT_TRUE(detail.search->isEnabled());
+        EXPECT_TRUE(detail.addRow->isEnabled());
         detail.B_Sair->click();
     });
     detail.NovoRegistro(this->banks);

@@ -109,7 +109,7 @@ bool KeyPreview::handleEnter(QWidget &target)
     }
     if (auto *view = enclosing<QTableView>(&target); view && m_rule.gridNextColumn) {
         nextColumn(*view);
-        return true;
+        return false;  // the grid still gets the key
     }
     const bool memo = enclosing<QPlainTextEdit>(&target) || enclosing<QTextEdit>(&target);
     if (memo && m_rule.memoKeepsEnter)

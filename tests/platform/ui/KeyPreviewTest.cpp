@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -58,11 +59,25 @@ struct EnterCase {
 
 class EnterRule : public KeyForm, public ::testing::WithParamInterface<EnterCase> {};
 
+// Counts the Enter keys that reach a control.
+class EnterCounter final : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return)
+            ++count;
+        return false;
+    }
+};
+
 TEST_P(EnterRule, EnterMovesOnAsTheFormsGenerationSays)
 {
     const EnterCase &c = GetParam();
     new ui::KeyPreview(form, c.rule);
     QTableView &view = grid->view();
+    EnterCounter reachedGrid;
+    view.installEventFilter(&reachedGrid);
     switch (c.start) {
     case Start::Edit: test::focus(*first); break;
     case Start::Memo: test::focus(*memo); break;
@@ -90,6 +105,7 @@ TEST_P(EnterRule, EnterMovesOnAsTheFormsGenerationSays)
         EXPECT_EQ(QApplication::focusWidget(), &view);
         EXPECT_EQ(view.currentIndex().column(), c.outcome == Outcome::SecondColumn ? 1 : 0);
         EXPECT_EQ(view.currentIndex().row(), 1);
+        EXPECT_EQ(reachedGrid.count, 1) << "the grid gets the key after the column moved";
         break;
     case Outcome::FocusLastEdit: EXPECT_EQ(QApplication::focusWidget(), last); break;
     }

@@ -123,9 +123,10 @@ TEST_P(Clock, ModalEntryChecksTheServerClock)
     const ClockCase &c = GetParam();
     connection->setServerTime(talix::db::naiveNow().addSecs(c.minutes * 60));
     dbSync();
-    if (c.windowOpens && c.modal)
-        driver.on(u"F_BoletimDevolucaoFinanceira"_s, [](QDialog &window) { window.close(); });
+    driver.onOptional(u"F_BoletimDevolucaoFinanceira"_s, [](QDialog &window) { window.close(); });
     module().entry(nullptr, c.modal ? 1 : 0);
+    // Only a modal entry that passes the clock check shows the list modally.
+    EXPECT_EQ(driver.optionalRan().size(), c.windowOpens && c.modal ? 1 : 0);
     if (c.windowOpens) {
         EXPECT_EQ(dialogs.count(), 0);
         if (!c.modal) {

@@ -147,9 +147,11 @@ QStringList discountQuery(bool reversesCommission)
     return {u"SELECT /*PRG# 8743*/ T.* FROM ("_s, byInvoice, u"UNION ALL"_s, byOrder, u") T"_s};
 }
 
-talix::ui::DBText *boundText(QWidget *parent, talix::db::DataSource *source, const QString &field)
+talix::ui::DBText *boundText(QWidget *parent, talix::db::DataSource *source, const QString &field,
+                             const QString &name = QString())
 {
     auto *text = new talix::ui::DBText(parent);
+    text->setObjectName(name);
     text->SetDataSource(source);
     text->SetDataField(field);
     QFont f = text->font();
@@ -231,26 +233,26 @@ TF_BoletimDevolucaoFinanceiraDetalhe::TF_BoletimDevolucaoFinanceiraDetalhe(TF_Bo
     grid->addWidget(caption(u"Label_NFe"_s), 1, 2);
     grid->addWidget(lblNota, 1, 3);
     grid->addWidget(caption(u"Label_ValorDevolucao"_s), 2, 0);
-    DBText3 = boundText(header, DS_BO, u"CIFRA"_s);
-    DBText4 = boundText(header, DS_BO, u"VALOR_DEBITO_FINANCEIRO"_s);
+    DBText3 = boundText(header, DS_BO, u"CIFRA"_s, u"DBText3"_s);
+    DBText4 = boundText(header, DS_BO, u"VALOR_DEBITO_FINANCEIRO"_s, u"DBText4"_s);
     grid->addWidget(DBText3, 2, 1);
     grid->addWidget(DBText4, 2, 2);
     lblSaldoDevolucao = caption(u"lblSaldoDevolucao"_s);
-    dbtSaldoDevolucao = boundText(header, DS_BO, u"SALDO_DEVOLUCAO"_s);
+    dbtSaldoDevolucao = boundText(header, DS_BO, u"SALDO_DEVOLUCAO"_s, u"dbtSaldoDevolucao"_s);
     grid->addWidget(lblSaldoDevolucao, 2, 3);
     grid->addWidget(dbtSaldoDevolucao, 2, 4);
     grid->addWidget(caption(u"Label_SaldoGeral"_s), 2, 5);
-    DBText6 = boundText(header, DS_BO, u"CIFRA"_s);
-    DBText7 = boundText(header, DS_BO, u"SALDO"_s);
+    DBText6 = boundText(header, DS_BO, u"CIFRA"_s, u"DBText6"_s);
+    DBText7 = boundText(header, DS_BO, u"SALDO"_s, u"DBText7"_s);
     grid->addWidget(DBText6, 2, 6);
     grid->addWidget(DBText7, 2, 7);
     pnlGnre = new QWidget(header);
     pnlGnre->setObjectName(u"pnlGnre"_s);
     auto *gnre = new QHBoxLayout(pnlGnre);
     gnre->addWidget(caption(u"Label_ValorGnre"_s));
-    gnre->addWidget(boundText(pnlGnre, DS_BO, u"VALOR_GNRE"_s));
+    gnre->addWidget(boundText(pnlGnre, DS_BO, u"VALOR_GNRE"_s, u"dbtValorGNRE"_s));
     gnre->addWidget(caption(u"Label_SaldoGnre"_s));
-    gnre->addWidget(boundText(pnlGnre, DS_BO, u"SALDO_GNRE"_s));
+    gnre->addWidget(boundText(pnlGnre, DS_BO, u"SALDO_GNRE"_s, u"lblSaldoGnre"_s));
     grid->addWidget(pnlGnre, 3, 0, 1, 8);
 
     // The two tabs of discounts.

@@ -4,6 +4,7 @@
 #include "framework/NumEdit.h"
 #include "tests/support/ColumnValues.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/UiActions.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBDateEdit.h"
 #include "platform/ui/DBGrid.h"
@@ -66,10 +67,13 @@ protected:
         child<DBDateEdit>(list, u"dtFinal"_s).SetDate(to);
         list.atualizaGrid();
     }
+    // A customer code put in and left, which runs its check.
     void customer(int code)
     {
-        child<TNumEdit>(list, u"edtCliente"_s).SetValue(code);
-        list.edtClienteExit();
+        TNumEdit &edit = child<TNumEdit>(list, u"edtCliente"_s);
+        talix::test::focus(edit);
+        edit.SetValue(code);
+        talix::test::focus(child<DBGrid>(list, u"cxGrid1DBTableView1"_s));
     }
     QColor fontColour(int bulletin)
     {

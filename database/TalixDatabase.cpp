@@ -21,6 +21,7 @@ void install(db::SqliteConnection &connection)
 {
     connection.dialect().setSchemas(schemas());
     registerRoutines(connection);
+    setSessionUser(connection, connection.sessionUser());
 }
 
 std::unique_ptr<db::SqliteConnection> create(const QString &path)
@@ -64,11 +65,13 @@ std::unique_ptr<db::SqliteConnection> open(const QString &path)
 
 void setSessionUser(db::SqliteConnection &connection, const QString &userName)
 {
-    const QString name = userName.toUpper();
-    const qint64 id = scalar(connection, u"SELECT CODIGO_USUARIO FROM \"TALIX.USUARIO\" WHERE USERNAME = ?1"_s, {name},
-                             db::FieldType::Integer)
-                          .toLongLong();
-    connection.setSessionUser(name, id);
+    // Looked up when UID is read, not now: the user's row may be written later
+    // (a test's fixture, a user registered while the session runs).
+    connection.setSessionUser(userName, [&connection](const QString &name) {
+        return scalar(connection, u"SELECT CODIGO_USUARIO FROM \"TALIX.USUARIO\" WHERE USERNAME = ?1"_s, {name},
+                      db::FieldType::Integer)
+            .toLongLong();
+    });
 }
 
 void addSessionRow(db::Connection &connection, const QString &name, const QString &value, int order)

@@ -30,11 +30,12 @@ void loadInTransaction(db::SqliteConnection &connection, const std::function<voi
 std::unique_ptr<db::SqliteConnection> open(const QString &path);
 
 // Makes a connection to a TALIX database speak for it: the schema names for
-// the dialect and the stored routines with their per-connection session state.
+// the dialect, the stored routines with their per-connection session state,
+// and UID answered from TALIX.USUARIO.
 void install(db::SqliteConnection &connection);
 
-// The session's database user; its id (UID) comes from TALIX.USUARIO (0 when
-// the user is not registered there).
+// The session's database user; its id (UID) is read from TALIX.USUARIO each
+// time it is asked (0 while the user is not registered there).
 void setSessionUser(db::SqliteConnection &connection, const QString &userName);
 
 // A session row of the suite's host (TALIX.TALIX_SESSION), read and deleted by

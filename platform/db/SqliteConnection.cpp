@@ -440,8 +440,13 @@ bool SqliteConnection::hasFunction(const QString &name) const
 
 void SqliteConnection::setSessionUser(const QString &name, qint64 id)
 {
+    setSessionUser(name, [id](const QString &) { return id; });
+}
+
+void SqliteConnection::setSessionUser(const QString &name, UserIdLookup idOf)
+{
     m_user = name.toUpper();
-    m_userId = id;
+    m_userIdOf = std::move(idOf);
 }
 
 void SqliteConnection::setServerTime(const QDateTime &now)

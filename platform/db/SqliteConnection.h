@@ -37,10 +37,14 @@ public:
                           bool deterministic = false) override;
     bool hasFunction(const QString &name) const override;
 
-    // The session values that Oracle's USER, UID and SYSDATE give.
+    // The session values that Oracle's USER, UID and SYSDATE give. The user's
+    // id is either fixed or looked up by the user's name each time UID is read,
+    // so that it follows a user row written after the user was set.
+    using UserIdLookup = std::function<qint64(const QString &userName)>;
     void setSessionUser(const QString &name, qint64 id);
+    void setSessionUser(const QString &name, UserIdLookup idOf);
     QString sessionUser() const { return m_user; }
-    qint64 sessionUserId() const { return m_userId; }
+    qint64 sessionUserId() const { return m_userIdOf(m_user); }
     // The server clock runs on from the time given (tests and the host set it).
     void setServerTime(const QDateTime &now);
     void resetServerTime() { m_clockOffsetMs = 0; }
@@ -62,7 +66,7 @@ private:
     QSet<QString> m_functions;
     std::vector<std::function<void()>> m_closeHooks;
     QString m_user = QStringLiteral("TALIX");
-    qint64 m_userId = 0;
+    UserIdLookup m_userIdOf = [](const QString &) { return qint64(0); };
     qint64 m_clockOffsetMs = 0;
 };
 

@@ -493,7 +493,7 @@ void fnUser(sqlite3_context *ctx, int, sqlite3_value **)
 
 void fnUid(sqlite3_context *ctx, int, sqlite3_value **)
 {
-    sqlite3_result_int64(ctx, session(ctx)->sessionUserId());
+    guarded(ctx, [&] { sqlite3_result_int64(ctx, session(ctx)->sessionUserId()); });
 }
 
 struct Builtin {

@@ -1,18 +1,16 @@
 #include "bulletin/U_BoletimDevolucaoFinanceira.h"
 
-#include "tests/bulletin/DemoWindows.h"
+#include "tests/bulletin/BulletinWindows.h"
 #include "framework/NumEdit.h"
 #include "tests/support/ColumnValues.h"
-#include "tests/support/DialogRecorder.h"
 #include "tests/support/ModalDriver.h"
-#include "tests/support/TalixDatabaseFixture.h"
-#include "platform/ui/Application.h"
+#include "tests/support/UiActions.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBDateEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/GridColumn.h"
-#include "platform/text/Format.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
@@ -21,18 +19,31 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using talix::test::child;
+using talix::ui::DBDateEdit;
+using talix::ui::DBGrid;
+namespace b = talix::test::bulletin;
 
 namespace {
 
-class BulletinList : public DemoWindows {
+class BulletinList : public BulletinWindows {
 protected:
     void SetUp() override
     {
-        DemoWindows::SetUp();
+        BulletinWindows::SetUp();
         list.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
     }
 
+    // The bulletins listed, in id order.
+    QList<int> bulletins()
+    {
+        QList<int> out;
+        for (const QVariant &id : talix::test::columnValues(*list.MainTable, u"ID_BOLETIM_OCORRENCIA_DEV"_s))
+            out << id.toInt();
+        std::sort(out.begin(), out.end());
+        return out;
+    }
     int rowOf(int bulletin)
     {
         const QVariantList ids = talix::test::columnValues(*list.MainTable, u"ID_BOLETIM_OCORRENCIA_DEV"_s);
@@ -41,18 +52,35 @@ protected:
                 return r;
         return -1;
     }
+    // The balances listed, lowest first.
     QList<double> balances()
     {
         QList<double> out;
         for (const QVariant &balance : talix::test::columnValues(*list.MainTable, u"SALDO"_s))
-            out << balance.toDouble();
+            out << std::round(balance.toDouble() * 100) / 100;
+        std::sort(out.begin(), out.end());
         return out;
     }
     void period(QDate from, QDate to)
     {
-        talix::test::child<talix::ui::DBDateEdit>(list, u"dtInicial"_s).SetDate(from);
-        talix::test::child<talix::ui::DBDateEdit>(list, u"dtFinal"_s).SetDate(to);
+        child<DBDateEdit>(list, u"dtInicial"_s).SetDate(from);
+        child<DBDateEdit>(list, u"dtFinal"_s).SetDate(to);
         list.atualizaGrid();
+    }
+    // A customer code put in and left, which runs its check.
+    void customer(int code)
+    {
+        TNumEdit &edit = child<TNumEdit>(list, u"edtCliente"_s);
+        talix::test::focus(edit);
+        edit.SetValue(code);
+        talix::test::focus(child<DBGrid>(list, u"cxGrid1DBTableView1"_s));
+    }
+    QColor fontColour(int bulletin)
+    {
+        const int row = rowOf(bulletin);
+        EXPECT_GE(row, 0) << "bulletin " << bulletin << " not listed";
+        const QModelIndex index = child<DBGrid>(list, u"cxGrid1DBTableView1"_s).view().model()->index(row, 1);
+        return index.data(Qt::ForegroundRole).value<QBrush>().color();
     }
 
     TF_BoletimDevolucaoFinanceira list;
@@ -61,99 +89,95 @@ protected:
 TEST_F(BulletinList, StartsOnTodaysPendingBulletinsOfEveryCustomer)
 {
     EXPECT_EQ(list.windowTitle(), u"Devolução Financeira"_s);
-    EXPECT_EQ(talix::test::child<QLabel>(list, u"lblCliente"_s).text(), u"< Todos >"_s);
-    EXPECT_EQ(talix::test::child<talix::ui::DBDateEdit>(list, u"dtInicial"_s).Date(), kToday);
-    ASSERT_GE(list.MainTable->RecordCount(), 4);
-    for (double balance : balances())
-        EXPECT_GT(balance, 0);
-    EXPECT_TRUE(list.B_Detalhes->isEnabled());
+    EXPECT_EQ(child<QLabel>(list, u"lblCliente"_s).text(), u"< Todos >"_s);
+    EXPECT_EQ(child<DBDateEdit>(list, u"dtInicial"_s).Date(), kToday);
+    EXPECT_EQ(bulletins(), (QList<int>{b::kOpen, b::kNoIncomingInvoice, b::kIncomingNotClosed, b::kForeign,
+                                       b::kAgreement, b::kPartlySettled}));
+    EXPECT_EQ(balances(), (QList<double>{20, 30, 70, 105, 107.5, 200}));
+    EXPECT_TRUE(child<QToolButton>(list, u"B_Detalhes"_s).isEnabled());
     EXPECT_EQ(list.MainTable->FieldByName(u"SALDO"_s)->DisplayFormat, u",0.00"_s);
-    EXPECT_FALSE(list.B_Novo->isVisible());
-    EXPECT_FALSE(list.Novo1->isEnabled());
+    EXPECT_FALSE(child<QToolButton>(list, u"B_Novo"_s).isVisible());
+    EXPECT_FALSE(child<QAction>(list, u"Novo1"_s).isEnabled());
 }
 
 TEST_F(BulletinList, SettledBulletinsAreThoseWithNoBalanceLeft)
 {
-    talix::test::child<talix::ui::DBRadioGroup>(list, u"rgSituacao"_s).SetItemIndex(1);
+    child<talix::ui::DBRadioGroup>(list, u"rgSituacao"_s).SetItemIndex(1);
     period(kToday.addDays(-60), kToday);
-    const auto closed = balances();
-    ASSERT_FALSE(closed.isEmpty());
-    EXPECT_TRUE(closed.contains(0.0));
-    EXPECT_TRUE(std::any_of(closed.begin(), closed.end(), [](double b) { return b < 0; }));
-    for (double b : closed)
-        EXPECT_LE(b, 0);
+    EXPECT_EQ(bulletins(), (QList<int>{b::kSettled, b::kOverSettled}));
+    EXPECT_EQ(balances(), (QList<double>{-15.5, 0}));
     // The footer adds up the balances shown.
-    double sum = 0;
-    for (double b : closed)
-        sum += b;
-    EXPECT_EQ(talix::test::child<talix::ui::DBGrid>(list, u"cxGrid1DBTableView1"_s).FooterText(talix::test::child<talix::ui::DBGrid>(list, u"cxGrid1DBTableView1"_s).Column(7)),
-              talix::text::formatFloat(u"0.00"_s, sum));
+    const DBGrid &grid = child<DBGrid>(list, u"cxGrid1DBTableView1"_s);
+    EXPECT_EQ(grid.FooterText(grid.Column(7)), u"-15,50"_s);
 }
 
 TEST_F(BulletinList, ABulletinWithoutIncomingInvoiceIsRed)
 {
-    const int row = rowOf(2);  // today's bulletin without incoming invoice
-    ASSERT_GE(row, 0);
-    const QModelIndex index = talix::test::child<talix::ui::DBGrid>(list, u"cxGrid1DBTableView1"_s).view().model()->index(row, 1);
-    EXPECT_EQ(index.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+    EXPECT_EQ(fontColour(b::kNoIncomingInvoice), QColor(Qt::red));
+    EXPECT_NE(fontColour(b::kIncomingNotClosed), QColor(Qt::red));
 }
 
 TEST_F(BulletinList, ABulletinWithoutAClosedIncomingInvoiceCannotBeOpened)
 {
     const std::pair<int, QString> cases[] = {
-        {2, u"Operação não permitida! Não existe registro de nota fiscal de entrada para este boletim de ocorrência."_s},
-        {3, u"Operação não permitida! A nota fiscal de entrada deste boletim de ocorrência não está fechada!"_s},
+        {b::kNoIncomingInvoice, u"Operação não permitida! Não existe registro de nota fiscal de entrada para este"
+                                u" boletim de ocorrência."_s},
+        {b::kIncomingNotClosed,
+         u"Operação não permitida! A nota fiscal de entrada deste boletim de ocorrência não está fechada!"_s},
     };
-    EXPECT_EQ(list.Altera1->text(), u"&Detalhes"_s);
+    QAction &menuItem = child<QAction>(list, u"Altera1"_s);
+    EXPECT_EQ(menuItem.text(), u"&Detalhes"_s);
+    talix::test::ModalDriver driver;  // no detail may open
     for (const auto &[bulletin, message] : cases) {
         SCOPED_TRACE(bulletin);
         dialogs.clear();
         const int row = rowOf(bulletin);
         ASSERT_GE(row, 0);
         list.MainTable->SetRecNo(row + 1);
-        list.B_Detalhes->click();
-        list.Altera1->trigger();  // the menu's "&Detalhes" goes the same way
+        child<QToolButton>(list, u"B_Detalhes"_s).click();
+        menuItem.trigger();  // the menu's "&Detalhes" goes the same way
         ASSERT_EQ(dialogs.count(), 2);
         EXPECT_EQ(dialogs.records()[0].text, message);
         EXPECT_EQ(dialogs.records()[1].text, message);
     }
+    EXPECT_TRUE(driver.shown().isEmpty());
     EXPECT_TRUE(collected.errors.isEmpty());  // the refusals end silently
 }
 
 TEST_F(BulletinList, CustomerFilterAndItsRefusal)
 {
-    talix::test::child<TNumEdit>(list, u"edtCliente"_s).SetValue(1);
-    list.edtClienteExit();
-    EXPECT_EQ(talix::test::child<QLabel>(list, u"lblCliente"_s).text(), u"Bom Preço"_s);
-    talix::db::Query &q = *list.MainTable;
-    for (const QVariant &client : talix::test::columnValues(q, u"CODIGO_CLIENTE"_s))
-        EXPECT_EQ(client.toInt(), 1);
+    const QLabel &name = child<QLabel>(list, u"lblCliente"_s);
+    customer(1);
+    EXPECT_EQ(name.text(), u"Bom Preço"_s);
+    EXPECT_EQ(bulletins(), (QList<int>{b::kOpen, b::kPartlySettled}));
 
-    talix::test::child<TNumEdit>(list, u"edtCliente"_s).SetValue(-5);
-    list.edtClienteExit();
+    customer(-5);
     EXPECT_EQ(dialogs.last().text, u"Cliente Inexistente !"_s);
-    EXPECT_TRUE(q.IsEmpty());
-    EXPECT_FALSE(list.B_Detalhes->isEnabled());
+    EXPECT_TRUE(list.MainTable->IsEmpty());
+    EXPECT_FALSE(child<QToolButton>(list, u"B_Detalhes"_s).isEnabled());
 
-    talix::test::child<TNumEdit>(list, u"edtCliente"_s).SetValue(0);
-    list.edtClienteExit();
-    EXPECT_EQ(talix::test::child<QLabel>(list, u"lblCliente"_s).text(), u"< Todos >"_s);
-    EXPECT_GE(q.RecordCount(), 4);
+    customer(0);
+    EXPECT_EQ(name.text(), u"< Todos >"_s);
+    EXPECT_EQ(list.MainTable->RecordCount(), 6);
 }
 
 TEST_F(BulletinList, OnlyTheEndDateRefreshes)
 {
-    const int today = list.MainTable->RecordCount();
-    talix::test::child<talix::ui::DBDateEdit>(list, u"dtInicial"_s).setFocus();
+    DBDateEdit &from = child<DBDateEdit>(list, u"dtInicial"_s);
+    DBDateEdit &to = child<DBDateEdit>(list, u"dtFinal"_s);
+    DBGrid &grid = child<DBGrid>(list, u"cxGrid1DBTableView1"_s);
+    EXPECT_EQ(list.MainTable->RecordCount(), 6);  // today's
+    from.setFocus();
     QCoreApplication::processEvents();
-    talix::test::child<talix::ui::DBDateEdit>(list, u"dtInicial"_s).SetDate(kToday.addDays(-60));
-    talix::test::child<talix::ui::DBGrid>(list, u"cxGrid1DBTableView1"_s).setFocus();  // leaving the start date runs nothing
+    from.SetDate(kToday.addDays(-60));
+    grid.setFocus();  // leaving the start date runs nothing
     QCoreApplication::processEvents();
-    EXPECT_EQ(list.MainTable->RecordCount(), today);
-    talix::test::child<talix::ui::DBDateEdit>(list, u"dtFinal"_s).setFocus();
-    talix::test::child<talix::ui::DBGrid>(list, u"cxGrid1DBTableView1"_s).setFocus();  // leaving the end date refreshes
+    EXPECT_EQ(list.MainTable->RecordCount(), 6);
+    to.setFocus();
+    grid.setFocus();  // leaving the end date refreshes: bulletin 9 of ten days ago comes in
     QCoreApplication::processEvents();
-    EXPECT_GT(list.MainTable->RecordCount(), today);
+    EXPECT_EQ(list.MainTable->RecordCount(), 7);
+    EXPECT_TRUE(bulletins().contains(b::kReimbursed));
 }
 
 } // namespace

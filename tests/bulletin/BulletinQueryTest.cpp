@@ -1,5 +1,6 @@
 #include "database/DemoData.h"
 #include "bulletin/U_BoletimDevolucaoFinanceira.h"
+#include "tests/support/BulletinRows.h"
 #include "tests/support/TalixDatabaseFixture.h"
 
 #include "platform/db/DateConv.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -18,11 +20,9 @@ namespace {
 const QDate kToday(2026, 12, 15);
 const QString kBulletinList = TF_BoletimDevolucaoFinanceira::SqlBoletins().join(u'\n');
 
-// The list's query on the demo data, outside the window.
+// The list's query outside the window, on the bulletin rows or, for its scale, on the demo data.
 class BulletinQuery : public ::testing::Test {
 protected:
-    void SetUp() override { talix::database::generateDemo(db.connection(), kToday, 7); }
-
     std::unique_ptr<talix::db::Query> bulletinList(int customer, QDate from, QDate to, const QString &situation)
     {
         auto q = std::make_unique<talix::db::Query>(nullptr);
@@ -38,8 +38,57 @@ protected:
     talix::test::TalixDatabaseFixture db;
 };
 
-TEST_F(BulletinQuery, ListFiguresAgreeWithTheRoutines)
+struct Figures {
+    double value, discount, reimbursement, balance;
+    QString situation;
+    friend bool operator==(const Figures &, const Figures &) = default;
+    friend void PrintTo(const Figures &f, std::ostream *os)
+    {
+        *os << f.situation.toStdString() << " " << f.value << " - " << f.discount << " - " << f.reimbursement << " = "
+            << f.balance;
+    }
+};
+
+// Every bulletin of the last 60 days once, under its situation, with the figures worked out beside the rows.
+TEST_F(BulletinQuery, ListsEachBulletinsValueDiscountReimbursementAndBalance)
 {
+    talix::test::loadBulletinRows(db.connection(), kToday);
+    namespace b = talix::test::bulletin;
+    const std::map<int, Figures> expected = {
+        {b::kOpen, {107.5, 0, 0, 107.5, u"P"_s}},
+        {b::kNoIncomingInvoice, {20, 0, 0, 20, u"P"_s}},
+        {b::kIncomingNotClosed, {30, 0, 0, 30, u"P"_s}},
+        {b::kForeign, {105, 0, 0, 105, u"P"_s}},
+        {b::kAgreement, {200, 0, 0, 200, u"P"_s}},
+        {b::kPartlySettled, {120, 50, 0, 70, u"P"_s}},
+        {b::kSettled, {45.5, 45.5, 0, 0, u"F"_s}},
+        {b::kOverSettled, {30, 45.5, 0, -15.5, u"F"_s}},
+        {b::kReimbursed, {100, 0, 40, 60, u"P"_s}},
+    };
+    std::map<int, Figures> listed;
+    for (const QString &situation : {u"P"_s, u"F"_s}) {
+        auto q = bulletinList(0, kToday.addDays(-60), kToday, situation);
+        for (q->First(); !q->Eof(); q->Next()) {
+            const int id = q->FieldByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->AsInteger();
+            const auto cents = [&](const char *field) {
+                return std::round(q->FieldByName(QString::fromLatin1(field))->AsFloat() * 100) / 100;
+            };
+            EXPECT_TRUE(listed.emplace(id, Figures{cents("VALOR_TOTAL"), cents("DESCONTO"), cents("RESSARCIMENTO"),
+                                                   cents("SALDO"), situation})
+                            .second)
+                << "bulletin " << id << " listed twice";
+        }
+    }
+    EXPECT_EQ(listed, expected);
+    // A customer and a period narrow it: customer 1's bulletins of today.
+    EXPECT_EQ(bulletinList(1, kToday, kToday, u"P"_s)->RecordCount(), 2);
+    EXPECT_EQ(bulletinList(2, kToday.addDays(-15), kToday.addDays(-5), u"P"_s)->RecordCount(), 1);
+}
+
+// On the demo data, at its scale: every bulletin once, its balance what the routines give.
+TEST_F(BulletinQuery, OnTheDemoDataFiguresAgreeWithTheRoutines)
+{
+    talix::database::generateDemo(db.connection(), kToday, 7);
     auto open = bulletinList(0, kToday.addDays(-60), kToday, u"P"_s);
     auto closed = bulletinList(0, kToday.addDays(-60), kToday, u"F"_s);
     EXPECT_EQ(open->RecordCount() + closed->RecordCount(),
@@ -54,7 +103,7 @@ TEST_F(BulletinQuery, ListFiguresAgreeWithTheRoutines)
             EXPECT_EQ(q->FieldByName(u"SALDO"_s)->AsFloat() > 0, q == open.get());
         }
     }
-    // Today's pending bulletins of every customer: the list's first screen is never empty.
+    // Today's pending bulletins of every customer: the demo's first screen is never empty.
     EXPECT_GE(bulletinList(0, kToday, kToday, u"P"_s)->RecordCount(), 4);
 }
 

@@ -143,6 +143,27 @@ TEST_F(Routines, SessionCompanyAndPermissionsBelongToTheConnection)
     EXPECT_EQ(call(u"talix_fin.pkg_instrucao_cobranca.permissao_usuario(4)"_s).toInt(), 0);  // granted to TALIX only
 }
 
+// The user's id is read when asked, so it follows user rows written after the
+// user was set, as a test's fixture writes them.
+TEST(SessionUser, TheIdFollowsTheUsersRowWrittenAfterTheUserIsSet)
+{
+    talix::test::TalixDatabaseFixture db;  // its session user TALIX is set before any row
+    const auto uid = [&db] { return db.scalar(u"select uid from dual"_s).toInt(); };
+    EXPECT_EQ(db.scalar(u"select user from dual"_s).toString(), u"TALIX"_s);
+    EXPECT_EQ(uid(), 0);  // not registered yet
+    db.load(u"INSERT INTO \"TALIX.USUARIO\" (CODIGO_USUARIO, USERNAME) VALUES (7, 'TALIX'), (8, 'BIA');"
+            u"INSERT INTO \"TALIX_RH.FUNCIONARIO\" (CODIGO_FUNCIONARIO, NOME, USERNAME, VISUALIZAR_TITULO_RECEBER)"
+            u" VALUES (70, 'Administrador', 'TALIX', 1);"_s);
+    EXPECT_EQ(uid(), 7);
+    EXPECT_EQ(db.scalar(u"select f.codigo_funcionario from talix_rh.funcionario f where f.username = user"_s).toInt(), 70);
+    talix::database::setSessionUser(db.connection(), u"bia"_s);
+    EXPECT_EQ(uid(), 8);
+    db.execute(u"update talix.usuario set codigo_usuario = 9 where username = 'BIA'"_s);
+    EXPECT_EQ(uid(), 9);
+    db.execute(u"delete talix.usuario where username = 'BIA'"_s);
+    EXPECT_EQ(uid(), 0);
+}
+
 TEST_F(Routines, SequencesGiveNextValuesAndRefuseUnknownNames)
 {
     const qint64 first = call(u"talix_fin.sq_instrucao_titulo.nextval"_s).toLongLong();

@@ -3,9 +3,9 @@
 #include "api/TalixModule.h"
 #include "module/session/U_Datamodule_Library.h"
 
-#include "database/DemoData.h"
 #include "database/TalixDatabase.h"
 #include "platform/db/DateConv.h"
+#include "tests/support/BulletinRows.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/UiActions.h"
@@ -15,7 +15,6 @@
 #include <QLibrary>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
@@ -123,9 +122,10 @@ TEST_P(Clock, ModalEntryChecksTheServerClock)
     const ClockCase &c = GetParam();
     connection->setServerTime(talix::db::naiveNow().addSecs(c.minutes * 60));
     dbSync();
-    if (c.windowOpens && c.modal)
-        driver.on(u"F_BoletimDevolucaoFinanceira"_s, [](QDialog &window) { window.close(); });
+    driver.onOptional(u"F_BoletimDevolucaoFinanceira"_s, [](QDialog &window) { window.close(); });
     module().entry(nullptr, c.modal ? 1 : 0);
+    // Only a modal entry that passes the clock check shows the list modally.
+    EXPECT_EQ(driver.optionalRan().size(), c.windowOpens && c.modal ? 1 : 0);
     if (c.windowOpens) {
         EXPECT_EQ(dialogs.count(), 0);
         if (!c.modal) {
@@ -200,47 +200,27 @@ bool showsText(QWidget &window, const char *grid, const QString &text)
 TEST_F(Host, ABulletinSettledFromTheListToZero)
 {
     const QDate today = QDate::currentDate();
-    talix::database::generateDemo(*connection, today, 7);
-    auto scalar = [this](const QString &oracle, talix::db::FieldType type = talix::db::FieldType::String) {
-        return talix::database::scalar(*connection, connection->dialect().translate(oracle).statements.front().sql, {},
-                                       type);
+    talix::test::loadBulletinRows(*connection, today);
+    auto scalar = [this](const QString &oracle) {
+        return talix::database::scalar(*connection, connection->dialect().translate(oracle).statements.front().sql);
     };
-    // Today's pending bulletin with a closed incoming invoice and no commercial agreement.
-    const QString bulletinSql =
-        u"select min(b.id_boletim_ocorrencia_dev) from talix_ven.boletim_ocorrencia_dev b"
-        u" join talix_mat.nota_entrada n on n.sequencial_nota_entrada = b.sequencial_nota_entrada"
-        u" where n.situacao = 'F' and trunc(b.data) = trunc(sysdate)"
-        u" and talix_ven.pkg_boletim_ocorrencia_dev.valor_saldo(b.id_boletim_ocorrencia_dev, 'D') > 0"
-        u" and not exists (select 1 from talix_ven.item_pedido ip where ip.sequencial_pedido = b.sequencial_pedido"
-        u" and ip.desconto_contratual > 0 and ip.quantidade_faturar > 0)"_s;
-    const QString bulletin = scalar(bulletinSql).toString();
-    ASSERT_FALSE(bulletin.isEmpty());
-    const QString fantasia = scalar(u"select c.nome_fantazia from talix_fin.cliente c join talix_ven.boletim_ocorrencia_dev b"
-                                    u" on b.codigo_cliente = c.codigo_cliente where b.id_boletim_ocorrencia_dev = "_s
-                                    + bulletin).toString();
-    const double balance = scalar(u"select talix_ven.pkg_boletim_ocorrencia_dev.valor_saldo("_s + bulletin
-                                  + u", 'D') from dual"_s, talix::db::FieldType::Float).toDouble();
-    const QString amount = QString::number(balance, 'f', 2).replace(u'.', u',');
-    const int instructions = scalar(u"select count(*) from talix_fin.instrucao_titulo where id_boletim_ocorrencia_dev = "_s
-                                    + bulletin).toInt();
+    // Today's bulletin 1 of "Bom Preço", nothing settled yet: 107,50 to give back.
+    const QString bulletin = QString::number(talix::test::bulletin::kOpen);
+    const QString amount = u"107,50"_s;
     sessionRow(u"*BDE*USER NAME"_s, u"TALIX"_s, 1);
     sessionRow(u"*BDE*DEFAULT COMPANY"_s, u"1"_s, 2);
     dbSync();
 
     int pendingBefore = -1, pendingAfter = -1, discountsBefore = -1, discountsAfter = -1;
     bool detailShowsIt = false;
-    // The amount as the grids show it: thousands dot, decimal comma.
-    const QString shown = QLocale(QLocale::German).toString(balance, 'f', 2);
     bool closedShowsIt = false;
     driver.on(u"F_BoletimDevolucaoFinanceira"_s, [&](QDialog &list) {
         talix::test::showActive(list);
         driver.on(u"F_PesquisaGlobal5"_s, [&](QDialog &lookup) {
             talix::test::showActive(lookup);
             auto &search = named<QLineEdit>(lookup, "Word_Search");
-            search.setText(fantasia);
-            named<QToolButton>(lookup, "B_Localiza").click();
-            if (lookup.isVisible())
-                named<QToolButton>(lookup, "B_OK").click();
+            search.setText(u"Bom Preço"_s);
+            named<QToolButton>(lookup, "B_Localiza").click();  // one customer's name holds it: it comes back
         });
         named<QToolButton>(list, "btnCliente").click();
         const QString day = today.toString(u"dd/MM/yyyy"_s);
@@ -272,7 +252,7 @@ TEST_F(Host, ABulletinSettledFromTheListToZero)
             });
             named<QToolButton>(detail, "b_add").click();
             discountsAfter = rows(detail, "cxGrid1DBTableView1");
-            detailShowsIt = showsText(detail, "cxGrid1DBTableView1", shown);
+            detailShowsIt = showsText(detail, "cxGrid1DBTableView1", amount);
             named<QToolButton>(detail, "B_Sair").click();
         });
         named<QToolButton>(list, "B_Detalhes").click();
@@ -286,21 +266,22 @@ TEST_F(Host, ABulletinSettledFromTheListToZero)
     module().entry(nullptr, 1);
 
     EXPECT_EQ(dialogs.last().text, u"Operação confirmada !"_s);
+    // The one discount of the bulletin, its amount in the shortest decimal form.
     EXPECT_EQ(scalar(u"select count(*) from talix_fin.instrucao_titulo where id_boletim_ocorrencia_dev = "_s + bulletin)
                   .toInt(),
-              instructions + 1);
-    EXPECT_EQ(scalar(u"select complemento from talix_fin.instrucao_titulo where id_boletim_ocorrencia_dev = "_s + bulletin
-                     + u" and sequencial_instrucao_receber = (select max(sequencial_instrucao_receber)"
-                       u" from talix_fin.instrucao_titulo)"_s)
-                  .toString(),
-              QString::number(balance, 'g', 15).replace(u'.', u','));
-    EXPECT_NEAR(scalar(u"select talix_ven.pkg_boletim_ocorrencia_dev.valor_saldo("_s + bulletin + u", 'D') from dual"_s)
-                    .toDouble(),
-                0, 0.005);
-    EXPECT_GT(pendingBefore, 0);
-    EXPECT_EQ(pendingAfter, pendingBefore - 1);
-    EXPECT_EQ(discountsAfter, discountsBefore + 1);
-    EXPECT_TRUE(detailShowsIt) << shown.toStdString();
+              1);
+    EXPECT_EQ(scalar(u"select complemento from talix_fin.instrucao_titulo where id_boletim_ocorrencia_dev = "_s
+                     + bulletin).toString(),
+              u"107,5"_s);
+    EXPECT_EQ(scalar(u"select talix_ven.pkg_boletim_ocorrencia_dev.valor_saldo("_s + bulletin + u", 'D') from dual"_s)
+                  .toDouble(),
+              0.0);
+    // Customer 1's pending bulletins of today: 1 and 6, then 6 alone.
+    EXPECT_EQ(pendingBefore, 2);
+    EXPECT_EQ(pendingAfter, 1);
+    EXPECT_EQ(discountsBefore, 0);
+    EXPECT_EQ(discountsAfter, 1);
+    EXPECT_TRUE(detailShowsIt) << amount.toStdString();
     EXPECT_TRUE(closedShowsIt);
 }
 

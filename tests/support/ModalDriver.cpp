@@ -38,7 +38,8 @@ ModalDriver::~ModalDriver()
     ui::installModalHook(m_previous);
     QStringList unused;
     for (const Expectation &e : m_expected)
-        unused << e.window;
+        if (!e.optional)
+            unused << e.window;
     EXPECT_TRUE(unused.isEmpty()) << "modal windows expected but never shown: "
                                   << unused.join(QStringLiteral(", ")).toStdString();
 }
@@ -46,6 +47,12 @@ ModalDriver::~ModalDriver()
 ModalDriver &ModalDriver::on(const QString &window, Action action)
 {
     m_expected.push_back({window, std::move(action)});
+    return *this;
+}
+
+ModalDriver &ModalDriver::onOptional(const QString &window, Action action)
+{
+    m_expected.push_back({window, std::move(action), true});
     return *this;
 }
 
@@ -64,6 +71,8 @@ void ModalDriver::aboutToShowModal(QDialog &dialog)
         });
         return;
     }
+    if (it->optional)
+        m_optionalRan << it->window;
     Action action = std::move(it->action);
     m_expected.erase(it);
     // Two hops: a show handler that lets events run (as list windows do) must

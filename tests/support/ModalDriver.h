@@ -2,7 +2,8 @@
 // window becomes modal (by object name or class name); the action runs once the
 // window is shown and its modal loop runs, so its own show handlers have run.
 // The action must close the window. A window nobody expected, or one the action
-// leaves open, fails the test and is closed, so no test ever blocks.
+// leaves open, fails the test and is closed, so no test ever blocks. A step may
+// be optional, for a window that may or may not open.
 #pragma once
 
 #include "platform/ui/Modal.h"
@@ -25,10 +26,14 @@ public:
     ModalDriver(const ModalDriver &) = delete;
     ModalDriver &operator=(const ModalDriver &) = delete;
 
-    // One use per registration, in the order registered.
+    // One use per registration; a window takes the first registration that names it.
     ModalDriver &on(const QString &window, Action action);
+    // The same for a window that may not open: a step left unused fails nothing.
+    ModalDriver &onOptional(const QString &window, Action action);
     // The windows that ran modally, by object name (class name without one).
     const QStringList &shown() const { return m_shown; }
+    // The optional steps that ran, by the name they were registered under, in order.
+    const QStringList &optionalRan() const { return m_optionalRan; }
 
     void aboutToShowModal(QDialog &dialog) override;
 
@@ -36,9 +41,11 @@ private:
     struct Expectation {
         QString window;
         Action action;
+        bool optional = false;
     };
     std::deque<Expectation> m_expected;
     QStringList m_shown;
+    QStringList m_optionalRan;
     ui::ModalHook *m_previous;
 };
 

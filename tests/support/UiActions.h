@@ -1,13 +1,18 @@
 // What a user does to a window and its controls, as the UI tests write it:
-// bring it up, click, focus, type; and the text an error window would show.
+// bring it up, click, focus, type, pick a date from a calendar; and the text an
+// error window would show.
 #pragma once
 
 #include "platform/Errors.h"
+#include "platform/ui/DBDateEdit.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDate>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -44,6 +49,47 @@ inline void typeOver(QLineEdit &edit, const QString &text)
     focus(edit);
     edit.selectAll();
     QTest::keyClicks(&edit, text);
+}
+
+// Opens a date edit's calendar with a click on its drop-down button.
+inline void dropDown(ui::DBDateEdit &edit)
+{
+    auto *button = edit.findChild<QToolButton *>();
+    ASSERT_NE(button, nullptr) << "the date edit has no drop-down button";
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(edit.DroppedDown()) << "the calendar did not drop down";
+}
+
+// A key pressed where the keyboard goes: into an open pop-up, else the focused control.
+inline void pressKey(Qt::Key key)
+{
+    QTest::keyClick(static_cast<QWidget *>(nullptr), key);
+}
+
+// Picks a date from a date edit's calendar as a user does with the keys: drops
+// it down, moves by months (Page Up/Down), weeks (Up/Down) and days
+// (Left/Right) from the date it shows, and takes the date with Enter.
+inline void pickDate(ui::DBDateEdit &edit, QDate date)
+{
+    dropDown(edit);
+    const QCalendarWidget &calendar = *edit.calendar();
+    const auto monthOf = [](QDate d) { return d.year() * 12 + d.month(); };
+    while (calendar.selectedDate() != date) {
+        const QDate shown = calendar.selectedDate();
+        const int months = monthOf(date) - monthOf(shown);
+        const qint64 days = shown.daysTo(date);
+        if (months != 0)
+            pressKey(months > 0 ? Qt::Key_PageDown : Qt::Key_PageUp);
+        else if (days >= 7 || days <= -7)
+            pressKey(days > 0 ? Qt::Key_Down : Qt::Key_Up);
+        else
+            pressKey(days > 0 ? Qt::Key_Right : Qt::Key_Left);
+        if (calendar.selectedDate() == shown) {
+            ADD_FAILURE() << "the calendar does not move from " << shown.toString(Qt::ISODate).toStdString();
+            return;
+        }
+    }
+    pressKey(Qt::Key_Return);
 }
 
 // What the error window would show: the text of each exception that reached it.

@@ -371,14 +371,25 @@ TEST_F(Controls, ACalendarPickFillsTheDateAndTellsTheCloseUp)
     };
     EXPECT_TRUE(edit.IsEmpty());
     EXPECT_FALSE(edit.Date().isValid());
-    edit.show();
-    edit.DropDown();
-    ASSERT_TRUE(edit.DroppedDown());
-    Q_EMIT edit.calendar()->clicked(QDate(2025, 3, 20));
+    test::showActive(edit);
+    test::pickDate(edit, QDate(2025, 3, 20));  // from today's page: the edit is empty
     EXPECT_FALSE(edit.DroppedDown());
     EXPECT_EQ(edit.text(), u"20/03/2025"_s);
     EXPECT_EQ(closeUps, 1);
     EXPECT_EQ(dateAtCloseUp, QDate(2025, 3, 20));
+
+    test::pickDate(edit, QDate(2024, 12, 31));  // from the date the edit holds, back over a year
+    EXPECT_EQ(edit.Date(), QDate(2024, 12, 31));
+    EXPECT_EQ(closeUps, 2);
+
+    // Esc closes the calendar without a pick; the close-up is told all the same.
+    test::dropDown(edit);
+    test::pressKey(Qt::Key_Down);
+    test::pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(edit.DroppedDown());
+    EXPECT_EQ(edit.Date(), QDate(2024, 12, 31));
+    EXPECT_EQ(closeUps, 3);
+    EXPECT_EQ(dateAtCloseUp, QDate(2024, 12, 31));
 }
 
 TEST_F(Controls, ALookupComboTellsTheCloseUpWithTheChoiceMade)

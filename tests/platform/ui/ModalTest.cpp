@@ -87,6 +87,20 @@ TEST_F(UiTest, ClosingWithoutAResultIsCancel)
     EXPECT_EQ(ui::showModal(window), ModalResult::Cancel);
 }
 
+TEST_F(UiTest, AnOptionalStepRunsIfItsWindowOpensAndFailsNothingIfNot)
+{
+    test::ModalDriver driver;
+    driver.onOptional(u"TF_Aviso"_s, [](QDialog &dialog) { ui::setModalResult(dialog, ModalResult::Yes); });
+    driver.onOptional(u"TF_Talvez"_s, [](QDialog &dialog) { dialog.accept(); });
+    driver.on(u"TF_Aviso"_s, [](QDialog &dialog) { ui::setModalResult(dialog, ModalResult::No); });
+    QDialog window;
+    window.setObjectName(u"TF_Aviso"_s);
+    EXPECT_EQ(ui::showModal(window), ModalResult::Yes);  // the first registration of its name
+    EXPECT_EQ(ui::showModal(window), ModalResult::No);
+    EXPECT_EQ(driver.optionalRan(), QStringList{u"TF_Aviso"_s});
+    EXPECT_EQ(driver.shown(), (QStringList{u"TF_Aviso"_s, u"TF_Aviso"_s}));
+}
+
 TEST(ModalDriverScript, AnUnexpectedOrAbandonedWindowFailsTheTestAndCloses)
 {
     EXPECT_NONFATAL_FAILURE(

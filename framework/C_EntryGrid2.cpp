@@ -88,6 +88,12 @@ void TF_EntryGrid2::filtra(const QString &condicaoExtra, bool oculto)
     MainTableFiltro->Open();
 }
 
+TF_EntryGrid2::~TF_EntryGrid2()
+{
+    if (MainTable)
+        MainTable->Close();  // FormDestroy
+}
+
 void TF_EntryGrid2::OnCliqueTitulo(const talix::ui::GridColumn &column)
 {
     auto *query = qobject_cast<talix::db::Query *>(column.grid().dataSet());

@@ -19,6 +19,7 @@ class TF_EntryGrid2 : public EntryGridForm<TF_Global_Form, 2> {
     Q_OBJECT
 public:
     explicit TF_EntryGrid2(QWidget *owner = nullptr);
+    ~TF_EntryGrid2() override;
 
     QAction *Permisses1 = nullptr;
 

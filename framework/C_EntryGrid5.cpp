@@ -58,11 +58,10 @@ void TF_EntryGrid5::Retranslate()
 void TF_EntryGrid5::FormShow()
 {
     EntryGridForm::FormShow();
-    Q_Criterio_Filtro2->Close();
+    // Opening what is open already does nothing: a later show keeps the criteria and the rows.
     Q_Criterio_Filtro2->Open();
     talix::ui::Application::ProcessMessages();
     LePermissoes();
-    MainTable->Close();
     MainTable->Open();
     Ativa_Desativa_Botoes();
 }
@@ -113,7 +112,9 @@ void TF_EntryGrid5::closeEvent(QCloseEvent *event)
 
 void TF_EntryGrid5::CliqueTitulo(const talix::ui::GridColumn &column)
 {
-    OrdenaPorTitulo(*MainTable, column.FieldName(), QString());
+    // The query behind the clicked column, which need not be MainTable.
+    if (auto *query = qobject_cast<talix::db::Query *>(column.grid().dataSet()))
+        OrdenaPorTitulo(*query, column.FieldName(), QString());
 }
 
 void TF_EntryGrid5::CliqueTituloCxGrid(talix::ui::DBGrid &grid, const talix::ui::GridColumn &column)

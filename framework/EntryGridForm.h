@@ -5,6 +5,9 @@
 #pragma once
 
 #include "framework/C_Global_Form.h"
+#include "platform/db/Query.h"
+
+#include <QPointer>
 
 class QAction;
 class QMenu;
@@ -35,7 +38,8 @@ public:
     QAction *Imprime1 = nullptr;
     QAction *Sair1 = nullptr;
 
-    talix::db::Query *MainTable = nullptr;
+    // Followed, not owned: a derived window may hold its query as a member, gone before the base.
+    QPointer<talix::db::Query> MainTable;
     talix::ui::DBGrid *Grid = nullptr;  // the grid B_Print prints
     QString Log_Talix;
 

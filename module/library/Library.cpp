@@ -84,13 +84,17 @@ void Ex_F_BoletimDevolucaoFinanceira(void *, unsigned char modal)
     libraryStart();
     auto *window = modulo::Application->CreateForm<TF_BoletimDevolucaoFinanceira>();
     modulo::F_BoletimDevolucaoFinanceira = window;
+    // Read in both modes, so a broken connection reaches the host either way;
+    // only the modal window is held to it.
+    const QDateTime servidor = DataHoraServidor();
+    const QDateTime local = talix::db::naiveNow();
     if (!modal) {
         // Shown and left to the application object, which owns it.
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
         return;
     }
-    const qint64 difference = talix::db::naiveNow().msecsTo(DataHoraServidor());
+    const qint64 difference = local.msecsTo(servidor);
     if (difference > kClockToleranceMs || difference < -kClockToleranceMs) {
         talix::ui::MessageDlg(QCoreApplication::translate("Library", "Data/hora do servidor é muito diferente do computador local."),
                               talix::ui::MsgDlgType::Warning, talix::ui::MsgDlgBtn::OK);

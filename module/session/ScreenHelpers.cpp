@@ -7,11 +7,18 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBLookupComboBox.h"
 
-#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -25,11 +32,12 @@ bool is(QWidget &w)
     return qobject_cast<T *>(&w) != nullptr;
 }
 
-// The controls the helpers know; anything else with child widgets is a container.
-bool isControl(QWidget &w)
+// Qt's compound widgets hold parts of their own (scroll bars, a list's popup,
+// a line edit's icon button), not controls of the form.
+bool holdsFormControls(QWidget &w)
 {
-    return is<QLineEdit>(w) || is<QPlainTextEdit>(w) || is<QTextEdit>(w) || is<QAbstractButton>(w)
-        || is<QComboBox>(w) || is<DBRadioGroup>(w) || is<DBGrid>(w);
+    return !(is<QAbstractScrollArea>(w) || is<QComboBox>(w) || is<QAbstractSpinBox>(w) || is<QLineEdit>(w)
+             || is<QCalendarWidget>(w) || is<QTabBar>(w));
 }
 
 QList<QWidget *> childControls(QWidget &container)
@@ -54,16 +62,18 @@ void setReadOnly(QWidget &w, bool readOnly)
 void HabilitaControles(QWidget &container, bool habilitar)
 {
     for (QWidget *child : childControls(container)) {
-        if (!isControl(*child) && !childControls(*child).isEmpty())
+        // A control holding controls (a panel, a radio group, a navigator) has them switched first.
+        if (holdsFormControls(*child) && !childControls(*child).isEmpty())
             HabilitaControles(*child, habilitar);
-        if (is<DBCalcEdit>(*child))
+        if (is<DBCalcEdit>(*child) || is<DBMemo>(*child) || is<QRadioButton>(*child))
             continue;  // not one of the switched kinds
         if (is<DBDateEdit>(*child))
             child->setEnabled(habilitar);
         else if (is<QLineEdit>(*child))
             setReadOnly(*child, !habilitar);
-        else if (is<QPlainTextEdit>(*child) || is<QTextEdit>(*child) || is<QAbstractButton>(*child)
-                 || is<DBRadioGroup>(*child) || is<DBLookupComboBox>(*child) || is<DBGrid>(*child))
+        else if (is<QPlainTextEdit>(*child) || is<QTextEdit>(*child) || is<QPushButton>(*child)
+                 || is<QToolButton>(*child) || is<QCheckBox>(*child) || is<DBRadioGroup>(*child)
+                 || is<DBLookupComboBox>(*child) || is<DBGrid>(*child))
             child->setEnabled(habilitar);
     }
 }
@@ -95,19 +105,23 @@ void ModoEdicaoControle(QWidget &controle, bool modoEdicao)
                                                &talix::ui::DBCalcEdit::staticMetaObject,
                                                &talix::ui::DBLookupComboBox::staticMetaObject,
                                                &talix::ui::DBComboBox::staticMetaObject};
-    static const QMetaObject *const memos[] = {&QPlainTextEdit::staticMetaObject, &QTextEdit::staticMetaObject,
-                                               &talix::ui::DBMemo::staticMetaObject};
+    static const QMetaObject *const memos[] = {&QPlainTextEdit::staticMetaObject, &QTextEdit::staticMetaObject};
     const bool memo = std::ranges::find(memos, cls) != std::end(memos);
-    if (!memo && std::ranges::find(edits, cls) == std::end(edits))
+    // The data-aware memo keeps its enabled state and its tab stop in both modes.
+    const bool dataMemo = cls == &talix::ui::DBMemo::staticMetaObject;
+    if (!memo && !dataMemo && std::ranges::find(edits, cls) == std::end(edits))
         return;
     if (modoEdicao) {
-        controle.setEnabled(true);
+        if (!dataMemo) {
+            controle.setEnabled(true);
+            SetTabStop(controle, true);
+        }
         setReadOnly(controle, false);
-        SetTabStop(controle, true);
         SetColor(controle, windowColor());
     } else {
         setReadOnly(controle, true);
-        SetTabStop(controle, memo);  // a memo can still be reached to scroll its text
+        if (!dataMemo)
+            SetTabStop(controle, memo);  // a memo can still be reached to scroll its text
         SetColor(controle, menuColor());
     }
 }

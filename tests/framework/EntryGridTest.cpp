@@ -8,6 +8,8 @@
 #include "tests/support/TalixDatabaseFixture.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/GridColumn.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -104,6 +106,33 @@ TEST_F(EntryGrid, TitleClicksReplaceTheSortClauseAndKeepParameters)
     list.CliqueTituloCxGrid(*list.Grid, list.Grid->Column(1));
     EXPECT_EQ(list.MainTable->SQL().lines().last(), u"ORDER BY \"RAZAO_SOCIAL\" DESC"_s);
     EXPECT_EQ(names(*list.MainTable).first(), u"Casa do Sabor"_s);
+}
+
+TEST_F(EntryGrid, ATitleClickSortsTheQueryBehindItsGrid)
+{
+    ClientList list;
+    talix::db::Query others(&list);
+    others.SQL().Add(u"select codigo_cliente, razao_social from talix_fin.cliente"_s);
+    talix::db::DataSource source(&list, &others);
+    talix::ui::DBGrid second(list.ClientArea());
+    second.SetDataSource(&source);
+    second.addColumn(u"colRazao2"_s, u"Razão Social"_s, u"RAZAO_SOCIAL"_s, 300);
+    list.show();
+    others.Open();
+    const QString mainSql = list.MainTable->SQL().Text();
+    list.CliqueTitulo(second.Column(0));
+    EXPECT_EQ(names(others), (QStringList{u"Atacadão"_s, u"Bom Preço"_s, u"Casa do Sabor"_s}));
+    EXPECT_EQ(list.MainTable->SQL().Text(), mainSql);
+}
+
+TEST_F(EntryGrid, ALaterShowKeepsTheRowsAndTheirPlace)
+{
+    ClientList list;
+    list.show();
+    list.MainTable->Last();
+    list.hide();
+    list.show();
+    EXPECT_EQ(list.MainTable->RecNo(), 3) << "the list was opened anew";
 }
 
 TEST_F(EntryGrid, PrintShowsTheListingInThePreview)

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,9 @@ struct Panel {
     QGroupBox *box = new QGroupBox(&root);
     QLineEdit *inner = new QLineEdit(box);
     QCheckBox *check = new QCheckBox(box);
+    QRadioButton *radio = new QRadioButton(&root);
+    talix::ui::DBMemo *dataMemo = new talix::ui::DBMemo(&root);
+    talix::ui::DBRadioGroup *group = new talix::ui::DBRadioGroup(&root);
 };
 
 TEST(ScreenHelpers, HabilitaControlesMakesEditsReadOnlyAndDisablesTheRest)
@@ -44,6 +48,9 @@ TEST(ScreenHelpers, HabilitaControlesMakesEditsReadOnlyAndDisablesTheRest)
     EXPECT_TRUE(p.label->isEnabled());     // not a kind it switches
     EXPECT_TRUE(p.inner->isReadOnly());    // containers are gone through
     EXPECT_FALSE(p.check->isEnabled());
+    EXPECT_TRUE(p.radio->isEnabled());     // a radio button is not one of its kinds
+    EXPECT_TRUE(p.dataMemo->isEnabled());  // nor the data-aware memo
+    EXPECT_FALSE(p.group->isEnabled());    // the radio group is, after its own buttons were gone through
     HabilitaControles(p.root, true);
     EXPECT_FALSE(p.edit->isReadOnly());
     EXPECT_TRUE(p.memo->isEnabled());
@@ -64,6 +71,9 @@ TEST(ScreenHelpers, ModoEdicaoSwitchesReadOnlyColourAndTabStops)
     EXPECT_FALSE(p.number->isReadOnly());      // descendants of the edit classes are left alone
     EXPECT_TRUE(p.inner->isReadOnly());        // the group box holds two controls: gone through
     EXPECT_FALSE(p.check->isEnabled());
+    EXPECT_TRUE(p.dataMemo->ReadOnly());
+    EXPECT_TRUE(p.dataMemo->isEnabled());
+    EXPECT_TRUE(talix::ui::TabStop(*p.dataMemo));  // the data-aware memo keeps its tab stop
 
     ModoEdicaoControles(p.root, true);
     EXPECT_FALSE(p.edit->isReadOnly());

@@ -94,6 +94,7 @@ TF_BoletimDevolucaoFinanceira::TF_BoletimDevolucaoFinanceira(QWidget *owner)
     ui->rgSituacao->SetColumns(2);
     ui->rgSituacao->SetValues({u"P"_s, u"F"_s});
     talix::ui::DBGrid &grid = *ui->cxGrid1DBTableView1;
+    grid.SetKind(talix::ui::GridKind::TableView);
     grid.SetReadOnly(true);
     grid.SetAlternateRowColors(true);
     grid.SetDataSource(DS_MainTable);

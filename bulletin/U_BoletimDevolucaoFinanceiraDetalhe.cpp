@@ -199,6 +199,7 @@ TF_BoletimDevolucaoFinanceiraDetalhe::TF_BoletimDevolucaoFinanceiraDetalhe(const
         {"colBanco", "DESC_BANCO", 160}};
     for (auto [grid, query] : {std::pair{ui->cxGrid1DBTableView1, Q_TituloReceber},
                                std::pair{ui->cxgGnreDBTableView, Q_TituloReceberGNRE}}) {
+        grid->SetKind(talix::ui::GridKind::TableView);
         grid->SetReadOnly(true);
         grid->SetDataSource(new talix::db::DataSource(this, query));
         for (const auto &[column, field, width] : columns) {

@@ -159,6 +159,7 @@ TF_BoletimDevolucaoFinanceiraDetalheInstrucao::TF_BoletimDevolucaoFinanceiraDeta
 
     SetupForm(*ui);
     talix::ui::DBGrid &titulos = *ui->cxGrid1DBTableView1;
+    titulos.SetKind(talix::ui::GridKind::TableView);
     titulos.SetReadOnly(true);
     titulos.SetDataSource(new talix::db::DataSource(this, Q_TituloReceber));
     // The candidate titles, grouped by order and invoice.
@@ -170,6 +171,7 @@ TF_BoletimDevolucaoFinanceiraDetalheInstrucao::TF_BoletimDevolucaoFinanceiraDeta
     titulos.Column(0).SetGrouped(true);
     // The pending instructions.
     talix::ui::DBGrid &pendentes = *ui->cxGrid2DBTableView1;
+    pendentes.SetKind(talix::ui::GridKind::TableView);
     pendentes.SetReadOnly(true);
     pendentes.SetDataSource(new talix::db::DataSource(this, Q_Instrucao));
     const std::pair<const char *, int> pendingColumns[] = {

@@ -161,8 +161,8 @@ void DetailGridForm<Root, Generation>::enterReadOnlyMode()
         action->setEnabled(false);
     }
     for (talix::ui::DBGrid *grid : this->template findChildren<talix::ui::DBGrid *>()) {
-        if (grid->window() != this)
-            continue;
+        if (grid->window() != this || grid->IsToolkitView())
+            continue;  // the toolkit's views keep their own state
         if (record)
             SavedObjects.push_back({grid, u"TDBGrid"_s, true, grid->ReadOnly()});
         grid->SetReadOnly(true);

@@ -1,6 +1,7 @@
 #include "framework/U_Listagem5.h"
 
 #include "platform/db/Field.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/GridColumn.h"
 
 TF_Listagem5::TF_Listagem5()
@@ -10,10 +11,13 @@ TF_Listagem5::TF_Listagem5()
 
 void TF_Listagem5::CriaRelatorio(talix::ui::DBGrid &grid)
 {
-    ColunasDaGrade(grid, [](const talix::ui::GridColumn &column) {
+    ColunasDaGrade(grid, [&grid](const talix::ui::GridColumn &column) {
+        using talix::db::FieldType;
         const talix::db::Field *field = column.field();
-        const bool numeric = field
-            && (field->DataType() == talix::db::FieldType::Integer || field->DataType() == talix::db::FieldType::Float);
+        const FieldType type = field ? field->DataType() : FieldType::Unknown;
+        // The toolkit's views count plain text and dates among the right-aligned kinds.
+        const bool numeric = type == FieldType::Integer || type == FieldType::Float
+            || (grid.IsToolkitView() && (type == FieldType::String || type == FieldType::DateTime));
         const Qt::Alignment alignment = (numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
         return std::pair{alignment, alignment};
     });

@@ -76,6 +76,9 @@ void TF_Relatorio_Default::ColunasDaGrade(talix::ui::DBGrid &grid, const Alinham
         return;
     for (int i = 0; i < grid.ColumnCount(); ++i) {
         const talix::ui::GridColumn &column = grid.Column(i);
+        // A toolkit view prints what it shows; the plain grid every column.
+        if (grid.IsToolkitView() && !column.Visible())
+            continue;
         const auto [titulo, celula] = alinhamento(column);
         AdicionaColuna(i, column.Caption(), column.FieldName(), column.Width(), titulo, celula);
     }

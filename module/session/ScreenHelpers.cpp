@@ -45,6 +45,12 @@ QList<QWidget *> childControls(QWidget &container)
     return container.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
 }
 
+bool isToolkitGrid(QWidget &w)
+{
+    const auto *grid = qobject_cast<DBGrid *>(&w);
+    return grid && grid->IsToolkitView();
+}
+
 void setReadOnly(QWidget &w, bool readOnly)
 {
     if (auto *data = dynamic_cast<DataControl *>(&w))
@@ -73,7 +79,7 @@ void HabilitaControles(QWidget &container, bool habilitar)
             setReadOnly(*child, !habilitar);
         else if (is<QPlainTextEdit>(*child) || is<QTextEdit>(*child) || is<QPushButton>(*child)
                  || is<QToolButton>(*child) || is<QCheckBox>(*child) || is<DBRadioGroup>(*child)
-                 || is<DBLookupComboBox>(*child) || is<DBGrid>(*child))
+                 || is<DBLookupComboBox>(*child) || isToolkitGrid(*child))
             child->setEnabled(habilitar);
     }
 }

@@ -45,6 +45,11 @@ struct CellStyle {
     bool bold = false;
 };
 
+// Which grid of the original platform a grid plays: the plain data-aware grid
+// or one of the toolkit's table views. The rules that name a grid class
+// (read-only mode, printing, screen helpers) go by it.
+enum class GridKind { DataGrid, TableView, BandedTableView };
+
 class DBGrid final : public QWidget {
     Q_OBJECT
 public:
@@ -69,6 +74,9 @@ public:
     void ApplyBestFit();
 
     // ---- options
+    GridKind Kind() const { return m_kind; }
+    void SetKind(GridKind kind) { m_kind = kind; }
+    bool IsToolkitView() const { return m_kind != GridKind::DataGrid; }
     bool ReadOnly() const { return m_readOnly; }
     void SetReadOnly(bool readOnly);
     void SetAlternateRowColors(bool on);
@@ -130,6 +138,7 @@ private:
     GridView *m_view;
     GridFooter *m_footer;
     std::vector<QString> m_footerTexts;
+    GridKind m_kind = GridKind::DataGrid;
     bool m_readOnly = true;
     bool m_syncing = false;
 };

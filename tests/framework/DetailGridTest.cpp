@@ -46,6 +46,9 @@ public:
         name->OnExit = [this](QObject *) { ++exitChecks; };
         grid = new talix::ui::DBGrid(this->ClientArea());
         grid->SetReadOnly(false);
+        view = new talix::ui::DBGrid(this->ClientArea());  // one of the toolkit's views
+        view->SetKind(talix::ui::GridKind::TableView);
+        view->SetReadOnly(false);
         search = new QToolButton(this->ClientArea());  // the search button beside the code
         addRow = new QToolButton(this->ClientArea());  // a sub-record grid's add button
         layout->addWidget(code);
@@ -58,6 +61,7 @@ public:
     talix::ui::DBEdit *code;
     talix::ui::DBEdit *name;
     talix::ui::DBGrid *grid;
+    talix::ui::DBGrid *view;
     QToolButton *search;
     QToolButton *addRow;
     int exitChecks = 0;
@@ -196,6 +200,7 @@ TYPED_TEST(DetailGrid, ReadOnlySessionsDisableAllButTheExitAndNewGivesEverything
         EXPECT_TRUE(detail.B_Sair->isEnabled());
         EXPECT_TRUE(detail.Sair1->isEnabled());
         EXPECT_TRUE(detail.grid->ReadOnly());
+        EXPECT_FALSE(detail.view->ReadOnly());  // the read-only mode names the plain grid only
         EXPECT_FALSE(detail.search->isEnabled());
         EXPECT_FALSE(detail.addRow->isEnabled());
         detail.B_Sair->click();

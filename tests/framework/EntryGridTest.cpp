@@ -179,4 +179,36 @@ TEST_F(EntryGrid, AWideListingTurnsLandscapeAndLeavesOutWhatStillDoesNotFit)
     EXPECT_TRUE(doc.pages.front().images.empty());
 }
 
+// Which columns a listing prints and how it aligns them, by the kind of grid it prints.
+TEST_F(EntryGrid, AListingPrintsAndAlignsColumnsByTheKindOfGrid)
+{
+    talix::db::Query q(nullptr);
+    q.SQL().Add(u"select codigo_cliente, razao_social, nome_fantazia from talix_fin.cliente"_s);
+    q.Open();
+    talix::db::DataSource source(nullptr, &q);
+    const struct {
+        talix::ui::GridKind kind;
+        QStringList printed;
+        Qt::Alignment text;
+    } cases[] = {
+        {talix::ui::GridKind::DataGrid, {u"Código"_s, u"Razão"_s, u"Fantasia"_s}, Qt::AlignLeft},
+        {talix::ui::GridKind::TableView, {u"Código"_s, u"Razão"_s}, Qt::AlignRight},
+    };
+    for (const auto &c : cases) {
+        talix::ui::DBGrid grid;
+        grid.SetKind(c.kind);
+        grid.SetDataSource(&source);
+        grid.addColumn(u"a"_s, u"Código"_s, u"CODIGO_CLIENTE"_s, 60);
+        grid.addColumn(u"b"_s, u"Razão"_s, u"RAZAO_SOCIAL"_s, 200);
+        grid.addColumn(u"c"_s, u"Fantasia"_s, u"NOME_FANTAZIA"_s, 200).SetVisible(false);
+        TF_Listagem5 listing;
+        listing.CriaRelatorio(grid);
+        QStringList printed;
+        for (const auto &label : listing.report.columnHeader.elements)
+            printed << label.text;
+        EXPECT_EQ(printed, c.printed);
+        EXPECT_EQ(listing.report.detail.elements[1].alignment & Qt::AlignHorizontal_Mask, c.text);
+    }
+}
+
 } // namespace

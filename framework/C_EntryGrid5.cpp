@@ -117,14 +117,16 @@ void TF_EntryGrid5::CliqueTitulo(const talix::ui::GridColumn &column)
         OrdenaPorTitulo(*query, column.FieldName(), QString());
 }
 
-void TF_EntryGrid5::CliqueTituloCxGrid(talix::ui::DBGrid &grid, const talix::ui::GridColumn &column)
+void TF_EntryGrid5::CliqueTituloCxGrid(talix::ui::DBGrid &grid, const talix::ui::GridColumn &)
 {
+    // The view's focused column, turned round when the view is sorted ascending by it.
     auto *query = qobject_cast<talix::db::Query *>(grid.dataSet());
-    if (!query)
+    talix::ui::GridColumn *focused = grid.FocusedColumn();
+    if (!query || !focused)
         return;
-    // The query's own sort line tells whether this column is sorted ascending now.
-    const bool ascending = !query->SQL().lines().isEmpty()
-        && query->SQL().lines().last() == u"ORDER BY "_s + ColunaEntreAspas(column.FieldName()) + u" ASC"_s;
-    OrdenaPorTitulo(*query, column.FieldName(), ascending ? u"DESC"_s : u"ASC"_s);
+    using Sort = talix::ui::GridColumn::Sort;
+    const bool ascending = focused->SortOrder() == Sort::Ascending;
+    OrdenaPorTitulo(*query, focused->FieldName(), ascending ? u"DESC"_s : u"ASC"_s);
+    focused->SetSortOrder(ascending ? Sort::Descending : Sort::Ascending);
 }
 

@@ -175,6 +175,8 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override
     {
         QTableView::currentChanged(current, previous);
+        if (current.isValid())
+            m_grid.m_focusedColumn = current.column();
         if (current.row() != previous.row() || !previous.isValid())
             m_grid.currentRowChanged(current.row());
     }
@@ -267,6 +269,17 @@ void GridColumn::SetWidth(int width)
 {
     m_width = width;
     m_grid.view().setColumnWidth(m_index, width);
+}
+
+void GridColumn::SetSortOrder(Sort order)
+{
+    for (const auto &column : m_grid.m_columns)
+        column->m_sortOrder = Sort::None;
+    m_sortOrder = order;
+    QHeaderView *header = m_grid.view().horizontalHeader();
+    header->setSortIndicatorShown(order != Sort::None);
+    if (order != Sort::None)
+        header->setSortIndicator(m_index, order == Sort::Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 void GridColumn::SetVisible(bool visible)
@@ -630,7 +643,10 @@ void DBGrid::syncFromDataSet()
     const QModelIndex current = m_view->currentIndex();
     if (current.isValid() && current.row() == row)
         return;
-    const int column = current.isValid() ? current.column() : firstVisibleColumn();
+    // The focused column stays through a reopening of the dataset.
+    int column = current.isValid() ? current.column() : m_focusedColumn;
+    if (column < 0 || column >= ColumnCount() || !Column(column).Visible() || Column(column).Grouped())
+        column = firstVisibleColumn();
     m_syncing = true;
     m_view->setCurrentIndex(m_model->index(row, column));
     m_view->scrollTo(m_model->index(row, column));

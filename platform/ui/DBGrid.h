@@ -139,6 +139,7 @@ private:
     GridFooter *m_footer;
     std::vector<QString> m_footerTexts;
     GridKind m_kind = GridKind::DataGrid;
+    int m_focusedColumn = -1;
     bool m_readOnly = true;
     bool m_syncing = false;
 };

@@ -65,6 +65,12 @@ public:
     bool ReadOnly() const { return m_readOnly; }
     void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
 
+    // How the view is sorted by this column, as a toolkit view keeps it; one
+    // column at a time, shown by the title's sort mark.
+    enum class Sort { None, Ascending, Descending };
+    Sort SortOrder() const { return m_sortOrder; }
+    void SetSortOrder(Sort order);
+
     // Cells are edited by choosing one of these texts from a drop-down list
     // (the choice goes into the field at once); empty: by typing.
     QStringList PickList() const { return m_pickList; }
@@ -92,6 +98,7 @@ private:
     QVariant m_checked = 1;
     QVariant m_unchecked = 0;
     bool m_readOnly = false;
+    Sort m_sortOrder = Sort::None;
     QStringList m_pickList;
 };
 

@@ -102,8 +102,12 @@ TEST_F(EntryGrid, TitleClicksReplaceTheSortClauseAndKeepParameters)
     EXPECT_EQ(list.MainTable->ParamByName(u"minimo"_s)->AsInteger(), 0);
     EXPECT_EQ(names(*list.MainTable).first(), u"Bom Preço"_s);
 
-    list.CliqueTituloCxGrid(*list.Grid, list.Grid->Column(1));  // ascending, then descending
-    list.CliqueTituloCxGrid(*list.Grid, list.Grid->Column(1));
+    // The toolkit view sorts by its focused column, ascending, then descending.
+    list.Grid->SetFocusedColumn(list.Grid->Column(1));
+    list.CliqueTituloCxGrid(*list.Grid, list.Grid->Column(0));
+    EXPECT_EQ(list.MainTable->SQL().lines().last(), u"ORDER BY \"RAZAO_SOCIAL\" ASC"_s);
+    EXPECT_EQ(list.Grid->Column(1).SortOrder(), talix::ui::GridColumn::Sort::Ascending);
+    list.CliqueTituloCxGrid(*list.Grid, list.Grid->Column(0));
     EXPECT_EQ(list.MainTable->SQL().lines().last(), u"ORDER BY \"RAZAO_SOCIAL\" DESC"_s);
     EXPECT_EQ(names(*list.MainTable).first(), u"Casa do Sabor"_s);
 }

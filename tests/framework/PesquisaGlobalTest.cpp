@@ -31,6 +31,7 @@
 
 using namespace Qt::StringLiterals;
 using talix::test::ModalDriver;
+using talix::test::child;
 using talix::ui::DBGrid;
 
 namespace {
@@ -593,10 +594,10 @@ TEST_F(PesquisaRelatorio, TickedRowsComeBackInTheQueryOrder)
     dlg.parametrosPesquisa.utilizaMultiplasSelecao = true;
     driver.on(u"F_PesquisaGlobal5Report"_s, [&](QDialog &d) {
         talix::test::showActive(d);
-        EXPECT_TRUE(dlg.pnlMultiplasSelecao->isVisible());
-        EXPECT_TRUE(dlg.pnlAtivo->isVisible()) << "ATIVO found in the SELECT";
-        EXPECT_TRUE(dlg.chkAtivos->isChecked());
-        EXPECT_FALSE(dlg.chkInativos->isChecked());
+        EXPECT_TRUE(child<QWidget>(dlg, u"pnlMultiplasSelecao"_s).isVisible());
+        EXPECT_TRUE(child<QWidget>(dlg, u"pnlAtivo"_s).isVisible()) << "ATIVO found in the SELECT";
+        EXPECT_TRUE(child<QCheckBox>(dlg, u"chkAtivos"_s).isChecked());
+        EXPECT_FALSE(child<QCheckBox>(dlg, u"chkInativos"_s).isChecked());
         EXPECT_TRUE(dlg.Word_Search->hasFocus());
         EXPECT_EQ(titulosVisiveis(*dlg.DBGrid1), (QStringList{QString(), u"Código"_s, u"Nome"_s, u"ATIVO"_s}));
         EXPECT_EQ(coluna(*dlg.DBGrid1, u"Nome"_s), (QStringList{u"Ana Souza"_s, u"Bruno Lima"_s, u"Daniel Alves"_s}));
@@ -623,16 +624,16 @@ TEST_F(PesquisaRelatorio, SelectAllNoneAndInvertKeepTheCurrentRow)
     dlg.parametrosPesquisa.ResultField = 2;  // Nome, counted after SEL
     driver.on(u"F_PesquisaGlobal5Report"_s, [&](QDialog &) {
         dlg.Query->SetRecNo(2);
-        dlg.btnSelecionarTodos->click();
+        child<QToolButton>(dlg, u"btnSelecionarTodos"_s).click();
         EXPECT_EQ(marcados(), (QList<bool>{true, true, true}));
-        dlg.btnDesmarcarTodos->click();
+        child<QToolButton>(dlg, u"btnDesmarcarTodos"_s).click();
         EXPECT_EQ(marcados(), (QList<bool>{false, false, false}));
         marca(0);
         dlg.Query->SetRecNo(2);
-        dlg.btnInverterSelecao->click();
+        child<QToolButton>(dlg, u"btnInverterSelecao"_s).click();
         EXPECT_EQ(marcados(), (QList<bool>{false, true, true}));
         EXPECT_EQ(dlg.Query->RecNo(), 2);
-        EXPECT_EQ(dlg.btnInverterSelecao->toolTip(), u"Inverter Seleção"_s);
+        EXPECT_EQ(child<QToolButton>(dlg, u"btnInverterSelecao"_s).toolTip(), u"Inverter Seleção"_s);
         dlg.B_OK->click();
     });
     EXPECT_EQ(dlg.Open(), (QStringList{u"Bruno Lima"_s, u"Daniel Alves"_s}));
@@ -644,14 +645,14 @@ TEST_F(PesquisaRelatorio, TheSituationBoxesFilterAndInactiveRowsAreRed)
     dlg.parametrosPesquisa.ResultField = 2;
     driver.on(u"F_PesquisaGlobal5Report"_s, [&](QDialog &) {
         EXPECT_FALSE(dlg.grdColunSelecionado->Visible());
-        EXPECT_FALSE(dlg.pnlMultiplasSelecao->isVisible());
-        talix::test::clickIndicator(dlg.chkAtivos);
+        EXPECT_FALSE(child<QWidget>(dlg, u"pnlMultiplasSelecao"_s).isVisible());
+        talix::test::clickIndicator(&child<QCheckBox>(dlg, u"chkAtivos"_s));
         ASSERT_EQ(dialogs.count(), 1);
         EXPECT_EQ(dialogs.last().text, u"Informe uma das situações, \"Ativo\" ou \"Inativo\" !"_s);
         EXPECT_EQ(dialogs.last().type, talix::ui::MsgDlgType::Information);
-        talix::test::clickIndicator(dlg.chkInativos);
+        talix::test::clickIndicator(&child<QCheckBox>(dlg, u"chkInativos"_s));
         EXPECT_EQ(coluna(*dlg.DBGrid1, u"Nome"_s), (QStringList{u"Carla D'Avila"_s, u"Eduarda Ana"_s}));
-        talix::test::clickIndicator(dlg.chkAtivos);
+        talix::test::clickIndicator(&child<QCheckBox>(dlg, u"chkAtivos"_s));
         EXPECT_EQ(coluna(*dlg.DBGrid1, u"Nome"_s).size(), 5);
         dlg.Query->SetRecNo(2);
         EXPECT_EQ(corDaFonte(0), QColor(Qt::black));
@@ -723,8 +724,8 @@ TEST_F(PesquisaRelatorio, TheNextCallerFindsNoPanelsOfThePreviousOne)
     // "INATIVO" in the text is no active column of the rows.
     dlg.parametrosPesquisa.Sql = u"select banco as \"Banco\", nome as \"Nome\" from banco where nome <> 'INATIVO'"_s;
     driver.on(u"F_PesquisaGlobal5Report"_s, [&](QDialog &) {
-        EXPECT_FALSE(dlg.pnlAtivo->isVisible());
-        EXPECT_FALSE(dlg.pnlMultiplasSelecao->isVisible());
+        EXPECT_FALSE(child<QWidget>(dlg, u"pnlAtivo"_s).isVisible());
+        EXPECT_FALSE(child<QWidget>(dlg, u"pnlMultiplasSelecao"_s).isVisible());
         EXPECT_FALSE(dlg.grdColunSelecionado->Visible());
         EXPECT_TRUE(dlg.Word_Search->text().isEmpty());
         EXPECT_TRUE(dlg.RadioMaiuscula->isChecked());
@@ -746,7 +747,7 @@ TEST_F(Pesquisa, CaptionsSpeakTheActiveLanguage)
     EXPECT_EQ(dlg.B_Localiza->toolTip(), u"Localiza un registro"_s);
     EXPECT_EQ(dlg.RadioMaiuscula->text(), u"&Mayúsculas"_s);
     EXPECT_EQ(dlg.ComboBox2->itemText(2), u"Conteniendo"_s);
-    EXPECT_EQ(dlg.chkInativos->text(), u"Inactivos"_s);
+    EXPECT_EQ(child<QCheckBox>(dlg, u"chkInativos"_s).text(), u"Inactivos"_s);
     translator.SetActiveLanguage(talix::ui::Translator::English);
     EXPECT_EQ(dlg.windowTitle(), u"Search "_s);
     EXPECT_EQ(dlg.ComboBox2->itemText(0), u"Starting with"_s);

@@ -1,5 +1,6 @@
 #include "framework/C_PesquisaGlobal5Report.h"
 #include "ui_C_PesquisaGlobal5Report.h"
+#include "ui_PesquisaColunas.h"
 
 #include "platform/Errors.h"
 #include "platform/db/Query.h"
@@ -10,11 +11,7 @@
 #include "platform/ui/Modal.h"
 
 #include <QAction>
-#include <QComboBox>
-#include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPainter>
-#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTableView>
 #include <QToolButton>
@@ -69,8 +66,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *owner) : TF_Pesquisa
 
     m_paineis = new QWidget(Panel1);
     ui->setupUi(m_paineis);
-    if (auto *linha = Panel1->findChild<QHBoxLayout *>(u"LinhaCaixa"_s))
-        linha->addWidget(m_paineis);
+    painel->LinhaCaixa->addWidget(m_paineis);
     ui->btnSelecionarTodos->setIcon(iconeMarca(Marca::Todos));
     ui->btnDesmarcarTodos->setIcon(iconeMarca(Marca::Nenhum));
     ui->btnInverterSelecao->setIcon(iconeMarca(Marca::Inverte));
@@ -161,13 +157,13 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
         LigaPesquisa(p.Style == pgWordSearch);
         // The situation boxes live in the search panel, so a plain pick list keeps it for them.
         Panel1->setVisible(WordSearch || !m_campoAtivo.isEmpty());
-        for (QWidget *w : {static_cast<QWidget *>(ComboBox1), static_cast<QWidget *>(ComboBox2),
-                           static_cast<QWidget *>(Word_Search), static_cast<QWidget *>(RadioMaiuscula),
-                           static_cast<QWidget *>(RadioMinuscula), static_cast<QWidget *>(RadioIdentico)})
+        for (QWidget *w : std::initializer_list<QWidget *>{painel->ComboBox1, painel->ComboBox2, painel->Word_Search,
+                                                           painel->RadioMaiuscula, painel->RadioMinuscula,
+                                                           painel->RadioIdentico})
             w->setVisible(WordSearch);
         PreencheColunas(pesquisaveis, p.DefaultField);
         const int operador = p.DefaultOperator - 1;
-        ComboBox2->setCurrentIndex(operador >= 0 && operador < ComboBox2->count() ? operador : 2);
+        painel->ComboBox2->setCurrentIndex(operador >= 0 && operador < painel->ComboBox2->count() ? operador : 2);
 
         ui->chkAtivos->setChecked(true);
         ui->chkInativos->setChecked(false);

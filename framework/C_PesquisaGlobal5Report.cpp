@@ -52,7 +52,8 @@ int invertido(int sel) { return sel == 1 ? 0 : 1; }
 
 } // namespace
 
-TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *owner) : TF_PesquisaGlobal5(owner), ui(std::make_unique<Ui::TF_PesquisaGlobal5Report>())
+TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *owner)
+    : TF_PesquisaGlobal5(owner), ui(std::make_unique<Ui::TF_PesquisaGlobal5Report>())
 {
     setObjectName(u"F_PesquisaGlobal5Report"_s);
 

@@ -71,13 +71,13 @@ void TF_EntryGrid2::filtra(const QString &condicaoExtra, bool oculto)
     const QString atual = MainTableFiltro->SQL().Text();
     TF_FiltroGlobal dialog;
     dialog.SQL_MAINTABLE = SQL_INICIAL_Filtro;
-    dialog.MemoWhere->setPlainText(ULTIMO_CRITERIO_Filtro);
+    dialog.SetCriterio(ULTIMO_CRITERIO_Filtro);
     dialog.CONDICAO_EXTRA = condicaoExtra;
     dialog.SetOrdemCommaText(ULTIMO_ORDER_BY_Filtro);
     const QString novo = dialog.Filtro(*MainTableFiltro, oculto);
     if (novo.trimmed().compare(atual.trimmed(), Qt::CaseInsensitive) == 0)
         return;
-    ULTIMO_CRITERIO_Filtro = dialog.MemoWhere->toPlainText();
+    ULTIMO_CRITERIO_Filtro = dialog.Criterio();
     ULTIMO_ORDER_BY_Filtro = dialog.OrdemCommaText();
     if (oculto)
         ULTIMA_CONDICAO_EXTRA = dialog.CONDICAO_EXTRA;

@@ -10,18 +10,15 @@
 
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QPlainTextEdit;
-class QTabWidget;
-
 namespace talix::db {
 class Query;
+}
+namespace Ui {
+class TF_FiltroGlobal;
 }
 
 class TF_FiltroGlobal : public TFilter {
@@ -38,22 +35,14 @@ public:
     int ParametersCount = 0;
     std::vector<ParametroFiltro> ParametersValues;
 
-    QTabWidget *PageControl1 = nullptr;
-    QListWidget *ListFieldWhere = nullptr;
-    QPlainTextEdit *MemoWhere = nullptr;
-    QToolButton *B_Limpar = nullptr;
-    QToolButton *B_Restaurar = nullptr;
-    QGroupBox *GroupBox_Operadores = nullptr;
-    QListWidget *ListFieldOrder = nullptr;
-    QListWidget *ListFieldOrderSelect = nullptr;
-    QToolButton *B_adiciona = nullptr;
-    QToolButton *B_Remove = nullptr;
-    QCheckBox *ckDesc = nullptr;
     talix::db::Query *Query1 = nullptr;
 
     // Oculto: no dialog, the result is built from what the caller set.
     QString Filtro(talix::db::Query &MainTable, bool Oculto);
 
+    // The condition in MemoWhere, as the lists keep it, and back.
+    QString Criterio() const;
+    void SetCriterio(const QString &text);
     // The chosen sort as the lists keep it (comma text), and back.
     QString OrdemCommaText() const;
     void SetOrdemCommaText(const QString &text);
@@ -64,7 +53,7 @@ public:
 private:
     enum class Operador { Igual, Diferente, Menor, Maior, MenorIgual, MaiorIgual };
     enum class Semelhanca { IniciadoPor, Contendo, FinalizadoPor };
-    void addOperatorButtons();
+    void connectOperatorButtons();
     void comparacao(Operador op);
     void semelhanca(Semelhanca kind);
     void periodo();
@@ -82,16 +71,5 @@ private:
     bool testa(const QString &sql);
     void Retranslate() override;
 
-    struct Texto {
-        QToolButton *button;
-        const char *caption;
-        const char *hint;
-    };
-    std::vector<Texto> m_texts;  // buttons whose texts follow the language
-    QWidget *m_pageCriterio = nullptr;
-    QWidget *m_pageOrdem = nullptr;
-    QLabel *m_labelWhere = nullptr;
-    QLabel *m_labelMemo = nullptr;
-    QLabel *m_labelOrder = nullptr;
-    QLabel *m_labelOrderSelect = nullptr;
+    const std::unique_ptr<Ui::TF_FiltroGlobal> ui;
 };

@@ -1,4 +1,5 @@
 #include "framework/C_FiltroGlobal2.h"
+#include "ui_C_FiltroGlobal2.h"
 
 #include "platform/Errors.h"
 #include "framework/SqlClauses.h"
@@ -13,11 +14,9 @@
 #include "platform/ui/Modal.h"
 
 #include <QHeaderView>
-#include <QLabel>
 #include <QScrollBar>
 #include <QScopeGuard>
 #include <QTableView>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using talix::db::FieldType;
@@ -189,7 +188,7 @@ void CopiaCriterios(talix::db::DataSet &origem, talix::db::DataSet &destino)
 
 // ---- TF_FiltroGlobal2
 
-TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : TFilter5(owner)
+TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : TFilter5(owner), ui(std::make_unique<Ui::TF_FiltroGlobal2>())
 {
     setObjectName(u"F_FiltroGlobal2"_s);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -204,62 +203,51 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : TFilter5(owner)
     QryTeste = new talix::db::Query(this);
     QryTeste->setObjectName(u"QryTeste"_s);
 
-    lblCriterio = new QLabel(ClientArea());
-    lblCriterio->setObjectName(u"lblCriterio"_s);
-    QFont negrito = lblCriterio->font();
-    negrito.setBold(true);
-    lblCriterio->setFont(negrito);
-
-    DBCtrlGrid1 = new talix::ui::DBGrid(ClientArea());
-    DBCtrlGrid1->setObjectName(u"DBCtrlGrid1"_s);
-    DBCtrlGrid1->SetReadOnly(false);
-    DBCtrlGrid1->addColumn(u"CAMPO"_s, QString(), kCampo, 160);
-    DBCtrlGrid1->addColumn(u"OPERADOR"_s, QString(), kOperador, 110).SetPickList([] {
+    SetupForm(*ui);
+    talix::ui::DBGrid &grid = *ui->DBCtrlGrid1;
+    grid.SetReadOnly(false);
+    grid.addColumn(u"CAMPO"_s, QString(), kCampo, 160);
+    grid.addColumn(u"OPERADOR"_s, QString(), kOperador, 110).SetPickList([] {
         QStringList nomes;
         for (const Operador &op : kOperadores)
             nomes << QString::fromLatin1(op.nome);
         return nomes;
     }());
-    DBCtrlGrid1->addColumn(u"VALOR1"_s, QString(), kValor1, 140);
-    DBCtrlGrid1->addColumn(u"VALOR2"_s, QString(), kValor2, 140);
-    DBCtrlGrid1->addColumn(u"CONECTOR"_s, QString(), kConector, 50).SetPickList({u"E"_s, u"OU"_s});
-    DBCtrlGrid1->OnCellReadOnly = [](const talix::ui::GridCell &cell) {
+    grid.addColumn(u"VALOR1"_s, QString(), kValor1, 140);
+    grid.addColumn(u"VALOR2"_s, QString(), kValor2, 140);
+    grid.addColumn(u"CONECTOR"_s, QString(), kConector, 50).SetPickList({u"E"_s, u"OU"_s});
+    grid.OnCellReadOnly = [](const talix::ui::GridCell &cell) {
         const QString operador = cell.value(kOperador).toString().trimmed();
         if (cell.column().FieldName() == kValor1)
             return operador == kNulo;
         return cell.column().FieldName() == kValor2 && operador != kEntre;
     };
-    DBCtrlGrid1->SetDataSource(DS_Criterio);
+    grid.SetDataSource(DS_Criterio);
     // Eight criteria rows in view.
-    const QTableView &view = DBCtrlGrid1->view();
-    DBCtrlGrid1->setFixedHeight(view.horizontalHeader()->sizeHint().height()
-                                + 8 * view.verticalHeader()->defaultSectionSize() + 2 * view.frameWidth());
+    const QTableView &view = grid.view();
+    grid.setFixedHeight(view.horizontalHeader()->sizeHint().height()
+                        + 8 * view.verticalHeader()->defaultSectionSize() + 2 * view.frameWidth());
     // Every column in view, so the fixed-size dialog needs no scrolling sideways.
     int largura = view.verticalHeader()->sizeHint().width() + view.verticalScrollBar()->sizeHint().width()
         + 2 * view.frameWidth();
-    for (int i = 0; i < DBCtrlGrid1->ColumnCount(); ++i)
-        largura += DBCtrlGrid1->Column(i).Width();
-    DBCtrlGrid1->setMinimumWidth(largura);
+    for (int i = 0; i < grid.ColumnCount(); ++i)
+        largura += grid.Column(i).Width();
+    grid.setMinimumWidth(largura);
 
-    DBNavigator1 = new talix::ui::DBNavigator(ClientArea());
-    DBNavigator1->setObjectName(u"DBNavigator1"_s);
-    DBNavigator1->SetDataSource(DS_Criterio);
-
-    auto *layout = new QVBoxLayout(ClientArea());
-    layout->addWidget(lblCriterio);
-    layout->addWidget(DBCtrlGrid1);
-    layout->addWidget(DBNavigator1);
+    ui->DBNavigator1->SetDataSource(DS_Criterio);
     Retranslate();
 }
+
+TF_FiltroGlobal2::~TF_FiltroGlobal2() = default;
 
 void TF_FiltroGlobal2::Retranslate()
 {
     TFilter5::Retranslate();
+    ui->retranslateUi(ClientArea());
     setWindowTitle(tr("Filtro"));
-    lblCriterio->setText(tr("Critério de Seleção"));
-    DBCtrlGrid1->ColumnByName(u"CAMPO"_s)->SetCaption(tr("Campo"));
-    DBCtrlGrid1->ColumnByName(u"OPERADOR"_s)->SetCaption(tr("Operador"));
-    DBCtrlGrid1->ColumnByName(u"VALOR1"_s)->SetCaption(tr("Valor"));
+    ui->DBCtrlGrid1->ColumnByName(u"CAMPO"_s)->SetCaption(tr("Campo"));
+    ui->DBCtrlGrid1->ColumnByName(u"OPERADOR"_s)->SetCaption(tr("Operador"));
+    ui->DBCtrlGrid1->ColumnByName(u"VALOR1"_s)->SetCaption(tr("Valor"));
 }
 
 void TF_FiltroGlobal2::FormCreate()
@@ -288,7 +276,7 @@ void TF_FiltroGlobal2::OPERADORChange()
 void TF_FiltroGlobal2::Filtro(talix::db::Query &MTable)
 {
     const QStringList colunas = MTable.fieldNames();
-    DBCtrlGrid1->ColumnByName(u"CAMPO"_s)->SetPickList(colunas);
+    ui->DBCtrlGrid1->ColumnByName(u"CAMPO"_s)->SetPickList(colunas);
     CampoDefault = colunas.value(0);
     ParametersValues = ParametrosDe(MTable);
     const auto esquece = qScopeGuard([this] { ParametersValues.clear(); });

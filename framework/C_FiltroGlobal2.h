@@ -14,10 +14,9 @@
 
 #include <QStringList>
 #include <QVariantList>
+#include <memory>
 #include <utility>
 #include <vector>
-
-class QLabel;
 
 namespace talix::db {
 class DataSet;
@@ -26,9 +25,8 @@ class Query;
 class UpdateSQL;
 enum class FieldType;
 }
-namespace talix::ui {
-class DBGrid;
-class DBNavigator;
+namespace Ui {
+class TF_FiltroGlobal2;
 }
 
 // The criteria table (CONECTOR, CAMPO, OPERADOR, VALOR1, VALOR2): a query that
@@ -43,6 +41,7 @@ class TF_FiltroGlobal2 : public TFilter5 {
     Q_OBJECT
 public:
     explicit TF_FiltroGlobal2(QWidget *owner = nullptr);
+    ~TF_FiltroGlobal2() override;
 
     std::vector<ParametroFiltro> ParametersValues;  // of the filtered query, by position, while Filtro runs
     QString CampoDefault;           // the filtered query's first column
@@ -52,9 +51,6 @@ public:
     talix::db::UpdateSQL *Upd_Criterio = nullptr;
     talix::db::DataSource *DS_Criterio = nullptr;
     talix::db::Query *QryTeste = nullptr;
-    QLabel *lblCriterio = nullptr;
-    talix::ui::DBGrid *DBCtrlGrid1 = nullptr;
-    talix::ui::DBNavigator *DBNavigator1 = nullptr;
 
     // Lets the user edit the criteria and, on OK, applies them to MTable
     // itself; OK tells whether it did.
@@ -67,6 +63,6 @@ protected:
 private:
     void Q_CriterioNewRecord();
     void OPERADORChange();
-    // The kept values of MTable's own parameters go back into query by name.
 
+    const std::unique_ptr<Ui::TF_FiltroGlobal2> ui;
 };

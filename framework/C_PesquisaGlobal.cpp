@@ -1,4 +1,5 @@
 #include "framework/C_PesquisaGlobal.h"
+#include "ui_C_PesquisaGlobal.h"
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
@@ -13,14 +14,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTableView>
 #include <QToolButton>
@@ -103,8 +101,6 @@ PesquisaForm<Root>::PesquisaForm(QWidget *owner) : Root(owner)
     client->setSpacing(4);
     Panel1 = new QWidget(this->ClientArea());
     Panel1->setObjectName(u"Panel1"_s);
-    Word_Search = new QLineEdit(Panel1);
-    Word_Search->setObjectName(u"Word_Search"_s);
     DBGrid1 = new talix::ui::DBGrid(this->ClientArea());
     DBGrid1->setObjectName(u"DBGrid1"_s);
     DBGrid1->SetReadOnly(true);
@@ -308,55 +304,26 @@ template class PesquisaForm<TF_Global_Form5>;
 
 // ---- TF_PesquisaGlobal
 
-TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *owner) : PesquisaForm<TF_Global_Form>(owner)
+TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *owner)
+    : PesquisaForm<TF_Global_Form>(owner), ui(std::make_unique<Ui::TF_PesquisaGlobal>())
 {
     setObjectName(u"F_PesquisaGlobal"_s);
-    Word_Search->setText(u"%"_s);
-    Label1 = new QLabel(Panel1);
-    Label1->setObjectName(u"Label1"_s);
-    RadioButton1 = new QRadioButton(Panel1);
-    RadioButton1->setObjectName(u"RadioButton1"_s);
-    RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(Panel1);
-    RadioButton2->setObjectName(u"RadioButton2"_s);
-    RadioButton3 = new QRadioButton(Panel1);
-    RadioButton3->setObjectName(u"RadioButton3"_s);
-    B_Pesquisa = new QPushButton(Panel1);
-    B_Pesquisa->setObjectName(u"B_Pesquisa"_s);
-    B_Pesquisa->setAutoDefault(false);
-
-    auto *painel = new QVBoxLayout(Panel1);
-    painel->setContentsMargins(0, 0, 0, 0);
-    auto *modos = new QHBoxLayout;
-    modos->addWidget(Label1);
-    modos->addWidget(RadioButton1);
-    modos->addWidget(RadioButton2);
-    modos->addWidget(RadioButton3);
-    modos->addStretch(1);
-    auto *busca = new QHBoxLayout;
-    busca->addWidget(Word_Search, 1);
-    busca->addWidget(B_Pesquisa);
-    painel->addLayout(modos);
-    painel->addLayout(busca);
+    ui->setupUi(Panel1);
+    Word_Search = ui->Word_Search;
 
     // Here the dialog's menu is the grid's, and the search panel's menu is the panel's.
     talix::ui::attachPopupMenu(DBGrid1->view(), *PopupMenu1);
     setContextMenuPolicy(Qt::NoContextMenu);
-    talix::ui::connectGuarded(B_Pesquisa, &QPushButton::clicked, this, [this] { B_PesquisaClick(); });
+    talix::ui::connectGuarded(ui->B_Pesquisa, &QPushButton::clicked, this, [this] { B_PesquisaClick(); });
     Retranslate();
 }
+
+TF_PesquisaGlobal::~TF_PesquisaGlobal() = default;
 
 void TF_PesquisaGlobal::Retranslate()
 {
     PesquisaForm::Retranslate();
-    Label1->setText(tr("Modo de Pesquisa:"));
-    RadioButton1->setText(tr("Conteúdo"));
-    RadioButton1->setToolTip(tr("Considera o conteúdo do campo para executar a pesquisa"));
-    RadioButton2->setText(tr("Iniciado por"));
-    RadioButton2->setToolTip(tr("Considera o início do campo para executar a pesquisa"));
-    RadioButton3->setText(tr("Finalizado por"));
-    RadioButton3->setToolTip(tr("Considera o final do campo para executar a pesquisa"));
-    B_Pesquisa->setText(tr("&Pesquisar"));
+    ui->retranslateUi(Panel1);
     Pesquisar1->setText(tr("&Pesquisar"));
     Localizar1->setText(tr("&Localizar"));
 }
@@ -366,7 +333,7 @@ QVariant TF_PesquisaGlobal::Open()
     Results.clear();
     const auto fecha = qScopeGuard([this] { Query->Close(); });
     ReiniciaPainel();
-    RadioButton1->setChecked(true);
+    ui->RadioButton1->setChecked(true);
     Panel1->setVisible(WordSearch);
     Pesquisar1->setEnabled(WordSearch);
     Localizar1->setEnabled(WordSearch);
@@ -391,9 +358,9 @@ void TF_PesquisaGlobal::DefineWordSearch()
 {
     const QString texto = Word_Search->text().toUpper().trimmed();
     QString padrao = u'%' + texto + u'%';
-    if (RadioButton2->isChecked())
+    if (ui->RadioButton2->isChecked())
         padrao = texto + u'%';
-    else if (RadioButton3->isChecked())
+    else if (ui->RadioButton3->isChecked())
         padrao = u'%' + texto;
     Query->ParamByName(u"WordSearch"_s)->SetAsString(padrao);
 }

@@ -16,13 +16,12 @@
 #include <QVariantList>
 #include <QStringList>
 
+#include <memory>
+
 class QAction;
 class QKeyEvent;
-class QLabel;
 class QLineEdit;
 class QMenu;
-class QPushButton;
-class QRadioButton;
 class QToolButton;
 
 namespace talix::db {
@@ -33,6 +32,9 @@ namespace talix::ui {
 class DBGrid;
 class GridColumn;
 class KeyPreview;
+}
+namespace Ui {
+class TF_PesquisaGlobal;
 }
 
 // A plain pick list, or a pick list with the search panel.
@@ -51,8 +53,8 @@ public:
     QToolButton *B_OK = nullptr;
     QToolButton *B_Cancela = nullptr;
     QToolButton *B_Tabela = nullptr;  // never shown: no caller has a table window to open
-    QWidget *Panel1 = nullptr;
-    QLineEdit *Word_Search = nullptr;
+    QWidget *Panel1 = nullptr;  // the search panel; each dialog builds its form in it
+    QLineEdit *Word_Search = nullptr;  // the search edit of that form
 
     // The dialog's menu: search (F3), OK (Enter), Cancela (Esc); and the search
     // panel's menu: search and go to the grid (Enter).
@@ -112,6 +114,7 @@ class TF_PesquisaGlobal : public PesquisaForm<TF_Global_Form> {
     Q_OBJECT
 public:
     explicit TF_PesquisaGlobal(QWidget *owner = nullptr);
+    ~TF_PesquisaGlobal() override;
 
     // 1-based column of the value Open returns.
     int ResultField = 1;
@@ -120,12 +123,6 @@ public:
     bool WordSearch = false;
     // Every column of the row chosen by the last OK.
     QVariantList Results;
-
-    QLabel *Label1 = nullptr;
-    QRadioButton *RadioButton1 = nullptr;
-    QRadioButton *RadioButton2 = nullptr;
-    QRadioButton *RadioButton3 = nullptr;
-    QPushButton *B_Pesquisa = nullptr;
 
     // Shows the dialog over the SELECT the caller put in Query. Returns column
     // ResultField of the chosen row, or null when the user cancelled. An error
@@ -144,4 +141,6 @@ protected:
 private:
     void DefineWordSearch();
     void OrdenaPesquisa(const QString &fieldName);
+
+    const std::unique_ptr<Ui::TF_PesquisaGlobal> ui;
 };

@@ -1,4 +1,5 @@
 #include "framework/C_PesquisaGlobal2.h"
+#include "ui_PesquisaColunas.h"
 
 #include "platform/db/Params.h"
 #include "platform/db/Query.h"
@@ -12,9 +13,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScopeGuard>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -72,40 +71,17 @@ QStringList SelectEnvolvido(const QString &sql, const QString &abre, const QStri
 // ---- PesquisaColunaForm
 
 template <class Root, int Generation>
-PesquisaColunaForm<Root, Generation>::PesquisaColunaForm(QWidget *owner) : PesquisaForm<Root>(owner)
+PesquisaColunaForm<Root, Generation>::PesquisaColunaForm(QWidget *owner)
+    : PesquisaForm<Root>(owner), painel(std::make_unique<Ui::PesquisaGlobal>())
 {
-    ComboBox1 = new QComboBox(this->Panel1);
-    ComboBox1->setObjectName(u"ComboBox1"_s);
-    ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    ComboBox1->setMinimumWidth(140);
-    ComboBox2 = new QComboBox(this->Panel1);
-    ComboBox2->setObjectName(u"ComboBox2"_s);
+    painel->setupUi(this->Panel1);
+    this->Word_Search = painel->Word_Search;
     for (int i = 0; i < kNumOperadores; ++i)
-        ComboBox2->addItem(QString());
-    RadioMaiuscula = new QRadioButton(this->Panel1);
-    RadioMaiuscula->setObjectName(u"RadioMaiuscula"_s);
-    RadioMaiuscula->setChecked(true);
-    RadioMinuscula = new QRadioButton(this->Panel1);
-    RadioMinuscula->setObjectName(u"RadioMinuscula"_s);
-    RadioIdentico = new QRadioButton(this->Panel1);
-    RadioIdentico->setObjectName(u"RadioIdentico"_s);
-
-    auto *painel = new QVBoxLayout(this->Panel1);
-    painel->setContentsMargins(0, 0, 0, 0);
-    auto *busca = new QHBoxLayout;
-    busca->setObjectName(u"LinhaBusca"_s);
-    busca->addWidget(ComboBox1);
-    busca->addWidget(ComboBox2);
-    busca->addWidget(this->Word_Search, 1);
-    auto *caixa = new QHBoxLayout;
-    caixa->setObjectName(u"LinhaCaixa"_s);
-    caixa->addWidget(RadioMaiuscula);
-    caixa->addWidget(RadioMinuscula);
-    caixa->addWidget(RadioIdentico);
-    caixa->addStretch(1);
-    painel->addLayout(busca);
-    painel->addLayout(caixa);
+        painel->ComboBox2->addItem(QString());
 }
+
+template <class Root, int Generation>
+PesquisaColunaForm<Root, Generation>::~PesquisaColunaForm() = default;
 
 template <class Root, int Generation>
 OperadorPesquisa PesquisaColunaForm<Root, Generation>::OperadorNaPosicao(int index)
@@ -118,11 +94,9 @@ template <class Root, int Generation>
 void PesquisaColunaForm<Root, Generation>::Retranslate()
 {
     PesquisaForm<Root>::Retranslate();
+    painel->retranslateUi(this->Panel1);
     for (int i = 0; i < kNumOperadores; ++i)
-        ComboBox2->setItemText(i, textoOperador(OperadorNaPosicao(i)));
-    RadioMaiuscula->setText(QCoreApplication::translate("PesquisaGlobal", "&Maiúsculas"));
-    RadioMinuscula->setText(QCoreApplication::translate("PesquisaGlobal", "Mi&núsculas"));
-    RadioIdentico->setText(QCoreApplication::translate("PesquisaGlobal", "&Idêntico"));
+        painel->ComboBox2->setItemText(i, textoOperador(OperadorNaPosicao(i)));
 }
 
 template <class Root, int Generation>
@@ -144,11 +118,11 @@ void PesquisaColunaForm<Root, Generation>::Prepara(const QStringList &sql, int d
     PreencheColunas(this->Query->fieldNames(), defaultField);
     const int operador = defaultOperator - 1;
     if (operador >= 0 && operador < kNumOperadores) {
-        ComboBox2->setCurrentIndex(operador);
+        painel->ComboBox2->setCurrentIndex(operador);
     } else {
         for (int i = 0; i < kNumOperadores; ++i)
             if (OperadorNaPosicao(i) == Op::Contendo)
-                ComboBox2->setCurrentIndex(i);
+                painel->ComboBox2->setCurrentIndex(i);
     }
 }
 
@@ -156,7 +130,7 @@ template <class Root, int Generation>
 void PesquisaColunaForm<Root, Generation>::AbreConsulta(const QStringList &sql)
 {
     this->ReiniciaPainel();
-    RadioMaiuscula->setChecked(true);
+    painel->RadioMaiuscula->setChecked(true);
     this->Query->Close();
     this->Query->SQL().SetLines(sql);
     this->Query->Open();
@@ -175,21 +149,21 @@ void PesquisaColunaForm<Root, Generation>::LigaPesquisa(bool wordSearch)
 template <class Root, int Generation>
 void PesquisaColunaForm<Root, Generation>::PreencheColunas(const QStringList &colunas, int defaultField)
 {
-    ComboBox1->clear();
-    ComboBox1->addItems(colunas);
+    painel->ComboBox1->clear();
+    painel->ComboBox1->addItems(colunas);
     // The position counts every column, including those left out of the list below.
     int escolhida = defaultField - 1;
-    if (escolhida < 0 || escolhida >= ComboBox1->count())
+    if (escolhida < 0 || escolhida >= painel->ComboBox1->count())
         escolhida = 0;
-    ComboBox1->setCurrentIndex(escolhida);
-    for (int i = ComboBox1->count() - 1; i >= 0; --i) {
-        if (!ColunaOculta(ComboBox1->itemText(i)))
+    painel->ComboBox1->setCurrentIndex(escolhida);
+    for (int i = painel->ComboBox1->count() - 1; i >= 0; --i) {
+        if (!ColunaOculta(painel->ComboBox1->itemText(i)))
             continue;
-        ComboBox1->removeItem(i);
+        painel->ComboBox1->removeItem(i);
         if (i < escolhida)
             --escolhida;
     }
-    ComboBox1->setCurrentIndex(std::min(escolhida, ComboBox1->count() - 1));
+    painel->ComboBox1->setCurrentIndex(std::min(escolhida, painel->ComboBox1->count() - 1));
 }
 
 template <class Root, int Generation>
@@ -205,19 +179,19 @@ QString PesquisaColunaForm<Root, Generation>::Condicao()
 {
     m_valor.clear();
     const QString texto = this->Word_Search->text();
-    if (texto.trimmed().isEmpty() || ComboBox1->currentIndex() < 0)
+    if (texto.trimmed().isEmpty() || painel->ComboBox1->currentIndex() < 0)
         return {};
-    const QString coluna = ColunaEntreAspas(ComboBox1->currentText());
+    const QString coluna = ColunaEntreAspas(painel->ComboBox1->currentText());
     QString expressao = coluna;
     QString valor = texto;
-    if (RadioMaiuscula->isChecked()) {
+    if (painel->RadioMaiuscula->isChecked()) {
         expressao = u"Upper("_s + coluna + u')';
         valor = texto.toUpper();
-    } else if (RadioMinuscula->isChecked()) {
+    } else if (painel->RadioMinuscula->isChecked()) {
         expressao = u"Lower("_s + coluna + u')';
         valor = texto.toLower();
     }
-    const Op op = OperadorNaPosicao(ComboBox2->currentIndex());
+    const Op op = OperadorNaPosicao(painel->ComboBox2->currentIndex());
     for (const Predicado &p : kPredicados) {
         if (p.op != op)
             continue;
@@ -276,8 +250,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget *owner) : PesquisaColunaForm<TF_G
     B_Pesquisa = new QPushButton(Panel1);
     B_Pesquisa->setObjectName(u"B_Pesquisa"_s);
     B_Pesquisa->setAutoDefault(false);
-    if (auto *linha = Panel1->findChild<QHBoxLayout *>(u"LinhaBusca"_s))
-        linha->addWidget(B_Pesquisa);
+    painel->LinhaBusca->addWidget(B_Pesquisa);
     talix::ui::connectGuarded(B_Pesquisa, &QPushButton::clicked, this, [this] { B_PesquisaClick(); });
     Retranslate();
 }

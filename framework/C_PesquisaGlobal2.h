@@ -6,12 +6,17 @@
 // PesquisaColunaForm holds what both generations (and the report dialog)
 // share; the generation decides the order of the operator list, which is why
 // a caller's DefaultOperator 1 is "Contendo" here and "Iniciado" in
-// generation 5.
+// generation 5. Its search panel is the form PesquisaColunas.ui, whose texts
+// belong to the lookup dialogs' shared translation context, PesquisaGlobal.
 #pragma once
 
 #include "framework/C_PesquisaGlobal.h"
 
-class QComboBox;
+class QPushButton;
+
+namespace Ui {
+class PesquisaGlobal;
+}
 
 // The caller's SQL as the lines of a subquery, followed by the WHERE and ORDER BY
 // markers the search fills in (the markers are found line by line).
@@ -24,15 +29,10 @@ template <class Root, int Generation>
 class PesquisaColunaForm : public PesquisaForm<Root> {
 public:
     explicit PesquisaColunaForm(QWidget *owner = nullptr);
+    ~PesquisaColunaForm() override;
 
     int ResultField = 1;
     bool WordSearch = false;
-
-    QComboBox *ComboBox1 = nullptr;  // the query's columns
-    QComboBox *ComboBox2 = nullptr;  // the operators, in the generation's order
-    QRadioButton *RadioMaiuscula = nullptr;
-    QRadioButton *RadioMinuscula = nullptr;
-    QRadioButton *RadioIdentico = nullptr;
 
     // The operator at a 0-based position of ComboBox2.
     static OperadorPesquisa OperadorNaPosicao(int index);
@@ -68,6 +68,9 @@ protected:
     void AplicaCondicao();
 
     QString m_valor;
+    // ComboBox1 (the query's columns), ComboBox2 (the operators, in the
+    // generation's order), the search edit and the letter case.
+    const std::unique_ptr<Ui::PesquisaGlobal> painel;
 };
 
 extern template class PesquisaColunaForm<TF_Global_Form, 2>;

@@ -1,4 +1,6 @@
 #include "framework/C_PesquisaGlobal5Report.h"
+#include "ui_C_PesquisaGlobal5Report.h"
+#include "ui_PesquisaColunas.h"
 
 #include "platform/Errors.h"
 #include "platform/db/Query.h"
@@ -9,16 +11,10 @@
 #include "platform/ui/Modal.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPainter>
-#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTableView>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using talix::ui::ModalResult;
@@ -50,23 +46,14 @@ QIcon iconeMarca(Marca marca)
     return QIcon(pixmap);
 }
 
-QToolButton *botaoMarca(QWidget *parent, const QString &name, Marca marca)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setIcon(iconeMarca(marca));
-    b->setAutoRaise(true);
-    b->setFixedSize(24, 24);
-    return b;
-}
-
 int marcado(int) { return 1; }
 int desmarcado(int) { return 0; }
 int invertido(int sel) { return sel == 1 ? 0 : 1; }
 
 } // namespace
 
-TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *owner) : TF_PesquisaGlobal5(owner)
+TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *owner)
+    : TF_PesquisaGlobal5(owner), ui(std::make_unique<Ui::TF_PesquisaGlobal5Report>())
 {
     setObjectName(u"F_PesquisaGlobal5Report"_s);
 
@@ -78,32 +65,12 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *owner) : TF_Pesquisa
     Query->SetUpdateObject(UpdateSQL1);
     Query->SetCachedUpdates(true);
 
-    pnlAtivo = new QWidget(Panel1);
-    pnlAtivo->setObjectName(u"pnlAtivo"_s);
-    chkAtivos = new QCheckBox(pnlAtivo);
-    chkAtivos->setObjectName(u"chkAtivos"_s);
-    chkInativos = new QCheckBox(pnlAtivo);
-    chkInativos->setObjectName(u"chkInativos"_s);
-    auto *ativo = new QHBoxLayout(pnlAtivo);
-    ativo->setContentsMargins(12, 0, 0, 0);
-    ativo->addWidget(chkAtivos);
-    ativo->addWidget(chkInativos);
-
-    pnlMultiplasSelecao = new QWidget(Panel1);
-    pnlMultiplasSelecao->setObjectName(u"pnlMultiplasSelecao"_s);
-    btnSelecionarTodos = botaoMarca(pnlMultiplasSelecao, u"btnSelecionarTodos"_s, Marca::Todos);
-    btnDesmarcarTodos = botaoMarca(pnlMultiplasSelecao, u"btnDesmarcarTodos"_s, Marca::Nenhum);
-    btnInverterSelecao = botaoMarca(pnlMultiplasSelecao, u"btnInverterSelecao"_s, Marca::Inverte);
-    auto *multipla = new QHBoxLayout(pnlMultiplasSelecao);
-    multipla->setContentsMargins(0, 0, 0, 0);
-    multipla->setSpacing(2);
-    multipla->addWidget(btnSelecionarTodos);
-    multipla->addWidget(btnDesmarcarTodos);
-    multipla->addWidget(btnInverterSelecao);
-    if (auto *linha = Panel1->findChild<QHBoxLayout *>(u"LinhaCaixa"_s)) {
-        linha->addWidget(pnlAtivo);
-        linha->addWidget(pnlMultiplasSelecao);
-    }
+    m_paineis = new QWidget(Panel1);
+    ui->setupUi(m_paineis);
+    painel->LinhaCaixa->addWidget(m_paineis);
+    ui->btnSelecionarTodos->setIcon(iconeMarca(Marca::Todos));
+    ui->btnDesmarcarTodos->setIcon(iconeMarca(Marca::Nenhum));
+    ui->btnInverterSelecao->setIcon(iconeMarca(Marca::Inverte));
 
     // The tick column, nine data columns and the hidden active column.
     DBGrid1->SetReadOnly(false);  // only the tick column takes a change
@@ -137,22 +104,20 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *owner) : TF_Pesquisa
             qOverload<>(&QWidget::update));
 
     using talix::ui::connectGuarded;
-    connectGuarded(chkAtivos, &QCheckBox::clicked, this, [this] { B_LocalizaClick(); });
-    connectGuarded(chkInativos, &QCheckBox::clicked, this, [this] { B_LocalizaClick(); });
-    connectGuarded(btnSelecionarTodos, &QToolButton::clicked, this, [this] { btnSelecionarTodosClick(); });
-    connectGuarded(btnDesmarcarTodos, &QToolButton::clicked, this, [this] { btnDesmarcarTodosClick(); });
-    connectGuarded(btnInverterSelecao, &QToolButton::clicked, this, [this] { btnInverterSelecaoClick(); });
+    connectGuarded(ui->chkAtivos, &QCheckBox::clicked, this, [this] { B_LocalizaClick(); });
+    connectGuarded(ui->chkInativos, &QCheckBox::clicked, this, [this] { B_LocalizaClick(); });
+    connectGuarded(ui->btnSelecionarTodos, &QToolButton::clicked, this, [this] { btnSelecionarTodosClick(); });
+    connectGuarded(ui->btnDesmarcarTodos, &QToolButton::clicked, this, [this] { btnDesmarcarTodosClick(); });
+    connectGuarded(ui->btnInverterSelecao, &QToolButton::clicked, this, [this] { btnInverterSelecaoClick(); });
     Retranslate();
 }
+
+TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() = default;
 
 void TF_PesquisaGlobal5Report::Retranslate()
 {
     TF_PesquisaGlobal5::Retranslate();
-    chkAtivos->setText(tr("Ativos"));
-    chkInativos->setText(tr("Inativos"));
-    btnSelecionarTodos->setToolTip(tr("Selecionar Todos"));
-    btnDesmarcarTodos->setToolTip(tr("Desmarcar Todos"));
-    btnInverterSelecao->setToolTip(tr("Inverter Seleção"));
+    ui->retranslateUi(m_paineis);
 }
 
 void TF_PesquisaGlobal5Report::ReiniciaParametros()
@@ -175,14 +140,14 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
         if (presumido)
             m_campoAtivo = u"ATIVO"_s;
         m_nomeAtivo.clear();
-        pnlMultiplasSelecao->setVisible(m_multipla);
+        ui->pnlMultiplasSelecao->setVisible(m_multipla);
 
         AbreConsulta(SqlDoRelatorio());
         // "ATIVO" found somewhere in the text is no active column unless the rows have one.
         if (presumido && !Query->FindField(m_campoAtivo))
             m_campoAtivo.clear();
         m_nomeAtivo = QString(m_campoAtivo).remove(u'"');
-        pnlAtivo->setVisible(!m_campoAtivo.isEmpty());
+        ui->pnlAtivo->setVisible(!m_campoAtivo.isEmpty());
         LigaColunas();
 
         QStringList pesquisaveis;
@@ -193,16 +158,16 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
         LigaPesquisa(p.Style == pgWordSearch);
         // The situation boxes live in the search panel, so a plain pick list keeps it for them.
         Panel1->setVisible(WordSearch || !m_campoAtivo.isEmpty());
-        for (QWidget *w : {static_cast<QWidget *>(ComboBox1), static_cast<QWidget *>(ComboBox2),
-                           static_cast<QWidget *>(Word_Search), static_cast<QWidget *>(RadioMaiuscula),
-                           static_cast<QWidget *>(RadioMinuscula), static_cast<QWidget *>(RadioIdentico)})
+        for (QWidget *w : std::initializer_list<QWidget *>{painel->ComboBox1, painel->ComboBox2, painel->Word_Search,
+                                                           painel->RadioMaiuscula, painel->RadioMinuscula,
+                                                           painel->RadioIdentico})
             w->setVisible(WordSearch);
         PreencheColunas(pesquisaveis, p.DefaultField);
         const int operador = p.DefaultOperator - 1;
-        ComboBox2->setCurrentIndex(operador >= 0 && operador < ComboBox2->count() ? operador : 2);
+        painel->ComboBox2->setCurrentIndex(operador >= 0 && operador < painel->ComboBox2->count() ? operador : 2);
 
-        chkAtivos->setChecked(true);
-        chkInativos->setChecked(false);
+        ui->chkAtivos->setChecked(true);
+        ui->chkInativos->setChecked(false);
         Localiza();
         if (Query->RecordCount() != 1 && talix::ui::showModal(*this) != ModalResult::OK)
             return std::nullopt;
@@ -259,7 +224,7 @@ void TF_PesquisaGlobal5Report::FormShow()
 
 bool TF_PesquisaGlobal5Report::Localiza()
 {
-    if (!m_campoAtivo.isEmpty() && !chkAtivos->isChecked() && !chkInativos->isChecked()) {
+    if (!m_campoAtivo.isEmpty() && !ui->chkAtivos->isChecked() && !ui->chkInativos->isChecked()) {
         talix::ui::MessageDlg(tr("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"),
                               talix::ui::MsgDlgType::Information, talix::ui::MsgDlgBtn::OK);
         return false;
@@ -269,8 +234,8 @@ bool TF_PesquisaGlobal5Report::Localiza()
     if (WordSearch)
         if (const QString condicao = Condicao(); !condicao.isEmpty())
             condicoes << condicao.mid(6);  // without its "WHERE "
-    if (!m_campoAtivo.isEmpty() && chkAtivos->isChecked() != chkInativos->isChecked())
-        condicoes << m_campoAtivo + (chkAtivos->isChecked() ? u" = 1 "_s : u" = 0 "_s);
+    if (!m_campoAtivo.isEmpty() && ui->chkAtivos->isChecked() != ui->chkInativos->isChecked())
+        condicoes << m_campoAtivo + (ui->chkAtivos->isChecked() ? u" = 1 "_s : u" = 0 "_s);
     QStringList linhas = SqlDoRelatorio();
     const int onde = static_cast<int>(linhas.indexOf(MarcaWhere));
     for (int i = 0; i < condicoes.size(); ++i)

@@ -11,12 +11,14 @@
 #include "framework/C_PesquisaGlobal5.h"
 
 #include <array>
+#include <memory>
 #include <optional>
-
-class QCheckBox;
 
 namespace talix::db {
 class UpdateSQL;
+}
+namespace Ui {
+class TF_PesquisaGlobal5Report;
 }
 
 struct TParametrosPesquisa {
@@ -35,16 +37,10 @@ public:
     static constexpr int kColunasDados = 9;
 
     explicit TF_PesquisaGlobal5Report(QWidget *owner = nullptr);
+    ~TF_PesquisaGlobal5Report() override;
 
     TParametrosPesquisa parametrosPesquisa;
 
-    QWidget *pnlMultiplasSelecao = nullptr;
-    QToolButton *btnSelecionarTodos = nullptr;
-    QToolButton *btnDesmarcarTodos = nullptr;
-    QToolButton *btnInverterSelecao = nullptr;
-    QWidget *pnlAtivo = nullptr;
-    QCheckBox *chkAtivos = nullptr;
-    QCheckBox *chkInativos = nullptr;
     talix::db::UpdateSQL *UpdateSQL1 = nullptr;  // no statements: ticks never reach the database
 
     talix::ui::GridColumn *grdColunSelecionado = nullptr;
@@ -87,4 +83,7 @@ private:
     QString m_nomeAtivo;   // as the field is named
     bool m_multipla = false;
     bool m_larguraDividida = false;
+    // The situation and multiple-selection panels, beside the letter case of the search panel.
+    QWidget *m_paineis = nullptr;
+    const std::unique_ptr<Ui::TF_PesquisaGlobal5Report> ui;
 };

@@ -6,27 +6,23 @@
 
 #include <QDialog>
 
-class QAction;
-class QLabel;
+#include <memory>
+
 class QMenu;
-class QPlainTextEdit;
-class QToolButton;
+
+namespace Ui {
+class TF_Erro;
+}
 
 class TF_Erro : public QDialog {
     Q_OBJECT
 public:
     explicit TF_Erro(QWidget *owner = nullptr);
+    ~TF_Erro() override;
 
     // The application's exception handler.
     void Translate(QObject *sender, const std::exception &error);
 
-    QLabel *Image1 = nullptr;
-    QLabel *Image2 = nullptr;
-    QPlainTextEdit *Memo1 = nullptr;
-    QToolButton *SpeedButton1 = nullptr;
-    QMenu *PopupMenu1 = nullptr;
-    QAction *Copiarinformaestcnicas1 = nullptr;
-    QAction *Fechar1 = nullptr;
     QString sMensagemTecnica;
 
     void SpeedButton1Click();
@@ -38,5 +34,7 @@ protected:
 private:
     void showMessage(const QString &raw);
     void showAccountingInconsistencies();
-    void retranslate();
+
+    const std::unique_ptr<Ui::TF_Erro> ui;
+    QMenu *PopupMenu1 = nullptr;
 };

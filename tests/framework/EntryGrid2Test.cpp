@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -79,12 +80,15 @@ protected:
         driver.on(u"F_FiltroGlobal"_s, [&](QDialog &w) { user(static_cast<TF_FiltroGlobal &>(w)); });
         list.B_Filtro->click();
     }
-    static void pick(QListWidget &list, const QString &name)
+    static void pick(TF_FiltroGlobal &dialog, const QString &list, const QString &name)
     {
-        const auto found = list.findItems(name, Qt::MatchExactly);
+        QListWidget &items = child<QListWidget>(dialog, list);
+        const auto found = items.findItems(name, Qt::MatchExactly);
         ASSERT_FALSE(found.isEmpty()) << name.toStdString();
-        list.setCurrentItem(found.first());
+        items.setCurrentItem(found.first());
     }
+    static QPlainTextEdit &memo(TF_FiltroGlobal &dialog) { return child<QPlainTextEdit>(dialog, u"MemoWhere"_s); }
+    static void sortPage(TF_FiltroGlobal &dialog) { child<QTabWidget>(dialog, u"PageControl1"_s).setCurrentIndex(1); }
     static void click(TF_FiltroGlobal &dialog, const QString &button)
     {
         child<QToolButton>(dialog, button).click();
@@ -140,17 +144,17 @@ TEST_F(EntryGrid2, TitleClicksToggleAndWrapTheQueryOnce)
 TEST_F(EntryGrid2, FilterBuiltWithTheButtonsNarrowsAndIsKeptForTheNextTime)
 {
     filter([&](TF_FiltroGlobal &f) {
-        EXPECT_EQ(f.ListFieldWhere->count(), 3);
-        pick(*f.ListFieldWhere, u"RAZAO_SOCIAL"_s);
+        EXPECT_EQ(child<QListWidget>(f, u"ListFieldWhere"_s).count(), 3);
+        pick(f, u"ListFieldWhere"_s, u"RAZAO_SOCIAL"_s);
         dialogs.answerInput(u" d'Ouro "_s);
         click(f, u"B_Contendo"_s);
         click(f, u"B_OU"_s);
-        pick(*f.ListFieldWhere, u"CODIGO_CLIENTE"_s);
+        pick(f, u"ListFieldWhere"_s, u"CODIGO_CLIENTE"_s);
         dialogs.answerInput(u"2"_s);
         click(f, u"B_Igual"_s);
-        f.PageControl1->setCurrentIndex(1);
-        f.ckDesc->setChecked(true);
-        pick(*f.ListFieldOrder, u"RAZAO_SOCIAL"_s);
+        sortPage(f);
+        child<QCheckBox>(f, u"ckDesc"_s).setChecked(true);
+        pick(f, u"ListFieldOrder"_s, u"RAZAO_SOCIAL"_s);
         click(f, u"B_adiciona"_s);
         f.B_OK->click();
     });
@@ -162,16 +166,16 @@ TEST_F(EntryGrid2, FilterBuiltWithTheButtonsNarrowsAndIsKeptForTheNextTime)
 
     // The next filter starts from the last one; "Restaurar" gives it back after "Limpar".
     filter([&](TF_FiltroGlobal &f) {
-        EXPECT_EQ(f.MemoWhere->toPlainText(), list.ULTIMO_CRITERIO_Filtro);
-        EXPECT_EQ(f.ListFieldOrderSelect->item(0)->text(), u"RAZAO_SOCIAL desc"_s);
-        EXPECT_EQ(f.ListFieldOrder->count(), 2);  // the sorted field is not offered twice
+        EXPECT_EQ(memo(f).toPlainText(), list.ULTIMO_CRITERIO_Filtro);
+        EXPECT_EQ(child<QListWidget>(f, u"ListFieldOrderSelect"_s).item(0)->text(), u"RAZAO_SOCIAL desc"_s);
+        EXPECT_EQ(child<QListWidget>(f, u"ListFieldOrder"_s).count(), 2);  // the sorted field is not offered twice
         click(f, u"B_Limpar"_s);
-        EXPECT_TRUE(f.MemoWhere->toPlainText().isEmpty());
+        EXPECT_TRUE(memo(f).toPlainText().isEmpty());
         click(f, u"B_Restaurar"_s);
-        EXPECT_EQ(f.MemoWhere->toPlainText(), list.ULTIMO_CRITERIO_Filtro);
-        f.MemoWhere->setPlainText(u"codigo_cliente >= 3"_s);
-        f.PageControl1->setCurrentIndex(1);
-        pick(*f.ListFieldOrderSelect, u"RAZAO_SOCIAL desc"_s);
+        EXPECT_EQ(memo(f).toPlainText(), list.ULTIMO_CRITERIO_Filtro);
+        memo(f).setPlainText(u"codigo_cliente >= 3"_s);
+        sortPage(f);
+        pick(f, u"ListFieldOrderSelect"_s, u"RAZAO_SOCIAL desc"_s);
         click(f, u"B_Remove"_s);
         f.B_OK->click();
     });
@@ -185,7 +189,7 @@ TEST_F(EntryGrid2, CancelAndAnUnchangedFilterLeaveTheList)
     list.OnCliqueTitulo(list.Grid->Column(1));
     const QString before = list.clients.SQL().Text();
     filter([&](TF_FiltroGlobal &f) {
-        f.MemoWhere->setPlainText(u"codigo_cliente = 1"_s);
+        memo(f).setPlainText(u"codigo_cliente = 1"_s);
         f.B_Cancela->click();
     });
     EXPECT_EQ(list.clients.SQL().Text(), before);
@@ -222,7 +226,7 @@ TEST_F(EntryGrid2, ConditionsThatFailOrReachBeyondTheListAreRefused)
         SCOPED_TRACE(condition.toStdString());
         dialogs.clear();
         filter([&](TF_FiltroGlobal &f) {
-            f.MemoWhere->setPlainText(condition);
+            memo(f).setPlainText(condition);
             f.B_OK->click();
             EXPECT_TRUE(f.isVisible());  // the dialog stays for the user to correct it
             f.B_Cancela->click();
@@ -236,7 +240,7 @@ TEST_F(EntryGrid2, ConditionsThatFailOrReachBeyondTheListAreRefused)
 
     // A subquery inside the condition only narrows, and is accepted.
     filter([&](TF_FiltroGlobal &f) {
-        f.MemoWhere->setPlainText(u"codigo_cliente in (select codigo_cliente from talix_fin.cliente where codigo_cliente < 3)"_s);
+        memo(f).setPlainText(u"codigo_cliente in (select codigo_cliente from talix_fin.cliente where codigo_cliente < 3)"_s);
         f.B_OK->click();
     });
     EXPECT_EQ(list.names().size(), 2);
@@ -245,19 +249,19 @@ TEST_F(EntryGrid2, ConditionsThatFailOrReachBeyondTheListAreRefused)
 TEST_F(EntryGrid2, ValuesAreWrittenByTheFieldsClass)
 {
     filter([&](TF_FiltroGlobal &f) {
-        pick(*f.ListFieldWhere, u"DATA_CADASTRO"_s);
+        pick(f, u"ListFieldWhere"_s, u"DATA_CADASTRO"_s);
         dialogs.answerInput(u"31/02/2026"_s);
         click(f, u"B_MaiorIgual"_s);
-        EXPECT_TRUE(f.MemoWhere->toPlainText().isEmpty());
+        EXPECT_TRUE(memo(f).toPlainText().isEmpty());
         dialogs.answerInput(u"04/12/2026"_s);
         click(f, u"B_MaiorIgual"_s);
         click(f, u"B_E"_s);
         dialogs.answerInput(u"01/12/2026"_s).answerInput(u"04/12/2026"_s);
         click(f, u"B_Periodo"_s);
-        EXPECT_EQ(f.MemoWhere->toPlainText(),
+        EXPECT_EQ(memo(f).toPlainText(),
                   u" \"DATA_CADASTRO\" >= TO_DATE('04/12/2026', 'DD-MM-YYYY') AND "
                   u" \"DATA_CADASTRO\" BETWEEN TO_DATE('01/12/2026', 'DD-MM-YYYY') AND TO_DATE('04/12/2026', 'DD-MM-YYYY')"_s);
-        f.ListFieldWhere->clearSelection();
+        child<QListWidget>(f, u"ListFieldWhere"_s).clearSelection();
         dialogs.answerInput(u"x"_s);
         click(f, u"B_Igual"_s);  // no field chosen
         f.B_OK->click();
@@ -277,7 +281,7 @@ TEST_F(EntryGrid2, AConditionGivenByCodeStaysUnderTheUsersFilter)
     EXPECT_EQ(list.names().size(), 3);
     EXPECT_EQ(list.ULTIMA_CONDICAO_EXTRA, u"codigo_cliente <= 3"_s);
     filter([&](TF_FiltroGlobal &f) {
-        f.MemoWhere->setPlainText(u"codigo_cliente >= 2 or 1 = 1"_s);
+        memo(f).setPlainText(u"codigo_cliente >= 2 or 1 = 1"_s);
         f.B_OK->click();
     });
     EXPECT_EQ(list.names().size(), 3);  // the user's OR cannot undo the code's condition

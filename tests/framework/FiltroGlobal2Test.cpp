@@ -55,10 +55,20 @@ struct Criterio {
     QString conector = u"E"_s;
 };
 
+talix::ui::DBGrid &grade(TF_FiltroGlobal2 &d)
+{
+    return talix::test::child<talix::ui::DBGrid>(d, u"DBCtrlGrid1"_s);
+}
+
+DBNavigator &navegador(TF_FiltroGlobal2 &d)
+{
+    return talix::test::child<DBNavigator>(d, u"DBNavigator1"_s);
+}
+
 QModelIndex celula(TF_FiltroGlobal2 &d, int linha, const QString &coluna)
 {
-    const talix::ui::GridColumn *c = d.DBCtrlGrid1->ColumnByName(coluna);
-    return c ? d.DBCtrlGrid1->view().model()->index(linha, c->Index()) : QModelIndex();
+    const talix::ui::GridColumn *c = grade(d).ColumnByName(coluna);
+    return c ? grade(d).view().model()->index(linha, c->Index()) : QModelIndex();
 }
 
 QString texto(TF_FiltroGlobal2 &d, int linha, const QString &coluna)
@@ -75,7 +85,7 @@ bool editavel(TF_FiltroGlobal2 &d, int linha, const QString &coluna)
 // and confirms it with Enter (or leaves the editor open).
 void preenche(TF_FiltroGlobal2 &d, int linha, const QString &coluna, const QString &valor, bool confirma = true)
 {
-    QTableView &view = d.DBCtrlGrid1->view();
+    QTableView &view = grade(d).view();
     const QModelIndex index = celula(d, linha, coluna);
     ASSERT_TRUE(index.isValid()) << coluna.toStdString();
     view.setCurrentIndex(index);
@@ -107,7 +117,7 @@ void preenche(TF_FiltroGlobal2 &d, int linha, const QString &coluna, const QStri
 void adiciona(TF_FiltroGlobal2 &d, const QList<Criterio> &criterios)
 {
     for (auto it = criterios.rbegin(); it != criterios.rend(); ++it) {
-        d.DBNavigator1->button(DBNavigator::Button::Insert)->click();
+        navegador(d).button(DBNavigator::Button::Insert)->click();
         const int linha = d.Q_Criterio->RecNo() - 1;
         preenche(d, linha, u"CAMPO"_s, it->campo);
         preenche(d, linha, u"OPERADOR"_s, it->operador);
@@ -289,7 +299,7 @@ TEST_F(FiltroGlobal2, CriteriaComeBackInTheNextFilterAndCancelKeepsThem)
 
     const QStringList antes = list.MainTable->SQL().lines();
     filtra(list, [](TF_FiltroGlobal2 &d) {
-        d.DBNavigator1->button(DBNavigator::Button::Delete)->click();
+        navegador(d).button(DBNavigator::Button::Delete)->click();
         d.SpeedButton1->click();
     });
     EXPECT_EQ(list.Q_Criterio_Filtro2->RecordCount(), 2);
@@ -307,7 +317,7 @@ TEST_F(FiltroGlobal2, DeletingEveryCriterionDropsTheCriteriaAndKeepsTheSort)
 
     filtra(list, [](TF_FiltroGlobal2 &d) {
         ASSERT_EQ(d.Q_Criterio->RecordCount(), 2);
-        auto *excluir = d.DBNavigator1->button(DBNavigator::Button::Delete);
+        auto *excluir = navegador(d).button(DBNavigator::Button::Delete);
         excluir->click();
         excluir->click();  // no question asked
         EXPECT_EQ(d.Q_Criterio->RecordCount(), 0);
@@ -327,14 +337,14 @@ TEST_F(FiltroGlobal2, ANewRowAndTheOperatorDecideWhichValuesTakeInput)
     list.show();
     filtra(list, [](TF_FiltroGlobal2 &d) {
         EXPECT_EQ(d.windowTitle(), u"Filtro"_s);
-        EXPECT_EQ(d.lblCriterio->text(), u"Critério de Seleção"_s);
-        EXPECT_EQ(d.DBCtrlGrid1->ColumnByName(u"CAMPO"_s)->Caption(), u"Campo"_s);
-        EXPECT_EQ(d.DBCtrlGrid1->ColumnByName(u"OPERADOR"_s)->Caption(), u"Operador"_s);
-        EXPECT_EQ(d.DBCtrlGrid1->ColumnByName(u"VALOR1"_s)->Caption(), u"Valor"_s);
-        EXPECT_EQ(d.DBCtrlGrid1->ColumnByName(u"CAMPO"_s)->PickList(),
+        EXPECT_EQ(talix::test::child<QLabel>(d, u"lblCriterio"_s).text(), u"Critério de Seleção"_s);
+        EXPECT_EQ(grade(d).ColumnByName(u"CAMPO"_s)->Caption(), u"Campo"_s);
+        EXPECT_EQ(grade(d).ColumnByName(u"OPERADOR"_s)->Caption(), u"Operador"_s);
+        EXPECT_EQ(grade(d).ColumnByName(u"VALOR1"_s)->Caption(), u"Valor"_s);
+        EXPECT_EQ(grade(d).ColumnByName(u"CAMPO"_s)->PickList(),
                   (QStringList{u"CODIGO"_s, u"NOME"_s, u"EMISSAO"_s, u"VALOR"_s}));
 
-        d.DBNavigator1->button(DBNavigator::Button::Insert)->click();
+        navegador(d).button(DBNavigator::Button::Insert)->click();
         EXPECT_EQ(texto(d, 0, u"CONECTOR"_s), u"E"_s);
         EXPECT_EQ(texto(d, 0, u"OPERADOR"_s), u"IGUAL"_s);
         EXPECT_EQ(texto(d, 0, u"CAMPO"_s), u"CODIGO"_s);

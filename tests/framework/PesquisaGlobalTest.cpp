@@ -31,6 +31,7 @@
 
 using namespace Qt::StringLiterals;
 using talix::test::ModalDriver;
+using talix::test::child;
 using talix::ui::DBGrid;
 
 namespace {
@@ -70,6 +71,28 @@ void clicaTitulo(DBGrid &grid, const QString &titulo)
     const int c = colunaDeTitulo(grid, titulo);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(c) + 5, header->height() / 2));
+}
+
+// ---- the search panel's controls
+
+QLineEdit &busca(QWidget &dialog)
+{
+    return child<QLineEdit>(dialog, u"Word_Search"_s);
+}
+
+QComboBox &colunas(QWidget &dialog)
+{
+    return child<QComboBox>(dialog, u"ComboBox1"_s);
+}
+
+QComboBox &operadores(QWidget &dialog)
+{
+    return child<QComboBox>(dialog, u"ComboBox2"_s);
+}
+
+QRadioButton &caixa(QWidget &dialog, const QString &name)
+{
+    return child<QRadioButton>(dialog, name);
 }
 
 void duploClique(DBGrid &grid, int row)
@@ -132,9 +155,9 @@ TEST_P(PesquisaGlobalModo, TheSearchModeShapesTheLikePattern)
     prepara(true);
     QStringList nomes;
     driver.on(u"F_PesquisaGlobal"_s, [&](QDialog &) {
-        talix::test::typeOver(*dlg.Word_Search, QString::fromUtf8(GetParam().texto));
-        talix::test::child<QRadioButton>(dlg, QString::fromLatin1(GetParam().radio)).click();
-        dlg.B_Pesquisa->click();
+        talix::test::typeOver(busca(dlg), QString::fromUtf8(GetParam().texto));
+        caixa(dlg, QString::fromLatin1(GetParam().radio)).click();
+        child<QPushButton>(dlg, u"B_Pesquisa"_s).click();
         nomes = coluna(*dlg.DBGrid1, u"Nome"_s);
         dlg.B_Cancela->click();
     });
@@ -155,7 +178,7 @@ TEST_F(PesquisaGlobal, OkReturnsTheResultColumnAndEveryColumnOfTheRow)
     prepara(true);
     driver.on(u"F_PesquisaGlobal"_s, [&](QDialog &) {
         EXPECT_EQ(dlg.windowTitle(), u"Pesquisa "_s);
-        EXPECT_TRUE(dlg.Word_Search->text().isEmpty()) << "the design text is cleared on show";
+        EXPECT_TRUE(busca(dlg).text().isEmpty()) << "the design text is cleared on show";
         EXPECT_EQ(coluna(*dlg.DBGrid1, u"Nome"_s).size(), 5);
         duploClique(*dlg.DBGrid1, 1);
     });
@@ -188,13 +211,13 @@ TEST_F(PesquisaGlobal, EnterInThePanelSearchesF3SearchesAndEnterInTheGridChooses
     prepara(true);
     driver.on(u"F_PesquisaGlobal"_s, [&](QDialog &d) {
         talix::test::showActive(d);
-        EXPECT_TRUE(dlg.Word_Search->hasFocus());
-        QTest::keyClicks(dlg.Word_Search, u"an"_s);
-        QTest::keyClick(dlg.Word_Search, Qt::Key_Return);
+        EXPECT_TRUE(busca(dlg).hasFocus());
+        QTest::keyClicks(&busca(dlg), u"an"_s);
+        QTest::keyClick(&busca(dlg), Qt::Key_Return);
         EXPECT_TRUE(d.isVisible());
         EXPECT_TRUE(dlg.DBGrid1->view().hasFocus());
         EXPECT_EQ(coluna(*dlg.DBGrid1, u"Nome"_s), (QStringList{u"Ana Souza"_s, u"Daniel Alves"_s, u"Eduarda Ana"_s}));
-        dlg.Word_Search->setText(u"bru"_s);
+        busca(dlg).setText(u"bru"_s);
         QTest::keyClick(&dlg.DBGrid1->view(), Qt::Key_F3);
         EXPECT_EQ(coluna(*dlg.DBGrid1, u"Nome"_s), QStringList{u"Bruno Lima"_s});
         QTest::keyClick(&dlg.DBGrid1->view(), Qt::Key_Return);
@@ -207,9 +230,9 @@ TEST_F(PesquisaGlobal, TitleClicksSortAscendingThenDescendingAndKeepTheSearch)
     prepara(true);
     QList<QStringList> ordens;
     driver.on(u"F_PesquisaGlobal"_s, [&](QDialog &) {
-        talix::test::typeOver(*dlg.Word_Search, u"l"_s);
-        dlg.RadioButton1->click();
-        dlg.B_Pesquisa->click();
+        talix::test::typeOver(busca(dlg), u"l"_s);
+        caixa(dlg, u"RadioButton1"_s).click();
+        child<QPushButton>(dlg, u"B_Pesquisa"_s).click();
         for (int i = 0; i < 3; ++i) {
             clicaTitulo(*dlg.DBGrid1, u"Nome"_s);
             ordens << coluna(*dlg.DBGrid1, u"Nome"_s);
@@ -289,14 +312,14 @@ TEST_P(OperadorPadrao, TheDefaultOperatorIsAPositionInTheGenerationsList)
     if (GetParam().geracao == 2) {
         TF_PesquisaGlobal2 dlg;
         driver.on(u"F_PesquisaGlobal2"_s, [&](QDialog &) {
-            escolhido = dlg.ComboBox2->currentText();
+            escolhido = operadores(dlg).currentText();
             dlg.B_Cancela->click();
         });
         resultado = dlg.Open(clientes(), 1, 2, GetParam().posicao, pgWordSearch);
     } else {
         TF_PesquisaGlobal5 dlg;
         driver.on(u"F_PesquisaGlobal5"_s, [&](QDialog &) {
-            escolhido = dlg.ComboBox2->currentText();
+            escolhido = operadores(dlg).currentText();
             dlg.B_Cancela->click();
         });
         resultado = dlg.Open(clientes(), 1, 2, GetParam().posicao, pgWordSearch);
@@ -320,11 +343,11 @@ TEST_F(Pesquisa, LowerCaseContendoInMaiusculasFindsTheOneRowAndReturnsIt)
 {
     TF_PesquisaGlobal5 dlg;
     driver.on(u"F_PesquisaGlobal5"_s, [&](QDialog &) {
-        EXPECT_EQ(dlg.ComboBox1->currentText(), u"Nome"_s);
-        EXPECT_EQ(dlg.ComboBox2->currentText(), u"Contendo"_s);
-        EXPECT_TRUE(dlg.RadioMaiuscula->isChecked());
+        EXPECT_EQ(colunas(dlg).currentText(), u"Nome"_s);
+        EXPECT_EQ(operadores(dlg).currentText(), u"Contendo"_s);
+        EXPECT_TRUE(caixa(dlg, u"RadioMaiuscula"_s).isChecked());
         EXPECT_FALSE(dlg.B_Localiza->isEnabled()) << "nothing typed yet";
-        talix::test::typeOver(*dlg.Word_Search, u"souza"_s);
+        talix::test::typeOver(busca(dlg), u"souza"_s);
         EXPECT_TRUE(dlg.B_Localiza->isEnabled());
         dlg.B_Localiza->click();  // one row: no further click
     });
@@ -338,11 +361,11 @@ TEST_F(Pesquisa, SeveralRowsFoundStayOpenOnTheFirstAndNoneLeavesAnEmptyGrid)
 {
     TF_PesquisaGlobal5 dlg;
     driver.on(u"F_PesquisaGlobal5"_s, [&](QDialog &d) {
-        talix::test::typeOver(*dlg.Word_Search, u"zzz"_s);
+        talix::test::typeOver(busca(dlg), u"zzz"_s);
         dlg.B_Localiza->click();
         EXPECT_TRUE(d.isVisible());
         EXPECT_TRUE(coluna(*dlg.DBGrid1, u"Nome"_s).isEmpty());
-        talix::test::typeOver(*dlg.Word_Search, u"ana"_s);
+        talix::test::typeOver(busca(dlg), u"ana"_s);
         dlg.B_Localiza->click();
         EXPECT_TRUE(d.isVisible());
         // In the caller's order: Natal before Recife.
@@ -366,8 +389,8 @@ TEST_P(CaixaDaPesquisa, TheLetterCaseChoiceConvertsColumnAndValue)
 {
     TF_PesquisaGlobal5 dlg;
     driver.on(u"F_PesquisaGlobal5"_s, [&](QDialog &d) {
-        talix::test::child<QRadioButton>(dlg, QString::fromLatin1(GetParam().radio)).click();
-        talix::test::typeOver(*dlg.Word_Search, QString::fromUtf8(GetParam().texto));
+        caixa(dlg, QString::fromLatin1(GetParam().radio)).click();
+        talix::test::typeOver(busca(dlg), QString::fromUtf8(GetParam().texto));
         dlg.B_Localiza->click();
         if (d.isVisible()) {
             EXPECT_EQ(dlg.Query->RecordCount(), 0);
@@ -390,7 +413,7 @@ TEST_F(Pesquisa, AnApostropheIsFoundAsTypedAndNeverWrittenIntoTheSql)
 {
     TF_PesquisaGlobal2 dlg2;
     driver.on(u"F_PesquisaGlobal2"_s, [&](QDialog &) {
-        talix::test::typeOver(*dlg2.Word_Search, u"d'av"_s);
+        talix::test::typeOver(busca(dlg2), u"d'av"_s);
         dlg2.B_Pesquisa->click();
         EXPECT_EQ(coluna(*dlg2.DBGrid1, u"Nome"_s), QStringList{u"Carla D'Avila"_s});
         EXPECT_FALSE(dlg2.Query->SQL().Text().contains(u'\'')) << dlg2.Query->SQL().Text().toStdString();
@@ -400,7 +423,7 @@ TEST_F(Pesquisa, AnApostropheIsFoundAsTypedAndNeverWrittenIntoTheSql)
 
     TF_PesquisaGlobal5 dlg5;
     driver.on(u"F_PesquisaGlobal5"_s, [&](QDialog &) {
-        talix::test::typeOver(*dlg5.Word_Search, u"'"_s);
+        talix::test::typeOver(busca(dlg5), u"'"_s);
         dlg5.B_Localiza->click();
     });
     EXPECT_EQ(dlg5.Open(clientes(), 2, 2, 3, pgWordSearch).toString(), u"Carla D'Avila"_s);
@@ -417,8 +440,8 @@ TEST_F(Pesquisa, CancelAndEscReturnNull)
     TF_PesquisaGlobal5 dlg5;
     driver.on(u"F_PesquisaGlobal5"_s, [&](QDialog &d) {
         talix::test::showActive(d);
-        QTest::keyClicks(dlg5.Word_Search, u"ana"_s);
-        QTest::keyClick(dlg5.Word_Search, Qt::Key_Escape);
+        QTest::keyClicks(&busca(dlg5), u"ana"_s);
+        QTest::keyClick(&busca(dlg5), Qt::Key_Escape);
     });
     EXPECT_TRUE(dlg5.Open(clientes(), 1, 2, 3, pgWordSearch).isNull());
 }
@@ -430,11 +453,11 @@ TEST_F(Pesquisa, RowidIsNeitherShownNorOfferedInGeneration5)
     driver.on(u"F_PesquisaGlobal5"_s, [&](QDialog &) {
         EXPECT_EQ(titulosVisiveis(*dlg.DBGrid1), (QStringList{u"Código"_s, u"Nome"_s}));
         QStringList itens;
-        for (int i = 0; i < dlg.ComboBox1->count(); ++i)
-            itens << dlg.ComboBox1->itemText(i);
+        for (int i = 0; i < colunas(dlg).count(); ++i)
+            itens << colunas(dlg).itemText(i);
         EXPECT_EQ(itens, (QStringList{u"Código"_s, u"Nome"_s}));
-        EXPECT_EQ(dlg.ComboBox1->currentText(), u"Nome"_s) << "the default position counts ROWID";
-        talix::test::typeOver(*dlg.Word_Search, u"a"_s);
+        EXPECT_EQ(colunas(dlg).currentText(), u"Nome"_s) << "the default position counts ROWID";
+        talix::test::typeOver(busca(dlg), u"a"_s);
         dlg.B_Localiza->click();
         EXPECT_EQ(titulosVisiveis(*dlg.DBGrid1), (QStringList{u"Código"_s, u"Nome"_s})) << "after every opening";
         dlg.B_OK->click();
@@ -459,10 +482,10 @@ TEST_F(Pesquisa, TitleClicksSortAscendingAndTheSearchKeepsTheSort)
         ordenados = coluna(*dlg.DBGrid1, u"Cidade"_s);
         clicaTitulo(*dlg.DBGrid1, u"Nome"_s);
         clicaTitulo(*dlg.DBGrid1, u"Nome"_s);  // always ascending
-        talix::test::typeOver(*dlg.Word_Search, u"a"_s);
-        dlg.ComboBox1->setCurrentIndex(dlg.ComboBox1->findText(u"Nome"_s));
-        dlg.ComboBox2->setCurrentIndex(dlg.ComboBox2->findText(u"Finalizado"_s));
-        dlg.B_Pesquisa->click();
+        talix::test::typeOver(busca(dlg), u"a"_s);
+        colunas(dlg).setCurrentIndex(colunas(dlg).findText(u"Nome"_s));
+        operadores(dlg).setCurrentIndex(operadores(dlg).findText(u"Finalizado"_s));
+        child<QPushButton>(dlg, u"B_Pesquisa"_s).click();
         filtrados = coluna(*dlg.DBGrid1, u"Nome"_s);
         sqlDaPesquisa = dlg.Query->SQL().lines().join(u' ');
         dlg.B_Cancela->click();
@@ -479,9 +502,9 @@ TEST_F(Pesquisa, EnterInTheSearchEditSearchesAndEnterInTheGridChooses)
     TF_PesquisaGlobal5 dlg;
     driver.on(u"F_PesquisaGlobal5"_s, [&](QDialog &d) {
         talix::test::showActive(d);
-        EXPECT_TRUE(dlg.Word_Search->hasFocus());
-        QTest::keyClicks(dlg.Word_Search, u"na"_s);
-        QTest::keyClick(dlg.Word_Search, Qt::Key_Return);
+        EXPECT_TRUE(busca(dlg).hasFocus());
+        QTest::keyClicks(&busca(dlg), u"na"_s);
+        QTest::keyClick(&busca(dlg), Qt::Key_Return);
         EXPECT_TRUE(d.isVisible());
         EXPECT_TRUE(dlg.DBGrid1->view().hasFocus()) << "the search moves on to the grid";
         EXPECT_EQ(coluna(*dlg.DBGrid1, u"Nome"_s), (QStringList{u"Ana Souza"_s, u"Eduarda Ana"_s}));
@@ -520,10 +543,10 @@ TEST_F(Pesquisa, OneInstanceServesTwoDifferentCallersFromAFreshStart)
 {
     TF_PesquisaGlobal5 dlg;
     driver.on(u"F_PesquisaGlobal5"_s, [&](QDialog &) {
-        dlg.RadioIdentico->click();
-        dlg.ComboBox2->setCurrentIndex(dlg.ComboBox2->findText(u"="_s));
-        talix::test::typeOver(*dlg.Word_Search, u"Recife"_s);
-        dlg.ComboBox1->setCurrentIndex(dlg.ComboBox1->findText(u"Cidade"_s));
+        caixa(dlg, u"RadioIdentico"_s).click();
+        operadores(dlg).setCurrentIndex(operadores(dlg).findText(u"="_s));
+        talix::test::typeOver(busca(dlg), u"Recife"_s);
+        colunas(dlg).setCurrentIndex(colunas(dlg).findText(u"Cidade"_s));
         dlg.B_Localiza->click();
         clicaTitulo(*dlg.DBGrid1, u"Nome"_s);
         dlg.B_Cancela->click();
@@ -533,16 +556,16 @@ TEST_F(Pesquisa, OneInstanceServesTwoDifferentCallersFromAFreshStart)
                     .isNull());
 
     driver.on(u"F_PesquisaGlobal5"_s, [&](QDialog &) {
-        EXPECT_TRUE(dlg.Word_Search->text().isEmpty());
+        EXPECT_TRUE(busca(dlg).text().isEmpty());
         EXPECT_FALSE(dlg.B_Localiza->isEnabled());
-        EXPECT_TRUE(dlg.RadioMaiuscula->isChecked());
-        EXPECT_EQ(dlg.ComboBox1->count(), 2);
-        EXPECT_EQ(dlg.ComboBox1->currentText(), u"Nome do banco"_s);
-        EXPECT_EQ(dlg.ComboBox2->currentText(), u"Iniciado"_s);
+        EXPECT_TRUE(caixa(dlg, u"RadioMaiuscula"_s).isChecked());
+        EXPECT_EQ(colunas(dlg).count(), 2);
+        EXPECT_EQ(colunas(dlg).currentText(), u"Nome do banco"_s);
+        EXPECT_EQ(operadores(dlg).currentText(), u"Iniciado"_s);
         EXPECT_EQ(titulosVisiveis(*dlg.DBGrid1), (QStringList{u"Banco"_s, u"Nome do banco"_s}));
         EXPECT_EQ(coluna(*dlg.DBGrid1, u"Nome do banco"_s),
                   (QStringList{u"Banco do Brasil"_s, u"Bradesco"_s, u"Itau"_s}));
-        talix::test::typeOver(*dlg.Word_Search, u"brad"_s);
+        talix::test::typeOver(busca(dlg), u"brad"_s);
         dlg.B_Localiza->click();
     });
     EXPECT_EQ(dlg.Open(u"select banco as \"Banco\", nome as \"Nome do banco\" from banco order by banco"_s, 1, 2, 1,
@@ -593,18 +616,18 @@ TEST_F(PesquisaRelatorio, TickedRowsComeBackInTheQueryOrder)
     dlg.parametrosPesquisa.utilizaMultiplasSelecao = true;
     driver.on(u"F_PesquisaGlobal5Report"_s, [&](QDialog &d) {
         talix::test::showActive(d);
-        EXPECT_TRUE(dlg.pnlMultiplasSelecao->isVisible());
-        EXPECT_TRUE(dlg.pnlAtivo->isVisible()) << "ATIVO found in the SELECT";
-        EXPECT_TRUE(dlg.chkAtivos->isChecked());
-        EXPECT_FALSE(dlg.chkInativos->isChecked());
-        EXPECT_TRUE(dlg.Word_Search->hasFocus());
+        EXPECT_TRUE(child<QWidget>(dlg, u"pnlMultiplasSelecao"_s).isVisible());
+        EXPECT_TRUE(child<QWidget>(dlg, u"pnlAtivo"_s).isVisible()) << "ATIVO found in the SELECT";
+        EXPECT_TRUE(child<QCheckBox>(dlg, u"chkAtivos"_s).isChecked());
+        EXPECT_FALSE(child<QCheckBox>(dlg, u"chkInativos"_s).isChecked());
+        EXPECT_TRUE(busca(dlg).hasFocus());
         EXPECT_EQ(titulosVisiveis(*dlg.DBGrid1), (QStringList{QString(), u"Código"_s, u"Nome"_s, u"ATIVO"_s}));
         EXPECT_EQ(coluna(*dlg.DBGrid1, u"Nome"_s), (QStringList{u"Ana Souza"_s, u"Bruno Lima"_s, u"Daniel Alves"_s}));
         QStringList itens;
-        for (int i = 0; i < dlg.ComboBox1->count(); ++i)
-            itens << dlg.ComboBox1->itemText(i);
+        for (int i = 0; i < colunas(dlg).count(); ++i)
+            itens << colunas(dlg).itemText(i);
         EXPECT_EQ(itens, (QStringList{u"Código"_s, u"Nome"_s}));
-        EXPECT_EQ(dlg.ComboBox1->currentText(), u"Nome"_s);
+        EXPECT_EQ(colunas(dlg).currentText(), u"Nome"_s);
         marca(2);
         marca(0);
         EXPECT_EQ(marcados(), (QList<bool>{true, false, true}));
@@ -623,16 +646,16 @@ TEST_F(PesquisaRelatorio, SelectAllNoneAndInvertKeepTheCurrentRow)
     dlg.parametrosPesquisa.ResultField = 2;  // Nome, counted after SEL
     driver.on(u"F_PesquisaGlobal5Report"_s, [&](QDialog &) {
         dlg.Query->SetRecNo(2);
-        dlg.btnSelecionarTodos->click();
+        child<QToolButton>(dlg, u"btnSelecionarTodos"_s).click();
         EXPECT_EQ(marcados(), (QList<bool>{true, true, true}));
-        dlg.btnDesmarcarTodos->click();
+        child<QToolButton>(dlg, u"btnDesmarcarTodos"_s).click();
         EXPECT_EQ(marcados(), (QList<bool>{false, false, false}));
         marca(0);
         dlg.Query->SetRecNo(2);
-        dlg.btnInverterSelecao->click();
+        child<QToolButton>(dlg, u"btnInverterSelecao"_s).click();
         EXPECT_EQ(marcados(), (QList<bool>{false, true, true}));
         EXPECT_EQ(dlg.Query->RecNo(), 2);
-        EXPECT_EQ(dlg.btnInverterSelecao->toolTip(), u"Inverter Seleção"_s);
+        EXPECT_EQ(child<QToolButton>(dlg, u"btnInverterSelecao"_s).toolTip(), u"Inverter Seleção"_s);
         dlg.B_OK->click();
     });
     EXPECT_EQ(dlg.Open(), (QStringList{u"Bruno Lima"_s, u"Daniel Alves"_s}));
@@ -644,14 +667,14 @@ TEST_F(PesquisaRelatorio, TheSituationBoxesFilterAndInactiveRowsAreRed)
     dlg.parametrosPesquisa.ResultField = 2;
     driver.on(u"F_PesquisaGlobal5Report"_s, [&](QDialog &) {
         EXPECT_FALSE(dlg.grdColunSelecionado->Visible());
-        EXPECT_FALSE(dlg.pnlMultiplasSelecao->isVisible());
-        talix::test::clickIndicator(dlg.chkAtivos);
+        EXPECT_FALSE(child<QWidget>(dlg, u"pnlMultiplasSelecao"_s).isVisible());
+        talix::test::clickIndicator(&child<QCheckBox>(dlg, u"chkAtivos"_s));
         ASSERT_EQ(dialogs.count(), 1);
         EXPECT_EQ(dialogs.last().text, u"Informe uma das situações, \"Ativo\" ou \"Inativo\" !"_s);
         EXPECT_EQ(dialogs.last().type, talix::ui::MsgDlgType::Information);
-        talix::test::clickIndicator(dlg.chkInativos);
+        talix::test::clickIndicator(&child<QCheckBox>(dlg, u"chkInativos"_s));
         EXPECT_EQ(coluna(*dlg.DBGrid1, u"Nome"_s), (QStringList{u"Carla D'Avila"_s, u"Eduarda Ana"_s}));
-        talix::test::clickIndicator(dlg.chkAtivos);
+        talix::test::clickIndicator(&child<QCheckBox>(dlg, u"chkAtivos"_s));
         EXPECT_EQ(coluna(*dlg.DBGrid1, u"Nome"_s).size(), 5);
         dlg.Query->SetRecNo(2);
         EXPECT_EQ(corDaFonte(0), QColor(Qt::black));
@@ -670,7 +693,7 @@ TEST_F(PesquisaRelatorio, ASearchCombinesWithTheSituation)
     dlg.parametrosPesquisa.Sql = u"select codigo as \"Código\", nome as \"Nome\", ativo as ATIVO from cliente"_s;
     dlg.parametrosPesquisa.DefaultField = 2;
     driver.on(u"F_PesquisaGlobal5Report"_s, [&](QDialog &) {
-        talix::test::typeOver(*dlg.Word_Search, u"ana"_s);  // Ana Souza (active), Eduarda Ana (inactive)
+        talix::test::typeOver(busca(dlg), u"ana"_s);  // Ana Souza (active), Eduarda Ana (inactive)
         dlg.B_Localiza->click();            // only the active one: chosen at once
     });
     EXPECT_EQ(dlg.Open(), QStringList{u"1"_s});
@@ -714,8 +737,8 @@ TEST_F(PesquisaRelatorio, TheNextCallerFindsNoPanelsOfThePreviousOne)
     dlg.parametrosPesquisa.Sql = comSelecao();
     dlg.parametrosPesquisa.utilizaMultiplasSelecao = true;
     driver.on(u"F_PesquisaGlobal5Report"_s, [&](QDialog &) {
-        talix::test::typeOver(*dlg.Word_Search, u"zz"_s);
-        dlg.RadioIdentico->click();
+        talix::test::typeOver(busca(dlg), u"zz"_s);
+        caixa(dlg, u"RadioIdentico"_s).click();
         dlg.B_Cancela->click();
     });
     dlg.Open();
@@ -723,11 +746,11 @@ TEST_F(PesquisaRelatorio, TheNextCallerFindsNoPanelsOfThePreviousOne)
     // "INATIVO" in the text is no active column of the rows.
     dlg.parametrosPesquisa.Sql = u"select banco as \"Banco\", nome as \"Nome\" from banco where nome <> 'INATIVO'"_s;
     driver.on(u"F_PesquisaGlobal5Report"_s, [&](QDialog &) {
-        EXPECT_FALSE(dlg.pnlAtivo->isVisible());
-        EXPECT_FALSE(dlg.pnlMultiplasSelecao->isVisible());
+        EXPECT_FALSE(child<QWidget>(dlg, u"pnlAtivo"_s).isVisible());
+        EXPECT_FALSE(child<QWidget>(dlg, u"pnlMultiplasSelecao"_s).isVisible());
         EXPECT_FALSE(dlg.grdColunSelecionado->Visible());
-        EXPECT_TRUE(dlg.Word_Search->text().isEmpty());
-        EXPECT_TRUE(dlg.RadioMaiuscula->isChecked());
+        EXPECT_TRUE(busca(dlg).text().isEmpty());
+        EXPECT_TRUE(caixa(dlg, u"RadioMaiuscula"_s).isChecked());
         EXPECT_EQ(titulosVisiveis(*dlg.DBGrid1), (QStringList{u"Banco"_s, u"Nome"_s}));
         EXPECT_EQ(coluna(*dlg.DBGrid1, u"Nome"_s).size(), 3);
         duploClique(*dlg.DBGrid1, 1);
@@ -744,14 +767,14 @@ TEST_F(Pesquisa, CaptionsSpeakTheActiveLanguage)
     translator.SetActiveLanguage(talix::ui::Translator::Spanish);
     EXPECT_EQ(dlg.B_Cancela->text(), u"&Cancelar"_s);
     EXPECT_EQ(dlg.B_Localiza->toolTip(), u"Localiza un registro"_s);
-    EXPECT_EQ(dlg.RadioMaiuscula->text(), u"&Mayúsculas"_s);
-    EXPECT_EQ(dlg.ComboBox2->itemText(2), u"Conteniendo"_s);
-    EXPECT_EQ(dlg.chkInativos->text(), u"Inactivos"_s);
+    EXPECT_EQ(caixa(dlg, u"RadioMaiuscula"_s).text(), u"&Mayúsculas"_s);
+    EXPECT_EQ(operadores(dlg).itemText(2), u"Conteniendo"_s);
+    EXPECT_EQ(child<QCheckBox>(dlg, u"chkInativos"_s).text(), u"Inactivos"_s);
     translator.SetActiveLanguage(talix::ui::Translator::English);
     EXPECT_EQ(dlg.windowTitle(), u"Search "_s);
-    EXPECT_EQ(dlg.ComboBox2->itemText(0), u"Starting with"_s);
+    EXPECT_EQ(operadores(dlg).itemText(0), u"Starting with"_s);
     translator.SetActiveLanguage(talix::ui::Translator::Portuguese);
-    EXPECT_EQ(dlg.ComboBox2->itemText(2), u"Contendo"_s);
+    EXPECT_EQ(operadores(dlg).itemText(2), u"Contendo"_s);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/Errors.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using talix::test::child;
 
 namespace {
 
@@ -44,8 +46,8 @@ TEST_F(ErrorWindow, ShowsTheDatabaseWordingAndKeepsTheRawText)
 TEST_F(ErrorWindow, TechnicalInformationGoesToTheClipboard)
 {
     driver.on(u"F_Erro"_s, [this](QDialog &) {
-        window.Copiarinformaestcnicas1->trigger();
-        window.SpeedButton1->click();
+        child<QAction>(window, u"Copiarinformaestcnicas1"_s).trigger();
+        child<QToolButton>(window, u"SpeedButton1"_s).click();
     });
     window.Translate(nullptr, talix::Error(u"linha 1\nlinha 2"_s));
     EXPECT_EQ(QApplication::clipboard()->text(),
@@ -55,8 +57,9 @@ TEST_F(ErrorWindow, TechnicalInformationGoesToTheClipboard)
 TEST_F(ErrorWindow, EnterInTheMemoCloses)
 {
     driver.on(u"F_Erro"_s, [this](QDialog &) {
-        window.Memo1->setFocus();
-        QTest::keyClick(window.Memo1, Qt::Key_Return);
+        auto &memo = child<QPlainTextEdit>(window, u"Memo1"_s);
+        memo.setFocus();
+        QTest::keyClick(&memo, Qt::Key_Return);
     });
     window.Translate(nullptr, talix::Error(u"x"_s));
     EXPECT_FALSE(window.isVisible());

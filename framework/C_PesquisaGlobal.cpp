@@ -228,18 +228,19 @@ void PesquisaForm<Root>::LocalizaEVaiParaGrade()
 template <class Root>
 bool PesquisaForm<Root>::TeclaPressionada(QKeyEvent &key)
 {
-    if (key.key() == Qt::Key_F3 && key.modifiers() == Qt::NoModifier) {
+    QWidget *focused = QApplication::focusWidget();
+    const bool menu = MenuAtende(focused);
+    if (menu && key.key() == Qt::Key_F3 && key.modifiers() == Qt::NoModifier) {
         if (Pesquisar1->isEnabled())
             Pesquisar1->trigger();
         return true;
     }
-    if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
+    if (menu && key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
         Cancela1->trigger();
         return true;
     }
     if (!isEnter(key))
         return false;
-    QWidget *focused = QApplication::focusWidget();
     if (auto *button = qobject_cast<QPushButton *>(focused)) {
         button->click();
         return true;
@@ -248,11 +249,13 @@ bool PesquisaForm<Root>::TeclaPressionada(QKeyEvent &key)
         button->click();
         return true;
     }
-    if (NoPainelDePesquisa(focused)) {
+    if (EnterPesquisa(focused)) {
         if (Localizar1->isEnabled())
             Localizar1->trigger();
         return true;
     }
+    if (!menu)
+        return false;
     OK1->trigger();
     return true;
 }
@@ -328,12 +331,16 @@ void TF_PesquisaGlobal::Retranslate()
     Localizar1->setText(tr("&Localizar"));
 }
 
+bool TF_PesquisaGlobal::MenuAtende(const QWidget *focused) const
+{
+    return focused && (focused == DBGrid1 || DBGrid1->isAncestorOf(focused));
+}
+
 QVariant TF_PesquisaGlobal::Open()
 {
     Results.clear();
     const auto fecha = qScopeGuard([this] { Query->Close(); });
-    ReiniciaPainel();
-    ui->RadioButton1->setChecked(true);
+    ReiniciaPainel();  // the search mode stays as the user left it
     Panel1->setVisible(WordSearch);
     Pesquisar1->setEnabled(WordSearch);
     Localizar1->setEnabled(WordSearch);

@@ -91,8 +91,13 @@ protected:
     QVariant ValorColuna(int column) const;
     // Searches and moves on to the grid, unless the search already closed the dialog.
     void LocalizaEVaiParaGrade();
-    // Whether an Enter on this control searches (rather than choosing the row).
     bool NoPainelDePesquisa(const QWidget *widget) const;
+    // Whether an Enter on this control searches (rather than choosing the row):
+    // anywhere in the search panel, unless a generation says otherwise.
+    virtual bool EnterPesquisa(const QWidget *focused) const { return NoPainelDePesquisa(focused); }
+    // Whether the dialog's menu (F3, Enter, Esc) answers on this control: the
+    // whole dialog, unless a generation gives the menu to the grid alone.
+    virtual bool MenuAtende(const QWidget *) const { return true; }
 
     // Empties the search text for a new Open (the grid shows every row then).
     void ReiniciaPainel();
@@ -137,6 +142,8 @@ protected:
     void Pesquisar() override { B_PesquisaClick(); }
     void DBGrid1TitleClick(talix::ui::GridColumn &column) override;
     void Retranslate() override;
+    // F3, Enter and Esc are the grid's menu here.
+    bool MenuAtende(const QWidget *focused) const override;
 
 private:
     void DefineWordSearch();

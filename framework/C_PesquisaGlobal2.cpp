@@ -129,8 +129,7 @@ void PesquisaColunaForm<Root, Generation>::Prepara(const QStringList &sql, int d
 template <class Root, int Generation>
 void PesquisaColunaForm<Root, Generation>::AbreConsulta(const QStringList &sql)
 {
-    this->ReiniciaPainel();
-    painel->RadioMaiuscula->setChecked(true);
+    // The search text and the letter case stay from the last use.
     this->Query->Close();
     this->Query->SQL().SetLines(sql);
     this->Query->Open();

@@ -87,3 +87,8 @@ void TF_PesquisaGlobal5::DepoisDaPesquisa()
     else if (Query->RecordCount() > 1)
         Query->First();
 }
+
+bool TF_PesquisaGlobal5::EnterPesquisa(const QWidget *focused) const
+{
+    return focused && focused == static_cast<const QWidget *>(Word_Search);
+}

@@ -35,4 +35,6 @@ protected:
     void Retranslate() override;
     // One row found: OK at once; more: the first one; none: stay.
     void DepoisDaPesquisa();
+    // Only the search edit searches on Enter; elsewhere Enter chooses the row.
+    bool EnterPesquisa(const QWidget *focused) const override;
 };

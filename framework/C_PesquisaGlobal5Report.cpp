@@ -142,6 +142,9 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
         m_nomeAtivo.clear();
         ui->pnlMultiplasSelecao->setVisible(m_multipla);
 
+        // This dialog searches as it opens: a text left by another caller would
+        // narrow this one's rows unseen, and choose one when it is the only match.
+        ReiniciaPainel();
         AbreConsulta(SqlDoRelatorio());
         // "ATIVO" found somewhere in the text is no active column unless the rows have one.
         if (presumido && !Query->FindField(m_campoAtivo))
@@ -155,13 +158,9 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
             if (nome.compare(m_nomeAtivo, Qt::CaseInsensitive) != 0
                 && !(m_multipla && nome.compare(u"SEL"_s, Qt::CaseInsensitive) == 0))
                 pesquisaveis << nome;
-        LigaPesquisa(p.Style == pgWordSearch);
-        // The situation boxes live in the search panel, so a plain pick list keeps it for them.
-        Panel1->setVisible(WordSearch || !m_campoAtivo.isEmpty());
-        for (QWidget *w : std::initializer_list<QWidget *>{painel->ComboBox1, painel->ComboBox2, painel->Word_Search,
-                                                           painel->RadioMaiuscula, painel->RadioMinuscula,
-                                                           painel->RadioIdentico})
-            w->setVisible(WordSearch);
+        // This dialog always searches, whatever style the caller gave.
+        LigaPesquisa(true);
+        Panel1->setVisible(true);
         PreencheColunas(pesquisaveis, p.DefaultField);
         const int operador = p.DefaultOperator - 1;
         painel->ComboBox2->setCurrentIndex(operador >= 0 && operador < painel->ComboBox2->count() ? operador : 2);

@@ -225,6 +225,28 @@ TEST_F(PesquisaGlobal, EnterInThePanelSearchesF3SearchesAndEnterInTheGridChooses
     EXPECT_EQ(dlg.Open().toInt(), 2);
 }
 
+// The search mode stays between uses, the text does not; F3 is the grid's key, not the panel's.
+TEST_F(PesquisaGlobal, TheSearchModeStaysAndF3BelongsToTheGrid)
+{
+    prepara(true);
+    driver.on(u"F_PesquisaGlobal"_s, [&](QDialog &d) {
+        talix::test::showActive(d);
+        child<QRadioButton>(dlg, u"RadioButton2"_s).click();
+        talix::test::typeOver(busca(dlg), u"bru"_s);
+        QTest::keyClick(&busca(dlg), Qt::Key_F3);
+        EXPECT_EQ(coluna(*dlg.DBGrid1, u"Nome"_s).size(), 5);
+        dlg.B_Cancela->click();
+    });
+    EXPECT_TRUE(dlg.Open().isNull());
+    prepara(true);
+    driver.on(u"F_PesquisaGlobal"_s, [&](QDialog &) {
+        EXPECT_TRUE(child<QRadioButton>(dlg, u"RadioButton2"_s).isChecked());
+        EXPECT_TRUE(busca(dlg).text().isEmpty());
+        dlg.B_Cancela->click();
+    });
+    EXPECT_TRUE(dlg.Open().isNull());
+}
+
 TEST_F(PesquisaGlobal, TitleClicksSortAscendingThenDescendingAndKeepTheSearch)
 {
     prepara(true);
@@ -514,6 +536,19 @@ TEST_F(Pesquisa, EnterInTheSearchEditSearchesAndEnterInTheGridChooses)
     EXPECT_EQ(dlg.Open(clientes(), 1, 2, 3, pgWordSearch).toInt(), 5);
 }
 
+// Only the search edit searches on Enter; Enter on the operator chooses the row.
+TEST_F(Pesquisa, EnterOutsideTheSearchEditChoosesTheRow)
+{
+    TF_PesquisaGlobal5 dlg;
+    driver.on(u"F_PesquisaGlobal5"_s, [&](QDialog &d) {
+        talix::test::showActive(d);
+        talix::test::focus(operadores(dlg));
+        QTest::keyClick(&operadores(dlg), Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_FALSE(dlg.Open(clientes(), 1, 2, 3, pgWordSearch).isNull());
+}
+
 TEST_F(Pesquisa, APlainPickListHasNoSearch)
 {
     TF_PesquisaGlobal5 dlg;
@@ -539,7 +574,8 @@ TEST_F(Pesquisa, AnErrorInTheCallersSelectLeavesOpenWithoutShowing)
     EXPECT_TRUE(driver.shown().isEmpty());
 }
 
-TEST_F(Pesquisa, OneInstanceServesTwoDifferentCallersFromAFreshStart)
+// The next caller finds the last search text and letter case; column and operator are its own defaults.
+TEST_F(Pesquisa, OneInstanceKeepsTheLastSearchForTheNextCaller)
 {
     TF_PesquisaGlobal5 dlg;
     driver.on(u"F_PesquisaGlobal5"_s, [&](QDialog &) {
@@ -556,16 +592,17 @@ TEST_F(Pesquisa, OneInstanceServesTwoDifferentCallersFromAFreshStart)
                     .isNull());
 
     driver.on(u"F_PesquisaGlobal5"_s, [&](QDialog &) {
-        EXPECT_TRUE(busca(dlg).text().isEmpty());
-        EXPECT_FALSE(dlg.B_Localiza->isEnabled());
-        EXPECT_TRUE(caixa(dlg, u"RadioMaiuscula"_s).isChecked());
+        EXPECT_EQ(busca(dlg).text(), u"Recife"_s);
+        EXPECT_EQ(busca(dlg).selectedText(), u"Recife"_s);  // typing replaces it
+        EXPECT_TRUE(dlg.B_Localiza->isEnabled());
+        EXPECT_TRUE(caixa(dlg, u"RadioIdentico"_s).isChecked());
         EXPECT_EQ(colunas(dlg).count(), 2);
         EXPECT_EQ(colunas(dlg).currentText(), u"Nome do banco"_s);
         EXPECT_EQ(operadores(dlg).currentText(), u"Iniciado"_s);
         EXPECT_EQ(titulosVisiveis(*dlg.DBGrid1), (QStringList{u"Banco"_s, u"Nome do banco"_s}));
         EXPECT_EQ(coluna(*dlg.DBGrid1, u"Nome do banco"_s),
                   (QStringList{u"Banco do Brasil"_s, u"Bradesco"_s, u"Itau"_s}));
-        talix::test::typeOver(busca(dlg), u"brad"_s);
+        talix::test::typeOver(busca(dlg), u"Brad"_s);
         dlg.B_Localiza->click();
     });
     EXPECT_EQ(dlg.Open(u"select banco as \"Banco\", nome as \"Nome do banco\" from banco order by banco"_s, 1, 2, 1,
@@ -732,6 +769,20 @@ TEST_F(PesquisaRelatorio, CancelAndErrorsGiveNothingAndResetTheParameters)
     EXPECT_EQ(driver.shown().size(), 1);
 }
 
+// The next caller finds none of the previous one's panels nor its search text, which would search at once.
+TEST_F(PesquisaRelatorio, APlainPickListStillSearches)
+{
+    dlg.parametrosPesquisa.Sql = u"select banco as \"Banco\", nome as \"Nome\" from banco"_s;
+    dlg.parametrosPesquisa.Style = pgSingle;
+    driver.on(u"F_PesquisaGlobal5Report"_s, [&](QDialog &) {
+        EXPECT_TRUE(dlg.Panel1->isVisible());
+        EXPECT_TRUE(busca(dlg).isVisible());
+        EXPECT_TRUE(dlg.B_Localiza->isVisible());
+        dlg.B_Cancela->click();
+    });
+    EXPECT_EQ(dlg.Open(), std::nullopt);
+}
+
 TEST_F(PesquisaRelatorio, TheNextCallerFindsNoPanelsOfThePreviousOne)
 {
     dlg.parametrosPesquisa.Sql = comSelecao();
@@ -750,7 +801,7 @@ TEST_F(PesquisaRelatorio, TheNextCallerFindsNoPanelsOfThePreviousOne)
         EXPECT_FALSE(child<QWidget>(dlg, u"pnlMultiplasSelecao"_s).isVisible());
         EXPECT_FALSE(dlg.grdColunSelecionado->Visible());
         EXPECT_TRUE(busca(dlg).text().isEmpty());
-        EXPECT_TRUE(caixa(dlg, u"RadioMaiuscula"_s).isChecked());
+        EXPECT_TRUE(caixa(dlg, u"RadioIdentico"_s).isChecked());  // the letter case stays
         EXPECT_EQ(titulosVisiveis(*dlg.DBGrid1), (QStringList{u"Banco"_s, u"Nome"_s}));
         EXPECT_EQ(coluna(*dlg.DBGrid1, u"Nome"_s).size(), 3);
         duploClique(*dlg.DBGrid1, 1);

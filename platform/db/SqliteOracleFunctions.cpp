@@ -91,6 +91,17 @@ void guarded(sqlite3_context *ctx, F &&body)
     }
 }
 
+// A function of any number of arguments called with fewer than it needs: the
+// error the engine gives for a fixed count.
+bool enoughArguments(sqlite3_context *ctx, int argc, int needed, const char *name)
+{
+    if (argc >= needed)
+        return true;
+    const QByteArray message = "wrong number of arguments to function " + QByteArray(name) + "()";
+    sqlite3_result_error(ctx, message.constData(), static_cast<int>(message.size()));
+    return false;
+}
+
 // Oracle compares a number with a text by turning the text into a number.
 int compareValues(sqlite3_value *a, sqlite3_value *b)
 {
@@ -330,8 +341,10 @@ void fnTrim(sqlite3_context *ctx, int argc, sqlite3_value **v) { trimSet(ctx, ar
 void fnLtrim(sqlite3_context *ctx, int argc, sqlite3_value **v) { trimSet(ctx, argc, v, true, false); }
 void fnRtrim(sqlite3_context *ctx, int argc, sqlite3_value **v) { trimSet(ctx, argc, v, false, true); }
 
-void pickExtreme(sqlite3_context *ctx, int argc, sqlite3_value **v, int wanted)
+void pickExtreme(sqlite3_context *ctx, int argc, sqlite3_value **v, int wanted, const char *name)
 {
+    if (!enoughArguments(ctx, argc, 1, name))
+        return;
     guarded(ctx, [&] {
         int best = 0;
         for (int i = 0; i < argc; ++i) {
@@ -343,8 +356,8 @@ void pickExtreme(sqlite3_context *ctx, int argc, sqlite3_value **v, int wanted)
         sqlite3_result_value(ctx, v[best]);
     });
 }
-void fnGreatest(sqlite3_context *ctx, int argc, sqlite3_value **v) { pickExtreme(ctx, argc, v, 1); }
-void fnLeast(sqlite3_context *ctx, int argc, sqlite3_value **v) { pickExtreme(ctx, argc, v, -1); }
+void fnGreatest(sqlite3_context *ctx, int argc, sqlite3_value **v) { pickExtreme(ctx, argc, v, 1, "greatest"); }
+void fnLeast(sqlite3_context *ctx, int argc, sqlite3_value **v) { pickExtreme(ctx, argc, v, -1, "least"); }
 
 // ADD_MONTHS: the last day of a month stays the last day.
 void fnAddMonths(sqlite3_context *ctx, int, sqlite3_value **v)

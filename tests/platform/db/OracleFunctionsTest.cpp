@@ -92,6 +92,32 @@ TEST(OracleFunctionErrors, BadInputFailsTheStatementWithOracleCode)
     }
 }
 
+struct Refusal {
+    const char *expression;
+    const char *message;
+};
+
+class OracleFunctionRefusals : public ::testing::TestWithParam<Refusal> {};
+
+// Arguments no result can come from end in the engine's error, and the process goes on.
+TEST_P(OracleFunctionRefusals, EndInTheEnginesError)
+{
+    talix::test::TestDatabase db;
+    try {
+        db.scalar(u"select "_s + QString::fromUtf8(GetParam().expression) + u" from dual"_s);
+        ADD_FAILURE() << "no error";
+    } catch (const talix::DatabaseError &e) {
+        EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(GetParam().message))) << e.message().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OracleFunctionRefusals,
+    ::testing::Values(
+        Refusal{"greatest()", "wrong number of arguments to function greatest()"},
+        Refusal{"least()", "wrong number of arguments to function least()"},
+        Refusal{"decode(1, 2)", "ORA-00938"}));
+
 TEST(OracleSession, SysdateFollowsTheServerClockAndUserIsTheSessionUser)
 {
     talix::test::TestDatabase db;

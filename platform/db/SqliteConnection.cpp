@@ -238,8 +238,11 @@ QVariant argumentValue(sqlite3_value *v)
         return QVariant(static_cast<qint64>(sqlite3_value_int64(v)));
     case SQLITE_FLOAT:
         return QVariant(sqlite3_value_double(v));
-    case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
+    case SQLITE_TEXT: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(v));
+        const int size = sqlite3_value_bytes(v);
+        return size == 0 ? QVariant() : QVariant(QString::fromUtf8(text, size));  // Oracle keeps no empty text
+    }
     case SQLITE_BLOB:
         return QVariant(QByteArray(static_cast<const char *>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
     default:

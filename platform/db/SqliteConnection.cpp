@@ -363,7 +363,14 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString &path)
     // A file that is not a database shows up at the first read, not at open.
     if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
         refuse(sqlite3_errcode(db));
-    return std::unique_ptr<SqliteConnection>(new SqliteConnection(db, true));
+    std::unique_ptr<SqliteConnection> connection(new SqliteConnection(db, true));
+    // A file keeps a write-ahead log: its readers go on with the last committed
+    // rows while another station writes, instead of waiting for it to commit.
+    // The log goes back into the file when the last connection closes, so a closed
+    // database is still one file to copy. One that cannot switch now (read-only,
+    // or another connection writing) keeps its journal; memory has none.
+    sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    return connection;
 }
 
 std::unique_ptr<SqliteConnection> SqliteConnection::adopt(sqlite3 *handle)

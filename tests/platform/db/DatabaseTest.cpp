@@ -203,4 +203,13 @@ TEST_F(TwoStations, ATransactionTakesTheWriteLockAsItBeginsAndAnotherWriterHears
     second->execute(u"ROLLBACK"_s);
 }
 
+TEST_F(TwoStations, AReaderGoesOnWithTheCommittedRowsWhileTheOtherWrites)
+{
+    first->execute(u"BEGIN EXCLUSIVE"_s);
+    first->execute(u"update t set a = 2"_s);
+    EXPECT_EQ(read(*second).toInt(), 1);
+    first->execute(u"COMMIT"_s);
+    EXPECT_EQ(read(*second).toInt(), 2);
+}
+
 } // namespace

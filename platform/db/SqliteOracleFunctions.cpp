@@ -557,7 +557,8 @@ void fnReplace(sqlite3_context *ctx, int argc, sqlite3_value **v)
         const QByteArray with = argc > 2 && !isNull(v[2]) ? utf8(v[2]) : QByteArray();
         const char *const end = s.constEnd();
         const auto next = [&](const char *at) {
-            const void *found = memmem(at, static_cast<size_t>(end - at), from.constData(), static_cast<size_t>(from.size()));
+            const void *found =
+                memmem(at, static_cast<size_t>(end - at), from.constData(), static_cast<size_t>(from.size()));
             return found ? static_cast<const char *>(found) : end;
         };
         qint64 count = 0;

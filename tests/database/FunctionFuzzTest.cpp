@@ -144,7 +144,10 @@ void bind(sqlite3_stmt *statement, int index, const Argument &argument)
         {
             sqlite3_bind_text64(s, i, t.bytes.data(), t.bytes.size(), SQLITE_STATIC, SQLITE_UTF8);
         }
-        void operator()(const Blob &b) const { sqlite3_bind_blob64(s, i, b.bytes.data(), b.bytes.size(), SQLITE_STATIC); }
+        void operator()(const Blob &b) const
+        {
+            sqlite3_bind_blob64(s, i, b.bytes.data(), b.bytes.size(), SQLITE_STATIC);
+        }
     };
     std::visit(Binder{statement, index}, argument);
 }

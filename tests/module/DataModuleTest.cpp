@@ -101,7 +101,11 @@ protected:
             test->other->execute(u"COMMIT"_s);
         return 1;
     }
-    double lastValue() { return db->scalar(u"select last_value from talix_sequence where name = 'TALIX_FIN.SQ_INSTRUCAO_TITULO'"_s).toDouble(); }
+    double lastValue()
+    {
+        return db->scalar(u"select last_value from talix_sequence where name = 'TALIX_FIN.SQ_INSTRUCAO_TITULO'"_s)
+            .toDouble();
+    }
 
     QTemporaryDir dir;
     std::unique_ptr<talix::test::TalixDatabaseFixture> db;

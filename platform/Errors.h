@@ -32,6 +32,13 @@ private:
     int m_engineCode;
 };
 
+// The engine waited its busy time for another session's lock and gave up; the
+// message says so in the user's words.
+class BusyError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // Stops the current action without any message (the platform's silent abort).
 class Abort : public std::exception {
 public:

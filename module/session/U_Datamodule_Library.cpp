@@ -37,7 +37,7 @@ QString rolePassword()
 } // namespace
 
 TDataModule_Library::TDataModule_Library(QObject *owner)
-    : QObject(owner), Database1(this), siLangDispatcher_Main({u"platform_ui"_s, u"framework"_s, u"module"_s, u"bulletin"_s}, this)
+    : QObject(owner), Database1(this), siLangDispatcher_Main({u"platform_db"_s, u"platform_ui"_s, u"framework"_s, u"module"_s, u"bulletin"_s}, this)
 {
     Database1.SetDatabaseName(u"Data_Base"_s);
     Database1.Params() = defaultParams();
@@ -161,13 +161,22 @@ QDateTime DataHoraServidor()
 double ProximoSequencial(const QString &sequencia)
 {
     const QString name = sequencia.trimmed();
+    auto q = temporaryQuery({u"SELECT "_s + name + u".NEXTVAL SEQUENCIAL FROM DUAL"_s});
+    double value = 0;
     try {
-        auto q = temporaryQuery({u"SELECT "_s + name + u".NEXTVAL SEQUENCIAL FROM DUAL"_s});
-        q->Open();
-        return q->FieldByName(u"SEQUENCIAL"_s)->AsFloat();
-    } catch (const std::exception &) {
-        throw talix::Error(u"Sequence "_s + name + u" não existe!"_s);
+        // NEXTVAL writes from inside a SELECT: the write lock is taken before the
+        // SELECT reads, or another station's lock would fail it without waiting.
+        talix::db::runHoldingWriteLock(q->database(), [&] {
+            q->Open();
+            value = q->FieldByName(u"SEQUENCIAL"_s)->AsFloat();
+            q->Close();
+        });
+    } catch (const talix::DatabaseError &e) {
+        if (e.message().startsWith(u"ORA-02289"_s))  // the sequence does not exist
+            throw talix::Error(u"Sequence "_s + name + u" não existe!"_s);
+        throw;
     }
+    return value;
 }
 
 namespace {

@@ -51,7 +51,8 @@ QString NomeEmpresa(double empresa);
 // A new image of the current company's logo; none when there is no logo or anything fails.
 std::optional<QImage> LogotipoEmpresa();
 QDateTime DataHoraServidor();
-// Refuses with "Sequence <name> não existe!" whatever goes wrong.
+// Refuses with "Sequence <name> não existe!" when there is no such sequence;
+// any other error (the database busy with another station's work) goes on as it is.
 double ProximoSequencial(const QString &sequencia);
 // The callers give table, column and key names fixed in their own code, never user input.
 QVariant BuscaCampo(const QString &tabela, const QString &campo, const QString &campoChave, const QString &condicao,

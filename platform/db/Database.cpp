@@ -95,7 +95,7 @@ void Database::StartTransaction()
 {
     if (InTransaction())
         throw Error(u"Já existe uma transação ativa"_s);
-    connection().execute(u"BEGIN"_s);
+    connection().beginTransaction();
 }
 
 void Database::Commit()
@@ -222,6 +222,17 @@ void Transaction::commit()
 {
     m_database.Commit();
     m_done = true;
+}
+
+void runHoldingWriteLock(Database &database, const std::function<void()> &work)
+{
+    if (database.InTransaction()) {
+        work();
+        return;
+    }
+    Transaction own(database);
+    work();
+    own.commit();
 }
 
 void runInTransaction(Database &database, const std::function<void()> &work,

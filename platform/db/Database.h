@@ -100,4 +100,9 @@ private:
 void runInTransaction(Database &database, const std::function<void()> &work,
                       const std::function<void()> &afterRollback = {});
 
+// Runs work that writes holding the write lock: in the caller's open
+// transaction, which took it when it began and which stays open, or in one of
+// its own, committed when the work succeeds and rolled back when it fails.
+void runHoldingWriteLock(Database &database, const std::function<void()> &work);
+
 } // namespace talix::db

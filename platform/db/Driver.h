@@ -53,6 +53,10 @@ public:
     virtual void execute(const QString &engineSql) = 0;
 
     virtual bool inTransaction() const = 0;
+    // Opens a transaction that holds the write lock from its start, so that what
+    // it reads cannot change under it and its first write never meets another's
+    // lock; another session's lock is waited for as long as the engine is set to.
+    virtual void beginTransaction() = 0;
 
     // How Oracle SQL is turned into this engine's SQL.
     virtual const OracleDialect &dialect() const = 0;

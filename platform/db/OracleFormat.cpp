@@ -342,7 +342,7 @@ double parseNumber(const QString &text)
         s.replace(sessionNls().decimal, u'.');
         v = s.toDouble(&ok);
     }
-    if (!ok || s.isEmpty())
+    if (!ok || s.isEmpty() || !std::isfinite(v))  // "inf" and "nan" are no Oracle numbers
         oraError("ORA-01722", "invalid number");
     return v;
 }

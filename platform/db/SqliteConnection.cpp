@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cmath>
 
@@ -13,6 +14,18 @@ using namespace Qt::StringLiterals;
 
 namespace talix::db {
 namespace {
+
+// The engine's refusal in the exception family: a lock that another session
+// held past the busy timeout is said in the user's words, whatever was running.
+[[noreturn]] void throwEngineError(const QString &message, int code)
+{
+    if ((code & 0xff) == SQLITE_BUSY)
+        throw BusyError(QCoreApplication::translate(
+                            "talix::db::SqliteConnection",
+                            "O banco de dados está ocupado com o trabalho de outra estação. Tente novamente."),
+                        code);
+    throw DatabaseError(message, code);
+}
 
 Cell bytesCell(Cell::Kind kind, const void *data, int size, CellStore &store)
 {
@@ -150,7 +163,7 @@ public:
             }
         }
         if (rc != SQLITE_OK)
-            throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(m_db)), rc);
+            throwEngineError(QString::fromUtf8(sqlite3_errmsg(m_db)), rc);
     }
 
     bool step() override
@@ -166,7 +179,7 @@ public:
         }
         const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
         sqlite3_reset(m_stmt);
-        throw DatabaseError(message, rc);
+        throwEngineError(message, rc);
     }
 
     void reset() override
@@ -238,8 +251,11 @@ QVariant argumentValue(sqlite3_value *v)
         return QVariant(static_cast<qint64>(sqlite3_value_int64(v)));
     case SQLITE_FLOAT:
         return QVariant(sqlite3_value_double(v));
-    case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
+    case SQLITE_TEXT: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(v));
+        const int size = sqlite3_value_bytes(v);
+        return size == 0 ? QVariant() : QVariant(QString::fromUtf8(text, size));  // Oracle keeps no empty text
+    }
     case SQLITE_BLOB:
         return QVariant(QByteArray(static_cast<const char *>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
     default:
@@ -299,6 +315,11 @@ void callBoxed(sqlite3_context *ctx, int argc, sqlite3_value **argv)
         args.append(argumentValue(argv[i]));
     try {
         setResult(ctx, box->function(args));
+    } catch (const talix::DatabaseError &e) {
+        const QByteArray text = e.message().toUtf8();
+        sqlite3_result_error(ctx, text.constData(), static_cast<int>(text.size()));
+        if (e.engineCode() != 0)
+            sqlite3_result_error_code(ctx, e.engineCode());  // a lock met inside the routine stays a lock
     } catch (const talix::Error &e) {
         const QByteArray text = e.message().toUtf8();
         sqlite3_result_error(ctx, text.constData(), static_cast<int>(text.size()));
@@ -315,7 +336,7 @@ SqliteConnection::SqliteConnection(sqlite3 *db, bool owned) : m_db(db), m_owned(
 {
     installOracleFunctions(m_db, this);
     m_dialect.setRoutineLookup([this](const QString &name) { return hasFunction(name); });
-    sqlite3_busy_timeout(m_db, 5000);
+    setBusyTimeout(kBusyTimeoutMs);
     execute(u"PRAGMA foreign_keys = ON"_s);
     execute(u"PRAGMA case_sensitive_like = ON"_s);  // LIKE tells letter case apart, as Oracle's does
     // Oracle's one-row table, for a database that does not bring its own.
@@ -342,7 +363,14 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString &path)
     // A file that is not a database shows up at the first read, not at open.
     if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
         refuse(sqlite3_errcode(db));
-    return std::unique_ptr<SqliteConnection>(new SqliteConnection(db, true));
+    std::unique_ptr<SqliteConnection> connection(new SqliteConnection(db, true));
+    // A file keeps a write-ahead log: its readers go on with the last committed
+    // rows while another station writes, instead of waiting for it to commit.
+    // The log goes back into the file when the last connection closes, so a closed
+    // database is still one file to copy. One that cannot switch now (read-only,
+    // or another connection writing) keeps its journal; memory has none.
+    sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    return connection;
 }
 
 std::unique_ptr<SqliteConnection> SqliteConnection::adopt(sqlite3 *handle)
@@ -381,8 +409,8 @@ QString SqliteConnection::fileName() const
 
 void SqliteConnection::fail(const QString &what) const
 {
-    throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(m_db)) + (what.isEmpty() ? QString() : u"\n"_s + what),
-                        sqlite3_errcode(m_db));
+    throwEngineError(QString::fromUtf8(sqlite3_errmsg(m_db)) + (what.isEmpty() ? QString() : u"\n"_s + what),
+                     sqlite3_extended_errcode(m_db));
 }
 
 std::unique_ptr<Statement> SqliteConnection::prepare(const QString &engineSql)
@@ -411,13 +439,25 @@ void SqliteConnection::execute(const QString &engineSql)
     if (sqlite3_exec(m_db, engineSql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
         const QString message = QString::fromUtf8(error);
         sqlite3_free(error);
-        throw DatabaseError(message, sqlite3_errcode(m_db));
+        throwEngineError(message, sqlite3_extended_errcode(m_db));
     }
 }
 
 bool SqliteConnection::inTransaction() const
 {
     return sqlite3_get_autocommit(m_db) == 0;
+}
+
+void SqliteConnection::beginTransaction()
+{
+    // IMMEDIATE: the write lock now. A transaction that read first could not wait
+    // for it later (the engine refuses at once rather than risk a deadlock).
+    execute(u"BEGIN IMMEDIATE"_s);
+}
+
+void SqliteConnection::setBusyTimeout(int milliseconds)
+{
+    sqlite3_busy_timeout(m_db, milliseconds);
 }
 
 void SqliteConnection::registerFunction(const QString &name, int argumentCount, ScalarFunction function,

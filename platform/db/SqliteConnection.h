@@ -30,6 +30,7 @@ public:
     std::unique_ptr<Statement> prepare(const QString &engineSql) override;
     void execute(const QString &engineSql) override;
     bool inTransaction() const override;
+    void beginTransaction() override;
     const OracleDialect &dialect() const override { return m_dialect; }
     OracleDialect &dialect() { return m_dialect; }
 
@@ -49,6 +50,11 @@ public:
     void setServerTime(const QDateTime &now);
     void resetServerTime() { m_clockOffsetMs = 0; }
     QDateTime serverTime() const;
+
+    // How long a statement waits for another session's lock before it gives up
+    // with talix::BusyError.
+    static constexpr int kBusyTimeoutMs = 5000;
+    void setBusyTimeout(int milliseconds);
 
     // Runs before the connection closes (so that cached statements can go first).
     void onClose(std::function<void()> hook) { m_closeHooks.push_back(std::move(hook)); }

@@ -1,6 +1,11 @@
 // Oracle's built-in functions for SQLite, written on the C API because they run
 // once per row of every list. Dates arrive as days since 1899-12-30, so the
 // numeric and the date forms of TRUNC and ROUND are one and the same.
+//
+// Whatever SQL hands them, they answer with a value, NULL or the engine's error:
+// empty text is NULL as in Oracle, counts and positions are held where no
+// arithmetic on them overflows, dates stay within Oracle's years, and a text
+// longer than the engine's limit is refused before it is built.
 #include "platform/db/SqliteConnection.h"
 
 #include "platform/Errors.h"
@@ -10,14 +15,25 @@
 #include <sqlite3.h>
 
 #include <QDate>
+#include <QSet>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <new>
+#include <string.h>  // memmem
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace talix::db {
 namespace {
 
-bool isNull(sqlite3_value *v) { return sqlite3_value_type(v) == SQLITE_NULL; }
+// Oracle keeps no empty text (nor empty raw): '' is NULL to every function.
+bool isNull(sqlite3_value *v)
+{
+    const int t = sqlite3_value_type(v);
+    return t == SQLITE_NULL || ((t == SQLITE_TEXT || t == SQLITE_BLOB) && sqlite3_value_bytes(v) == 0);
+}
 bool isText(sqlite3_value *v) { return sqlite3_value_type(v) == SQLITE_TEXT; }
 bool isNumber(sqlite3_value *v)
 {
@@ -32,7 +48,9 @@ QString text(sqlite3_value *v)
             return QString::number(sqlite3_value_int64(v));
         return oracle::numberText(sqlite3_value_double(v));
     }
-    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+    // The pointer first, then the size, as the engine asks.
+    const auto *chars = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    return QString::fromUtf8(chars, sqlite3_value_bytes(v));
 }
 
 double number(sqlite3_value *v)
@@ -42,11 +60,42 @@ double number(sqlite3_value *v)
     return sqlite3_value_double(v);
 }
 
+// A count, position or number of places, truncated as Oracle takes it and held
+// within +-2^53, where no conversion or sum of it overflows and no text or date
+// could tell a larger one apart.
+qint64 whole(sqlite3_value *v)
+{
+    constexpr qint64 kLimit = qint64(1) << 53;
+    if (sqlite3_value_type(v) == SQLITE_INTEGER)
+        return std::clamp<qint64>(sqlite3_value_int64(v), -kLimit, kLimit);
+    const double x = number(v);
+    if (std::isnan(x))
+        throw DatabaseError(u"ORA-01722: invalid number"_s);
+    return static_cast<qint64>(std::clamp(std::trunc(x), -double(kLimit), double(kLimit)));
+}
+
+// Decimal places for TRUNC and ROUND: beyond +-400 a double has no digit left to change.
+int places(sqlite3_value *v)
+{
+    return static_cast<int>(std::clamp<qint64>(whole(v), -400, 400));
+}
+
+// Days since 1899-12-30 that Oracle can hold as a date: 1 January 4712 BC up to
+// the end of 31 December 9999.
+double checkedDays(double days)
+{
+    static const double first = dateToDays(QDate(-4712, 1, 1));
+    static const double end = dateToDays(QDate(10000, 1, 1));
+    if (!(days >= first && days < end))
+        throw DatabaseError(u"ORA-01841: (full) year must be between -4713 and +9999, and not be 0"_s);
+    return days;
+}
+
 QDateTime dateTime(sqlite3_value *v)
 {
     if (isText(v))
         return oracle::parseDate(text(v), {});
-    return daysToDateTime(sqlite3_value_double(v));
+    return daysToDateTime(checkedDays(number(v)));
 }
 
 void resultText(sqlite3_context *ctx, const QString &s)
@@ -69,7 +118,7 @@ void resultNumber(sqlite3_context *ctx, double value)
 
 void resultDate(sqlite3_context *ctx, const QDateTime &value)
 {
-    sqlite3_result_double(ctx, dateTimeToDays(value));
+    sqlite3_result_double(ctx, checkedDays(dateTimeToDays(value)));
 }
 
 SqliteConnection *session(sqlite3_context *ctx)
@@ -77,7 +126,49 @@ SqliteConnection *session(sqlite3_context *ctx)
     return static_cast<SqliteConnection *>(sqlite3_user_data(ctx));
 }
 
-// Runs a function body; a talix::Error becomes the statement's error.
+// A result longer than the engine takes: its own "string or blob too big".
+struct TooBig {};
+
+// A result text whose UTF-8 length is known before it is built: measured
+// against the engine's limit first, then written once, straight into a buffer
+// the engine takes over (a long text is never held twice).
+class EngineText {
+public:
+    EngineText(sqlite3_context *ctx, qint64 bytes) : m_ctx(ctx)
+    {
+        if (bytes > sqlite3_limit(sqlite3_context_db_handle(ctx), SQLITE_LIMIT_LENGTH, -1))
+            throw TooBig{};
+        m_data = static_cast<char *>(sqlite3_malloc64(static_cast<sqlite3_uint64>(bytes) + 1));
+        if (!m_data)
+            throw std::bad_alloc();
+    }
+    ~EngineText() { sqlite3_free(m_data); }
+    EngineText(const EngineText &) = delete;
+    EngineText &operator=(const EngineText &) = delete;
+
+    void append(const char *from, qsizetype size)
+    {
+        std::memcpy(m_data + m_size, from, static_cast<size_t>(size));
+        m_size += size;
+    }
+    void append(const QByteArray &part) { append(part.constData(), part.size()); }
+
+    void setResult()
+    {
+        if (m_size == 0)
+            return sqlite3_result_null(m_ctx);  // Oracle's empty text is NULL
+        sqlite3_result_text64(m_ctx, std::exchange(m_data, nullptr), static_cast<sqlite3_uint64>(m_size), sqlite3_free,
+                              SQLITE_UTF8);
+    }
+
+private:
+    sqlite3_context *m_ctx;
+    char *m_data = nullptr;
+    qsizetype m_size = 0;
+};
+
+// Runs a function body; a talix::Error becomes the statement's error, a text too
+// long or memory refused the engine's own "too big" and "out of memory".
 template <typename F>
 void guarded(sqlite3_context *ctx, F &&body)
 {
@@ -86,9 +177,24 @@ void guarded(sqlite3_context *ctx, F &&body)
     } catch (const talix::Error &e) {
         const QByteArray utf8 = e.message().toUtf8();
         sqlite3_result_error(ctx, utf8.constData(), static_cast<int>(utf8.size()));
+    } catch (const TooBig &) {
+        sqlite3_result_error_toobig(ctx);
+    } catch (const std::bad_alloc &) {
+        sqlite3_result_error_nomem(ctx);
     } catch (const std::exception &e) {
         sqlite3_result_error(ctx, e.what(), -1);
     }
+}
+
+// A function of any number of arguments called with fewer than it needs: the
+// error the engine gives for a fixed count.
+bool enoughArguments(sqlite3_context *ctx, int argc, int needed, const char *name)
+{
+    if (argc >= needed)
+        return true;
+    const QByteArray message = "wrong number of arguments to function " + QByteArray(name) + "()";
+    sqlite3_result_error(ctx, message.constData(), static_cast<int>(message.size()));
+    return false;
 }
 
 // Oracle compares a number with a text by turning the text into a number.
@@ -141,8 +247,7 @@ void fnTrunc(sqlite3_context *ctx, int argc, sqlite3_value **v)
         } else if (argc > 1 && isText(v[1])) {
             resultDate(ctx, oracle::truncDate(dateTime(v[0]), text(v[1])));
         } else {
-            const int places = argc > 1 ? static_cast<int>(number(v[1])) : 0;
-            resultNumber(ctx, oracle::truncPlaces(number(v[0]), places));
+            resultNumber(ctx, oracle::truncPlaces(number(v[0]), argc > 1 ? places(v[1]) : 0));
         }
     });
 }
@@ -160,22 +265,22 @@ void fnRound(sqlite3_context *ctx, int argc, sqlite3_value **v)
             else
                 resultDate(ctx, oracle::truncDate(d, f));
         } else {
-            const int places = argc > 1 ? static_cast<int>(number(v[1])) : 0;
-            resultNumber(ctx, oracle::roundHalfAway(number(v[0]), places));
+            resultNumber(ctx, oracle::roundHalfAway(number(v[0]), argc > 1 ? places(v[1]) : 0));
         }
     });
 }
 
 // TO_CHAR(number|date [, format [, nls]]). Without a format a number is written
 // as Oracle writes it; a date needs a format here (dates are numbers to SQLite).
+// A NULL format gives NULL.
 void fnToChar(sqlite3_context *ctx, int argc, sqlite3_value **v)
 {
     guarded(ctx, [&] {
-        if (isNull(v[0])) {
+        if (isNull(v[0]) || (argc > 1 && isNull(v[1]))) {
             sqlite3_result_null(ctx);
             return;
         }
-        if (argc == 1 || isNull(v[1])) {
+        if (argc == 1) {
             resultText(ctx, isText(v[0]) ? text(v[0]) : oracle::numberText(number(v[0])));
             return;
         }
@@ -196,12 +301,13 @@ void fnToChar(sqlite3_context *ctx, int argc, sqlite3_value **v)
 void fnToDate(sqlite3_context *ctx, int argc, sqlite3_value **v)
 {
     guarded(ctx, [&] {
-        if (isNull(v[0])) {
+        if (isNull(v[0]) || (argc > 1 && isNull(v[1]))) {
             sqlite3_result_null(ctx);
         } else if (isNumber(v[0]) && argc == 1) {
+            checkedDays(number(v[0]));
             sqlite3_result_value(ctx, v[0]);  // already a date
         } else {
-            resultDate(ctx, oracle::parseDate(text(v[0]), argc > 1 && !isNull(v[1]) ? text(v[1]) : QString()));
+            resultDate(ctx, oracle::parseDate(text(v[0]), argc > 1 ? text(v[1]) : QString()));
         }
     });
 }
@@ -228,23 +334,37 @@ void fnSign(sqlite3_context *ctx, int, sqlite3_value **v)
     });
 }
 
+// LPAD/RPAD: the text cut or filled to `width` characters. A NULL or empty
+// fill, or a width below 1, gives NULL. The result is measured before it is built.
 void padText(sqlite3_context *ctx, int argc, sqlite3_value **v, bool left)
 {
     guarded(ctx, [&] {
         if (isNull(v[0]) || isNull(v[1]) || (argc > 2 && isNull(v[2])))
             return sqlite3_result_null(ctx);
         const QString s = text(v[0]);
-        const auto width = static_cast<qsizetype>(number(v[1]));
-        const QString fill = argc > 2 ? text(v[2]) : u" "_s;
+        const qint64 width = whole(v[1]);
         if (width <= 0)
             return sqlite3_result_null(ctx);
         if (s.size() >= width)
             return resultText(ctx, s.left(width));
-        QString padding;
-        while (padding.size() < width - s.size())
-            padding += fill;
-        padding.truncate(width - s.size());
-        resultText(ctx, left ? padding + s : s + padding);
+        // Every character takes a byte at least: a wider text than the limit is refused unmeasured.
+        if (width > sqlite3_limit(sqlite3_context_db_handle(ctx), SQLITE_LIMIT_LENGTH, -1))
+            throw TooBig{};
+        const QString fill = argc > 2 ? text(v[2]) : u" "_s;
+        const qint64 missing = width - s.size();
+        const QByteArray own = s.toUtf8();
+        const QByteArray unit = fill.toUtf8();
+        const QByteArray part = fill.left(missing % fill.size()).toUtf8();
+        const qint64 repeats = missing / fill.size();
+        EngineText out(ctx, own.size() + repeats * unit.size() + part.size());
+        if (!left)
+            out.append(own);
+        for (qint64 i = 0; i < repeats; ++i)
+            out.append(unit);
+        out.append(part);
+        if (left)
+            out.append(own);
+        out.setResult();
     });
 }
 void fnLpad(sqlite3_context *ctx, int argc, sqlite3_value **v) { padText(ctx, argc, v, true); }
@@ -257,7 +377,7 @@ void fnSubstr(sqlite3_context *ctx, int argc, sqlite3_value **v)
         if (isNull(v[0]) || isNull(v[1]) || (argc > 2 && isNull(v[2])))
             return sqlite3_result_null(ctx);
         const QString s = text(v[0]);
-        auto pos = static_cast<qsizetype>(number(v[1]));
+        qint64 pos = whole(v[1]);
         if (pos == 0)
             pos = 1;
         if (pos < 0)
@@ -265,7 +385,7 @@ void fnSubstr(sqlite3_context *ctx, int argc, sqlite3_value **v)
         if (pos < 1 || pos > s.size())
             return sqlite3_result_null(ctx);
         if (argc > 2) {
-            const auto len = static_cast<qsizetype>(number(v[2]));
+            const qint64 len = whole(v[2]);
             if (len < 1)
                 return sqlite3_result_null(ctx);
             return resultText(ctx, s.mid(pos - 1, len));
@@ -283,8 +403,8 @@ void fnInstr(sqlite3_context *ctx, int argc, sqlite3_value **v)
                 return sqlite3_result_null(ctx);
         const QString s = text(v[0]);
         const QString part = text(v[1]);
-        qsizetype pos = argc > 2 ? static_cast<qsizetype>(number(v[2])) : 1;
-        qsizetype occurrence = argc > 3 ? static_cast<qsizetype>(number(v[3])) : 1;
+        const qint64 pos = argc > 2 ? whole(v[2]) : 1;
+        qint64 occurrence = argc > 3 ? whole(v[3]) : 1;
         if (pos == 0 || occurrence < 1)
             return sqlite3_result_int(ctx, 0);
         qsizetype found = -1;
@@ -315,7 +435,8 @@ void trimSet(sqlite3_context *ctx, int argc, sqlite3_value **v, bool fromLeft, b
         if (isNull(v[0]) || (argc > 1 && isNull(v[1])))
             return sqlite3_result_null(ctx);
         const QString s = text(v[0]);
-        const QString set = argc > 1 ? text(v[1]) : u" "_s;
+        const QString written = argc > 1 ? text(v[1]) : u" "_s;
+        const QSet<QChar> set(written.begin(), written.end());  // a long set is looked up, not scanned
         qsizetype a = 0, b = s.size();
         if (fromLeft)
             while (a < b && set.contains(s[a]))
@@ -330,8 +451,10 @@ void fnTrim(sqlite3_context *ctx, int argc, sqlite3_value **v) { trimSet(ctx, ar
 void fnLtrim(sqlite3_context *ctx, int argc, sqlite3_value **v) { trimSet(ctx, argc, v, true, false); }
 void fnRtrim(sqlite3_context *ctx, int argc, sqlite3_value **v) { trimSet(ctx, argc, v, false, true); }
 
-void pickExtreme(sqlite3_context *ctx, int argc, sqlite3_value **v, int wanted)
+void pickExtreme(sqlite3_context *ctx, int argc, sqlite3_value **v, int wanted, const char *name)
 {
+    if (!enoughArguments(ctx, argc, 1, name))
+        return;
     guarded(ctx, [&] {
         int best = 0;
         for (int i = 0; i < argc; ++i) {
@@ -343,8 +466,8 @@ void pickExtreme(sqlite3_context *ctx, int argc, sqlite3_value **v, int wanted)
         sqlite3_result_value(ctx, v[best]);
     });
 }
-void fnGreatest(sqlite3_context *ctx, int argc, sqlite3_value **v) { pickExtreme(ctx, argc, v, 1); }
-void fnLeast(sqlite3_context *ctx, int argc, sqlite3_value **v) { pickExtreme(ctx, argc, v, -1); }
+void fnGreatest(sqlite3_context *ctx, int argc, sqlite3_value **v) { pickExtreme(ctx, argc, v, 1, "greatest"); }
+void fnLeast(sqlite3_context *ctx, int argc, sqlite3_value **v) { pickExtreme(ctx, argc, v, -1, "least"); }
 
 // ADD_MONTHS: the last day of a month stays the last day.
 void fnAddMonths(sqlite3_context *ctx, int, sqlite3_value **v)
@@ -353,7 +476,8 @@ void fnAddMonths(sqlite3_context *ctx, int, sqlite3_value **v)
         if (isNull(v[0]) || isNull(v[1]))
             return sqlite3_result_null(ctx);
         const QDateTime d = dateTime(v[0]);
-        const int months = static_cast<int>(number(v[1]));
+        // Past 15000 years either way the result is out of Oracle's years anyway.
+        const int months = static_cast<int>(std::clamp<qint64>(whole(v[1]), -12 * 15000, 12 * 15000));
         const QDate date = d.date();
         QDate shifted = QDate(date.year(), date.month(), 1).addMonths(months);
         const int day = date.day() == date.daysInMonth() ? shifted.daysInMonth() : std::min(date.day(), shifted.daysInMonth());
@@ -387,34 +511,68 @@ void fnMonthsBetween(sqlite3_context *ctx, int, sqlite3_value **v)
     });
 }
 
+// The UTF-8 bytes of a value as text (a number as Oracle writes it).
+QByteArray utf8(sqlite3_value *v)
+{
+    if (isNumber(v))
+        return text(v).toUtf8();
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    return QByteArray(bytes, sqlite3_value_bytes(v));
+}
+
 // a || b with Oracle's rule: NULL counts as empty text; NULL || NULL is NULL.
 void fnConcat(sqlite3_context *ctx, int argc, sqlite3_value **v)
 {
     guarded(ctx, [&] {
-        QString out;
-        bool any = false;
+        std::vector<QByteArray> parts;
+        qint64 bytes = 0;
         for (int i = 0; i < argc; ++i) {
             if (isNull(v[i]))
                 continue;
-            any = true;
-            out += text(v[i]);
+            parts.push_back(utf8(v[i]));
+            bytes += parts.back().size();
         }
-        if (!any)
+        if (parts.empty())
             return sqlite3_result_null(ctx);
-        resultText(ctx, out);
+        EngineText out(ctx, bytes);
+        for (const QByteArray &part : parts)
+            out.append(part);
+        out.setResult();
     });
 }
 
+// REPLACE(text, search [, replacement]) in two passes, counting and then
+// copying, so that its time follows the lengths of the text and the result
+// (the C library's memmem finds in linear time, whatever the texts repeat).
+// UTF-8 is matched byte by byte: a whole character never matches inside another.
 void fnReplace(sqlite3_context *ctx, int argc, sqlite3_value **v)
 {
     guarded(ctx, [&] {
         if (isNull(v[0]))
             return sqlite3_result_null(ctx);
-        QString s = text(v[0]);
         if (isNull(v[1]))
-            return resultText(ctx, s);
-        const QString with = argc > 2 && !isNull(v[2]) ? text(v[2]) : QString();
-        resultText(ctx, s.replace(text(v[1]), with));
+            return resultText(ctx, text(v[0]));
+        const QByteArray s = utf8(v[0]);
+        const QByteArray from = utf8(v[1]);
+        const QByteArray with = argc > 2 && !isNull(v[2]) ? utf8(v[2]) : QByteArray();
+        const char *const end = s.constEnd();
+        const auto next = [&](const char *at) {
+            const void *found =
+                memmem(at, static_cast<size_t>(end - at), from.constData(), static_cast<size_t>(from.size()));
+            return found ? static_cast<const char *>(found) : end;
+        };
+        qint64 count = 0;
+        for (const char *at = next(s.constBegin()); at != end; at = next(at + from.size()))
+            ++count;
+        EngineText out(ctx, s.size() + count * (with.size() - from.size()));
+        const char *copied = s.constBegin();
+        for (const char *at = next(copied); at != end; at = next(copied)) {
+            out.append(copied, at - copied);
+            out.append(with);
+            copied = at + from.size();
+        }
+        out.append(copied, end - copied);
+        out.setResult();
     });
 }
 
@@ -448,7 +606,11 @@ void fnChr(sqlite3_context *ctx, int, sqlite3_value **v)
     guarded(ctx, [&] {
         if (isNull(v[0]))
             return sqlite3_result_null(ctx);
-        resultText(ctx, QString(QChar(static_cast<char16_t>(number(v[0])))));
+        const qint64 code = whole(v[0]);
+        if (code < 0 || code > 0x10FFFF)
+            throw DatabaseError(u"ORA-01426: numeric overflow"_s);
+        const char32_t character = static_cast<char32_t>(code);
+        resultText(ctx, QString::fromUcs4(&character, 1));
     });
 }
 
@@ -478,8 +640,11 @@ void fnLower(sqlite3_context *ctx, int, sqlite3_value **v)
     guarded(ctx, [&] { isNull(v[0]) ? sqlite3_result_null(ctx) : resultText(ctx, text(v[0]).toLower()); });
 }
 
+// Without a session (functions installed on a bare handle) these are NULL.
 void fnSysdate(sqlite3_context *ctx, int, sqlite3_value **)
 {
+    if (!session(ctx))
+        return sqlite3_result_null(ctx);
     // Whole seconds, as Oracle's DATE keeps them.
     QDateTime now = session(ctx)->serverTime();
     now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
@@ -488,12 +653,17 @@ void fnSysdate(sqlite3_context *ctx, int, sqlite3_value **)
 
 void fnUser(sqlite3_context *ctx, int, sqlite3_value **)
 {
-    resultText(ctx, session(ctx)->sessionUser());
+    session(ctx) ? resultText(ctx, session(ctx)->sessionUser()) : sqlite3_result_null(ctx);
 }
 
 void fnUid(sqlite3_context *ctx, int, sqlite3_value **)
 {
-    guarded(ctx, [&] { sqlite3_result_int64(ctx, session(ctx)->sessionUserId()); });
+    guarded(ctx, [&] {
+        if (auto *state = session(ctx))
+            sqlite3_result_int64(ctx, state->sessionUserId());
+        else
+            sqlite3_result_null(ctx);
+    });
 }
 
 struct Builtin {

@@ -2,15 +2,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace talix::text {
+namespace {
+
+// Places finer than the double holds leave it as it is; places coarser than
+// any double give zero. Neither may divide by an infinite or zero scale.
+std::optional<double> beyondDigits(double value, double scale, double scaled)
+{
+    if (!std::isfinite(value) || !std::isfinite(scaled))
+        return value;
+    if (scale == 0.0)
+        return 0.0;
+    return std::nullopt;
+}
+
+} // namespace
 
 double roundHalfAway(double value, int places)
 {
-    if (!std::isfinite(value))
-        return value;
     const double scale = std::pow(10.0, places);
     const double scaled = value * scale;
+    if (const auto edge = beyondDigits(value, scale, scaled))
+        return *edge;
     double rounded = std::round(scaled);
     // A binary double often stands just under the decimal tie it means (2.675 is
     // 2.67499999...); a value within a few ulps of the tie is taken as the tie.
@@ -25,6 +40,8 @@ double truncPlaces(double value, int places)
 {
     const double scale = std::pow(10.0, places);
     const double scaled = value * scale;
+    if (const auto edge = beyondDigits(value, scale, scaled))
+        return *edge;
     // Same tolerance as rounding: 0.29 * 100 is 28.999999999999996 and means 29.
     const double nearest = std::round(scaled);
     if (std::fabs(scaled - nearest) <= 1e-9 * std::max(1.0, std::fabs(scaled)))

@@ -164,6 +164,21 @@ TEST(SessionUser, TheIdFollowsTheUsersRowWrittenAfterTheUserIsSet)
     EXPECT_EQ(uid(), 0);
 }
 
+// Engine SQL (the sqlite3 shell's) can hand a routine an empty text, which the
+// Oracle dialect never writes: it is no value, as in Oracle.
+TEST_F(Routines, AnEmptyTextInEngineSqlIsNoValue)
+{
+    auto &connection = db.connection();
+    EXPECT_TRUE(
+        talix::database::scalar(connection, u"SELECT \"TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.VALOR_SALDO\"('', 'D')"_s).isNull());
+    try {
+        talix::database::scalar(connection, u"SELECT \"TALIX.PKG_TALIX.SET_EMPRESA\"('')"_s);
+        ADD_FAILURE() << "an empty company was taken";
+    } catch (const talix::DatabaseError &e) {
+        EXPECT_TRUE(e.message().startsWith(u"ORA-20002"_s)) << e.message().toStdString();
+    }
+}
+
 TEST_F(Routines, SequencesGiveNextValuesAndRefuseUnknownNames)
 {
     const qint64 first = call(u"talix_fin.sq_instrucao_titulo.nextval"_s).toLongLong();

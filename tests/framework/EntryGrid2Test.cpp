@@ -221,6 +221,8 @@ TEST_F(EntryGrid2, ConditionsThatFailOrReachBeyondTheListAreRefused)
         u"codigo_cliente = 1; delete talix_fin.cliente"_s,                       // a second statement
         u"razao_social = 'open"_s,                                               // an unclosed literal
         u"cast(0 as [']) ) union select username, 0, 0 from talix.usuario --'])"_s,  // quoting the engine hides
+        u"greatest() is null"_s,                                                 // a function without its arguments
+        u" \"CODIGO_CLIENTE\" = least()"_s,                                      // the same as an "=" value
     };
     for (const QString &condition : conditions) {
         SCOPED_TRACE(condition.toStdString());

@@ -4,6 +4,9 @@
 #include "platform/Errors.h"
 
 #include <QSysInfo>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,66 @@ TEST_F(SessionUtilities, SequencesByTrimmedNameOrTheirOwnMessage)
     } catch (const talix::Error &e) {
         EXPECT_EQ(e.message(), u"Sequence sq_nada não existe!"_s);
     }
+}
+
+TEST_F(SessionUtilities, ASequenceWithoutADatabaseIsNoMissingSequence)
+{
+    db.database.SetHandle(nullptr);
+    try {
+        ProximoSequencial(u"talix_fin.sq_instrucao_titulo"_s);
+        FAIL();
+    } catch (const talix::Error &e) {
+        EXPECT_EQ(e.message(), u"O banco de dados \"Data_Base\" não está conectado"_s);
+    }
+}
+
+// Another station confirming on the same file holds the write lock.
+class SequenceUnderAnotherStationsLock : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        db = std::make_unique<talix::test::TalixDatabaseFixture>(dir.filePath(u"talix.db"_s));
+        other = talix::database::open(dir.filePath(u"talix.db"_s));
+        other->beginTransaction();
+    }
+    // Lets the other station commit the first time this one waits for it.
+    static int releaseOnFirstWait(void *self, int)
+    {
+        auto *test = static_cast<SequenceUnderAnotherStationsLock *>(self);
+        if (test->waits++ == 0)
+            test->other->execute(u"COMMIT"_s);
+        return 1;
+    }
+    double lastValue()
+    {
+        return db->scalar(u"select last_value from talix_sequence where name = 'TALIX_FIN.SQ_INSTRUCAO_TITULO'"_s)
+            .toDouble();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<talix::test::TalixDatabaseFixture> db;
+    std::unique_ptr<talix::db::SqliteConnection> other;
+    int waits = 0;
+};
+
+TEST_F(SequenceUnderAnotherStationsLock, IsWaitedForThenSaidBusyAndTheNumberComesOnceItIsReleased)
+{
+    const double before = lastValue();
+    db->connection().setBusyTimeout(50);
+    try {
+        ProximoSequencial(u"talix_fin.sq_instrucao_titulo"_s);
+        FAIL() << "a number while another station holds the lock";
+    } catch (const talix::Error &e) {
+        EXPECT_EQ(e.message(), u"O banco de dados está ocupado com o trabalho de outra estação. Tente novamente."_s);
+    }
+    EXPECT_EQ(lastValue(), before);
+
+    sqlite3_busy_handler(db->connection().handle(), releaseOnFirstWait, this);
+    EXPECT_EQ(ProximoSequencial(u"talix_fin.sq_instrucao_titulo"_s), before + 1);
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(ProximoSequencial(u"talix_fin.sq_instrucao_titulo"_s), before + 2);
+    EXPECT_EQ(waits, 1);
 }
 
 TEST_F(SessionUtilities, SessionRowsAreReadInOrderAndConsumed)

@@ -9,7 +9,9 @@ namespace talix::test {
 
 class TalixDatabaseFixture : public FixtureDatabase {
 public:
-    TalixDatabaseFixture() : FixtureDatabase(database::create(QStringLiteral(":memory:")))
+    // A file path makes one that a second connection can open too.
+    explicit TalixDatabaseFixture(const QString &path = QStringLiteral(":memory:"))
+        : FixtureDatabase(database::create(path))
     {
         database::setSessionUser(connection(), QStringLiteral("TALIX"));
     }

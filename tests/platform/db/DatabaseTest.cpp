@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,53 @@ TEST(DatabaseTest, AnUnreadableFileIsAClearError)
         EXPECT_TRUE(e.message().contains(u"not a database"_s)) << e.message().toStdString();
     }
     QFile::remove(path);
+}
+
+// Two stations on one database file, the second one not waiting at all.
+class TwoStations : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        first = talix::db::SqliteConnection::open(dir.filePath(u"talix.db"_s));
+        first->execute(u"create table t(a number); insert into t values (1)"_s);
+        second = talix::db::SqliteConnection::open(dir.filePath(u"talix.db"_s));
+        second->setBusyTimeout(0);
+    }
+    QVariant read(talix::db::Connection &connection)
+    {
+        auto statement = connection.prepare(u"select a from t"_s);
+        return statement->step() ? statement->value(0, talix::db::FieldType::Integer) : QVariant();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<talix::db::SqliteConnection> first;
+    std::unique_ptr<talix::db::SqliteConnection> second;
+};
+
+TEST_F(TwoStations, ATransactionTakesTheWriteLockAsItBeginsAndAnotherWriterHearsTheDatabaseIsBusy)
+{
+    Database database;
+    database.SetHandle(first.get());
+    database.StartTransaction();
+    try {
+        second->beginTransaction();
+        FAIL() << "two stations write at once";
+    } catch (const talix::BusyError &e) {
+        EXPECT_EQ(e.message(), u"O banco de dados está ocupado com o trabalho de outra estação. Tente novamente."_s);
+    }
+    database.Rollback();
+    second->beginTransaction();
+    second->execute(u"ROLLBACK"_s);
+}
+
+TEST_F(TwoStations, AReaderGoesOnWithTheCommittedRowsWhileTheOtherWrites)
+{
+    first->execute(u"BEGIN EXCLUSIVE"_s);
+    first->execute(u"update t set a = 2"_s);
+    EXPECT_EQ(read(*second).toInt(), 1);
+    first->execute(u"COMMIT"_s);
+    EXPECT_EQ(read(*second).toInt(), 2);
 }
 
 } // namespace

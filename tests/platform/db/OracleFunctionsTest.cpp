@@ -3,6 +3,8 @@
 #include "platform/Errors.h"
 #include "platform/db/DateConv.h"
 
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -77,17 +79,102 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"concat('a', null)", "a"}, Case{"initcap('joão da silva')", "João Da Silva"},
         Case{"upper('joão ação')", "JOÃO AÇÃO"}, Case{"lower('ÁGUA')", "água"},
         Case{"case when 'Abc' like 'abc' then 1 else 0 end", "0"},       // LIKE tells case apart
-        Case{"case when upper('joão') like '%JOÃO%' then 1 else 0 end", "1"}));
+        Case{"case when upper('joão') like '%JOÃO%' then 1 else 0 end", "1"},
+        Case{"lpad('x', 5, null)", nullptr}, Case{"lpad('ab', 5, 'xy')", "xyxab"}, Case{"rpad('ab', 5, 'xy')", "abxyx"},
+        Case{"lpad('7', 3, 'çã')", "çã7"}, Case{"replace('aaa', 'a', 'bb')", "bbbbbb"},
+        Case{"replace('ação', 'ç', 'c')", "acão"}, Case{"replace('abc', 'abc')", nullptr},
+        Case{"to_char(2.5, null)", nullptr}, Case{"to_date('01/01/2026', null)", nullptr},
+        // Counts, positions and places far out of range.
+        Case{"trunc(2.5, 1e300)", "2.5"}, Case{"round(0, 400)", "0"}, Case{"round(123.456, -1e18)", "0"},
+        Case{"round(1e300, 2)", "1e+300"}, Case{"substr('abc', -1e300)", nullptr}, Case{"substr('abcdef', 2, 1e300)", "bcdef"},
+        Case{"instr('aaa', 'a', 1, 1e300)", "0"}, Case{"instr('aaa', 'a', -1e300)", "0"}, Case{"lpad('abc', -1e300)", nullptr},
+        Case{"ltrim('xyxyab', 'yx')", "ab"}, Case{"chr(65)", "A"}, Case{"chr(227)", "ã"}));
+
+class EngineEmptyText : public ::testing::TestWithParam<Case> {};
+
+// Engine SQL (the sqlite3 shell's, a bound value) can hand the functions an
+// empty text, which the Oracle dialect never writes: it is NULL to them too.
+TEST_P(EngineEmptyText, IsNull)
+{
+    talix::test::TestDatabase db;
+    auto statement = db.connection().prepare(u"select "_s + QString::fromUtf8(GetParam().expression));
+    ASSERT_TRUE(statement->step());
+    const QVariant got = statement->value(0, talix::db::FieldType::Unknown);
+    if (!GetParam().expected)
+        EXPECT_TRUE(got.isNull()) << "got " << got.toString().toStdString();
+    else
+        EXPECT_EQ(got.toString().toStdString(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EngineEmptyText,
+    ::testing::Values(Case{"nvl('', 'x')", "x"}, Case{"concat('', '')", nullptr}, Case{"instr('abc', '')", nullptr},
+                      Case{"lpad('x', 5, '')", nullptr}, Case{"rpad('x', 5, '')", nullptr},
+                      Case{"replace('abc', '', 'x')", "abc"}, Case{"to_char(2.5, '')", nullptr},
+                      Case{"decode('', null, 'nulo', 'x')", "nulo"}, Case{"greatest(1, '')", nullptr}));
 
 TEST(OracleFunctionErrors, BadInputFailsTheStatementWithOracleCode)
 {
     talix::test::TestDatabase db;
-    for (const char *expr : {"to_number('abc')", "to_date('31/02/2026', 'DD/MM/YYYY')", "to_date('xx/01/2026')"}) {
+    for (const char *expr : {"to_number('abc')", "to_date('31/02/2026', 'DD/MM/YYYY')", "to_date('xx/01/2026')",
+                             "to_number('nan')", "to_number('inf')", "chr(-1)", "chr(1e300)"}) {
         try {
             db.scalar(u"select "_s + QString::fromUtf8(expr) + u" from dual"_s);
             ADD_FAILURE() << expr << " did not fail";
         } catch (const talix::DatabaseError &e) {
             EXPECT_TRUE(e.message().startsWith(u"ORA-"_s)) << e.message().toStdString();
+        }
+    }
+}
+
+struct Refusal {
+    const char *expression;
+    const char *message;
+};
+
+class OracleFunctionRefusals : public ::testing::TestWithParam<Refusal> {};
+
+// Arguments no result can come from end in the engine's error, and the process goes on.
+TEST_P(OracleFunctionRefusals, EndInTheEnginesError)
+{
+    talix::test::TestDatabase db;
+    try {
+        db.scalar(u"select "_s + QString::fromUtf8(GetParam().expression) + u" from dual"_s);
+        ADD_FAILURE() << "no error";
+    } catch (const talix::DatabaseError &e) {
+        EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(GetParam().message))) << e.message().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OracleFunctionRefusals,
+    ::testing::Values(
+        Refusal{"greatest()", "wrong number of arguments to function greatest()"},
+        Refusal{"least()", "wrong number of arguments to function least()"},
+        Refusal{"decode(1, 2)", "ORA-00938"},
+        // Dates beyond Oracle's years.
+        Refusal{"months_between(1e300, -1e300)", "ORA-01841"}, Refusal{"last_day(9e999)", "ORA-01841"},
+        Refusal{"to_char(1e300, 'DD/MM/YYYY')", "ORA-01841"}, Refusal{"to_date(-1e300)", "ORA-01841"},
+        Refusal{"add_months(to_date('15/01/2026', 'DD/MM/YYYY'), 1e300)", "ORA-01841"},
+        Refusal{"round(to_date('31/12/9999 13:00', 'DD/MM/YYYY HH24:MI'), 'DD')", "ORA-01841"},
+        // Results longer than the engine takes, refused before they are built.
+        Refusal{"lpad('x', 1e10)", "string or blob too big"}, Refusal{"rpad('x', 9e18, 'ab')", "string or blob too big"},
+        Refusal{"lpad('x', 2e9, 'ã')", "string or blob too big"}));
+
+// Results are capped at the engine's own length limit, whatever the limit is set to.
+TEST(OracleFunctionLimits, ResultsUpToTheEnginesLengthLimitAndNoLonger)
+{
+    talix::test::TestDatabase db;
+    sqlite3_limit(db.connection().handle(), SQLITE_LIMIT_LENGTH, 1000);
+    EXPECT_EQ(db.scalar(u"select length(lpad('x', 1000, 'ab')) from dual"_s).toInt(), 1000);
+    EXPECT_EQ(db.scalar(u"select length(replace(rpad('a', 500, 'a'), 'a', 'bb')) from dual"_s).toInt(), 1000);
+    for (const char *expr : {"lpad('x', 1001)", "rpad('x', 600, 'ã')", "replace(rpad('a', 500, 'a'), 'a', 'bbb')",
+                             "rpad('a', 600, 'a') || rpad('b', 600, 'b')"}) {
+        try {
+            db.scalar(u"select "_s + QString::fromUtf8(expr) + u" from dual"_s);
+            ADD_FAILURE() << expr << " did not fail";
+        } catch (const talix::DatabaseError &e) {
+            EXPECT_EQ(e.message(), u"string or blob too big"_s) << expr;
         }
     }
 }

@@ -3,11 +3,14 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Translator.h"
+#include "platform/db/SqliteConnection.h"
+#include "platform/Errors.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 using namespace talix;
@@ -75,6 +78,30 @@ TEST(TranslatorCatalogues, AMissingCatalogueIsAnError)
 {
     ui::Translator translator({u"platform_ui"_s, u"nao_existe"_s});
     EXPECT_THROW(translator.SetActiveLanguage(ui::Translator::English), Error);
+    translator.SetActiveLanguage(ui::Translator::Portuguese);
+}
+
+TEST(TranslatorCatalogues, TheDatabaseSaysItIsBusyInTheActiveLanguage)
+{
+    QTemporaryDir dir;
+    auto holder = db::SqliteConnection::open(dir.filePath(u"talix.db"_s));
+    auto waiting = db::SqliteConnection::open(dir.filePath(u"talix.db"_s));
+    waiting->setBusyTimeout(0);
+    holder->beginTransaction();
+    ui::Translator translator({u"platform_db"_s});
+    const std::pair<int, QString> cases[] = {
+        {ui::Translator::Portuguese, u"O banco de dados está ocupado com o trabalho de outra estação. Tente novamente."_s},
+        {ui::Translator::Spanish, u"La base de datos está ocupada con el trabajo de otra estación. Inténtelo de nuevo."_s},
+        {ui::Translator::English, u"The database is busy with another workstation's work. Try again."_s}};
+    for (const auto &[language, text] : cases) {
+        translator.SetActiveLanguage(language);
+        try {
+            waiting->beginTransaction();
+            ADD_FAILURE() << "no lock met";
+        } catch (const BusyError &e) {
+            EXPECT_EQ(e.message(), text);
+        }
+    }
     translator.SetActiveLanguage(ui::Translator::Portuguese);
 }
 

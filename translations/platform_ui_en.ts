@@ -9,17 +9,6 @@
     </message>
 </context>
 <context>
-    <name>DBNavigator</name>
-    <message>
-        <source>Inserir registro</source>
-        <translation>Insert record</translation>
-    </message>
-    <message>
-        <source>Excluir registro</source>
-        <translation>Delete record</translation>
-    </message>
-</context>
-<context>
     <name>MessageDialog</name>
     <message>
         <source>&amp;Sim</source>
@@ -76,6 +65,17 @@
     <message>
         <source>Confirmação</source>
         <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>talix::ui::DBNavigator</name>
+    <message>
+        <source>Inserir registro</source>
+        <translation>Insert record</translation>
+    </message>
+    <message>
+        <source>Excluir registro</source>
+        <translation>Delete record</translation>
     </message>
 </context>
 </TS>

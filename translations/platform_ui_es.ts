@@ -9,17 +9,6 @@
     </message>
 </context>
 <context>
-    <name>DBNavigator</name>
-    <message>
-        <source>Inserir registro</source>
-        <translation>Insertar registro</translation>
-    </message>
-    <message>
-        <source>Excluir registro</source>
-        <translation>Eliminar registro</translation>
-    </message>
-</context>
-<context>
     <name>MessageDialog</name>
     <message>
         <source>&amp;Sim</source>
@@ -76,6 +65,17 @@
     <message>
         <source>Confirmação</source>
         <translation>Confirmación</translation>
+    </message>
+</context>
+<context>
+    <name>talix::ui::DBNavigator</name>
+    <message>
+        <source>Inserir registro</source>
+        <translation>Insertar registro</translation>
+    </message>
+    <message>
+        <source>Excluir registro</source>
+        <translation>Eliminar registro</translation>
     </message>
 </context>
 </TS>

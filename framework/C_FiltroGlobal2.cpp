@@ -222,6 +222,10 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : TFilter5(owner), ui(std::ma
             return operador == kNulo;
         return cell.column().FieldName() == kValor2 && operador != kEntre;
     };
+    // Only an unused first value says so with the cursor.
+    grid.OnCellForbidden = [](const talix::ui::GridCell &cell) {
+        return cell.column().FieldName() == kValor1 && cell.value(kOperador).toString().trimmed() == kNulo;
+    };
     grid.SetDataSource(DS_Criterio);
     // Eight criteria rows in view.
     const QTableView &view = grid.view();

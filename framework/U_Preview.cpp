@@ -186,6 +186,12 @@ bool TF_Preview::pageBoxKey(QKeyEvent &key)
     case Qt::Key_Down:
         ppViewer1->scrollSteps(1);
         return true;
+    case Qt::Key_Left:
+        ppViewer1->scrollSteps(-1, Qt::Horizontal);
+        return true;
+    case Qt::Key_Right:
+        ppViewer1->scrollSteps(1, Qt::Horizontal);
+        return true;
     default:
         return false;
     }

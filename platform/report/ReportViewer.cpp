@@ -103,9 +103,9 @@ void ReportViewer::resizeEvent(QResizeEvent *event)
         relayout();
 }
 
-void ReportViewer::scrollSteps(int steps)
+void ReportViewer::scrollSteps(int steps, Qt::Orientation orientation)
 {
-    QScrollBar *bar = verticalScrollBar();
+    QScrollBar *bar = orientation == Qt::Vertical ? verticalScrollBar() : horizontalScrollBar();
     bar->setValue(bar->value() + steps * bar->singleStep());
 }
 

@@ -33,7 +33,7 @@ public:
     double scale() const;
 
     // Scrolling in steps of the vertical scroll bar.
-    void scrollSteps(int steps);
+    void scrollSteps(int steps, Qt::Orientation orientation = Qt::Vertical);
     bool isAtTop() const;
     bool isAtBottom() const;
     void scrollToTop();

@@ -152,7 +152,7 @@ protected:
     {
         const QModelIndex index = indexAt(event->position().toPoint());
         const int record = index.isValid() ? m_grid.m_model->record(index.row()) : -1;
-        const bool forbidden = record >= 0 && m_grid.CellReadOnly(record, m_grid.Column(index.column()));
+        const bool forbidden = record >= 0 && m_grid.CellForbidden(record, m_grid.Column(index.column()));
         if (forbidden)
             viewport()->setCursor(Qt::ForbiddenCursor);
         else
@@ -678,6 +678,16 @@ void DBGrid::currentRowChanged(int row)
         QTimer::singleShot(0, this, move);
     else
         move();
+}
+
+bool DBGrid::CellForbidden(int record, const GridColumn &column) const
+{
+    if (!OnCellForbidden)
+        return CellReadOnly(record, column);
+    bool forbidden = false;
+    if (m_dataSet && record >= 0 && record < m_dataSet->rowCount())
+        guard(const_cast<DBGrid *>(this), [&] { forbidden = OnCellForbidden(GridCell(*m_dataSet, record, column)); });
+    return forbidden;
 }
 
 bool DBGrid::CellReadOnly(int record, const GridColumn &column) const

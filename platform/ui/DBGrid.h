@@ -103,6 +103,10 @@ public:
     // (the mouse shows the forbidden cursor over it), e.g. by the row's values.
     std::function<bool(const GridCell &)> OnCellReadOnly;
     bool CellReadOnly(int record, const GridColumn &column) const;
+    // Asked when the mouse is over a cell: true shows the forbidden cursor.
+    // Unset, every read-only cell shows it.
+    std::function<bool(const GridCell &)> OnCellForbidden;
+    bool CellForbidden(int record, const GridColumn &column) const;
 
     QTableView &view() const;
 

@@ -1,5 +1,6 @@
 #include "framework/C_EntryGrid5.h"
 #include "framework/U_Listagem5.h"
+#include "framework/NumEdit.h"
 #include "framework/U_Preview.h"
 
 #include "platform/report/ReportViewer.h"
@@ -11,6 +12,8 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 
+#include <QScrollBar>
+#include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -150,6 +153,13 @@ TEST_F(EntryGrid, PrintShowsTheListingInThePreview)
         auto &preview = static_cast<TF_Preview &>(w);
         pages = preview.ppViewer1->pageCount();
         texts = preview.ppViewer1->document()->pageTexts(0);
+        // At 400 % the page is wider than the window: the side arrows scroll it.
+        preview.ppViewer1->setZoom(talix::report::ReportViewer::ZoomMode::Percent, 400);
+        QScrollBar &sideways = *preview.ppViewer1->horizontalScrollBar();
+        QTest::keyClick(preview.NumEdit1, Qt::Key_Right);
+        EXPECT_EQ(sideways.value(), sideways.singleStep());
+        QTest::keyClick(preview.NumEdit1, Qt::Key_Left);
+        EXPECT_EQ(sideways.value(), 0);
         preview.B_Sair->click();
     });
     list.B_Print->click();

@@ -359,9 +359,11 @@ TEST_F(FiltroGlobal2, ANewRowAndTheOperatorDecideWhichValuesTakeInput)
         EXPECT_EQ(texto(d, 0, u"VALOR1"_s), u"2"_s);
         EXPECT_EQ(texto(d, 0, u"VALOR2"_s), QString());
         EXPECT_FALSE(editavel(d, 0, u"VALOR2"_s));
+        EXPECT_FALSE(grade(d).CellForbidden(0, *grade(d).ColumnByName(u"VALOR2"_s)));  // read-only, no forbidden cursor
         preenche(d, 0, u"OPERADOR"_s, u"NULO"_s);
         EXPECT_EQ(texto(d, 0, u"VALOR1"_s), QString());
         EXPECT_FALSE(editavel(d, 0, u"VALOR1"_s));
+        EXPECT_TRUE(grade(d).CellForbidden(0, *grade(d).ColumnByName(u"VALOR1"_s)));
         d.SpeedButton1->click();
     });
     EXPECT_EQ(codigos(list), (QList<int>{2, 3, 4, 5}));

@@ -5,6 +5,7 @@
 #include <QMetaMethod>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -113,14 +114,19 @@ void DataSet::Close()
 
 // ---- fields -----------------------------------------------------------------------------------
 
-Field *DataSet::Fields(int index) const
+const Field *DataSet::Fields(int index) const
 {
     if (index < 0 || index >= FieldCount())
         throw Error(u"Índice de campo fora dos limites (%1)"_s.arg(index));
     return m_fields[static_cast<size_t>(index)].get();
 }
 
-Field *DataSet::FindField(const QString &name) const
+Field *DataSet::Fields(int index)
+{
+    return const_cast<Field *>(std::as_const(*this).Fields(index));
+}
+
+const Field *DataSet::FindField(const QString &name) const
 {
     for (const auto &f : m_fields)
         if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0)
@@ -128,11 +134,21 @@ Field *DataSet::FindField(const QString &name) const
     return nullptr;
 }
 
-Field *DataSet::FieldByName(const QString &name) const
+Field *DataSet::FindField(const QString &name)
 {
-    if (Field *f = FindField(name))
+    return const_cast<Field *>(std::as_const(*this).FindField(name));
+}
+
+const Field *DataSet::FieldByName(const QString &name) const
+{
+    if (const Field *f = FindField(name))
         return f;
     throw Error(u"Campo '"_s + name + u"' não encontrado"_s);
+}
+
+Field *DataSet::FieldByName(const QString &name)
+{
+    return const_cast<Field *>(std::as_const(*this).FieldByName(name));
 }
 
 QStringList DataSet::fieldNames() const

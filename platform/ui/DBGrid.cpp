@@ -241,7 +241,7 @@ GridColumn::GridColumn(DBGrid &grid, QString name, int index) : m_grid(grid), m_
 
 db::Field *GridColumn::field() const
 {
-    const db::DataSet *ds = m_grid.dataSet();
+    db::DataSet *ds = m_grid.dataSet();
     return ds && ds->Active() ? ds->FindField(m_fieldName) : nullptr;
 }
 

@@ -151,7 +151,7 @@ void Database::bindParameters(Statement &statement, const EngineStatement &engin
 qint64 Database::execute(const QString &oracleSql, const db::Params *params)
 {
     Connection &conn = connection();
-    const Translation &translation = conn.dialect().translate(oracleSql);
+    const Translation translation = conn.dialect().translate(oracleSql);
     // A block is undone as a whole when one of its statements fails, unless it
     // commits or rolls back by itself.
     const bool guard = translation.statements.size() > 1
@@ -193,7 +193,7 @@ qint64 Database::execute(const QString &oracleSql, const db::Params *params)
 std::unique_ptr<Statement> Database::openCursor(const QString &oracleSql, const db::Params *params)
 {
     Connection &conn = connection();
-    const Translation &translation = conn.dialect().translate(oracleSql);
+    const Translation translation = conn.dialect().translate(oracleSql);
     if (translation.isBlock || translation.statements.size() != 1)
         throw Error(u"Um bloco PL/SQL não retorna linhas; use ExecSQL"_s);
     const EngineStatement &s = translation.statements.front();

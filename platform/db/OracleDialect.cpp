@@ -404,7 +404,7 @@ void OracleDialect::setRoutineLookup(std::function<bool(const QString &)> isRout
     clearCache();
 }
 
-const Translation &OracleDialect::translate(const QString &oracleSql) const
+Translation OracleDialect::translate(const QString &oracleSql) const
 {
     auto it = m_cache.constFind(oracleSql);
     if (it != m_cache.constEnd())

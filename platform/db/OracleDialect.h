@@ -52,9 +52,10 @@ public:
     // without parentheses, such as OWNER.PKG.FUNC, is taken for one).
     void setRoutineLookup(std::function<bool(const QString &)> isRoutine);
 
-    // Throws talix::Error for forms it cannot translate.
-    const Translation &translate(const QString &oracleSql) const;
-    void clearCache() const { m_cache.clear(); }
+    // Throws talix::Error for forms it cannot translate. A copy: the statements
+    // it holds may run SQL that is translated in turn and empties the cache.
+    Translation translate(const QString &oracleSql) const;
+    void clearCache() { m_cache.clear(); }
 
 private:
     Translation translateUncached(const QString &oracleSql) const;

@@ -204,43 +204,39 @@ std::unique_ptr<Statement> Database::openCursor(const QString &oracleSql, const 
 
 Transaction::Transaction(Database &database) : m_database(database)
 {
-    m_database.StartTransaction();
-}
-
-Transaction::~Transaction()
-{
-    if (!m_done && m_database.InTransaction()) {
-        try {
-            m_database.Rollback();
-        } catch (...) {
-            // A destructor must not throw; the connection reports the failure on its next use.
-        }
-    }
+    if (!m_database.InTransaction())
+        m_database.StartTransaction();
 }
 
 void Transaction::commit()
 {
-    m_database.Commit();
+    // The work may have ended the transaction itself (a block that commits).
+    if (m_database.InTransaction())
+        m_database.Commit();
     m_done = true;
+}
+
+void Transaction::rollback() noexcept
+{
+    if (m_done)
+        return;
+    m_done = true;
+    try {
+        if (m_database.InTransaction())
+            m_database.Rollback();
+    } catch (...) {
+    }
 }
 
 void runInTransaction(Database &database, const std::function<void()> &work,
                       const std::function<void()> &afterRollback)
 {
-    if (!database.InTransaction())
-        database.StartTransaction();
+    Transaction transaction(database);
     try {
         work();
-        // A commit the engine refuses leaves the transaction open: it is rolled back too.
-        if (database.InTransaction())
-            database.Commit();
+        transaction.commit();
     } catch (...) {
-        try {
-            if (database.InTransaction())
-                database.Rollback();
-        } catch (...) {
-            // The first error is the one the user needs; the connection reports this one on its next use.
-        }
+        transaction.rollback();
         if (afterRollback)
             afterRollback();
         throw;

@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 
 #include <QMetaMethod>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <utility>
@@ -240,19 +241,9 @@ void DataSet::calculate(QVariant *values)
 {
     if (!OnCalcFields)
         return;
-    const DataSetState saved = m_state;
-    QVariant *savedBuffer = m_calcBuffer;
-    m_state = DataSetState::CalcFields;
-    m_calcBuffer = values;
-    try {
-        OnCalcFields(*this);
-    } catch (...) {
-        m_state = saved;
-        m_calcBuffer = savedBuffer;
-        throw;
-    }
-    m_state = saved;
-    m_calcBuffer = savedBuffer;
+    const QScopedValueRollback state(m_state, DataSetState::CalcFields);
+    const QScopedValueRollback buffer(m_calcBuffer, values);
+    OnCalcFields(*this);
 }
 
 QVariant DataSet::fieldValue(int index) const
@@ -302,15 +293,9 @@ void DataSet::setFieldValue(Field &field, const QVariant &value)
     }
     if (field.OnValidate) {
         // The check sees the new value; when it throws, the field keeps the old one.
-        m_validating = &field;
+        const QScopedValueRollback<const Field *> validating(m_validating, &field);
         m_validatingValue = value;
-        try {
-            field.OnValidate(field);
-        } catch (...) {
-            m_validating = nullptr;
-            throw;
-        }
-        m_validating = nullptr;
+        field.OnValidate(field);
     }
     m_editBuffer[static_cast<size_t>(field.Index())] = value;
     if (field.DataType() == FieldType::Blob || field.DataType() == FieldType::Memo)

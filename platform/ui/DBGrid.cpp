@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
@@ -584,12 +585,11 @@ void DBGrid::SetGroupExpanded(int group, bool expanded)
 {
     const int column = std::max(m_view->currentIndex().column(), firstVisibleColumn());
     const bool focusedHere = m_model->groupOfRow(m_view->currentIndex().row()) == group;
-    m_syncing = true;
+    const QScopedValueRollback syncing(m_syncing, true);
     m_model->setGroupExpanded(group, expanded);
     // Collapsing a group with the focus inside leaves the focus on its group row.
     if (focusedHere && !expanded)
         m_view->setCurrentIndex(m_model->index(m_model->groupRow(group), column));
-    m_syncing = false;
 }
 
 void DBGrid::ExpandAll()
@@ -631,10 +631,11 @@ void DBGrid::syncFromDataSet()
     if (current.isValid() && current.row() == row)
         return;
     const int column = current.isValid() ? current.column() : firstVisibleColumn();
-    m_syncing = true;
-    m_view->setCurrentIndex(m_model->index(row, column));
-    m_view->scrollTo(m_model->index(row, column));
-    m_syncing = false;
+    {
+        const QScopedValueRollback syncing(m_syncing, true);
+        m_view->setCurrentIndex(m_model->index(row, column));
+        m_view->scrollTo(m_model->index(row, column));
+    }
     Q_EMIT focusedRecordChanged();
 }
 

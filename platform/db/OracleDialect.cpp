@@ -4,6 +4,7 @@
 #include "platform/db/SqlTokenizer.h"
 
 #include <QSet>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 

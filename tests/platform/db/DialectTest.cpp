@@ -31,7 +31,7 @@ TEST_P(DialectText, TranslatesToEngineForm)
 {
     const auto d = dialect();
     const auto t = d.translate(QString::fromUtf8(GetParam().oracle));
-    ASSERT_EQ(t.statements.size(), 1u);
+    ASSERT_EQ(t.statements.size(), 1);
     EXPECT_EQ(t.statements[0].sql.toStdString(), GetParam().engine);
 }
 
@@ -69,7 +69,7 @@ TEST(Dialect, BlockRunsEachStatementAndCallsRoutines)
     const auto d = dialect();
     const auto t = d.translate(u"BEGIN  TALIX_FIS.PKG_X.grava;  DELETE TALIX_FIN.T; COMMIT; talix.pkg_talix.set_empresa(:empresa); END;"_s);
     ASSERT_TRUE(t.isBlock);
-    ASSERT_EQ(t.statements.size(), 4u);
+    ASSERT_EQ(t.statements.size(), 4);
     EXPECT_EQ(t.statements[0].sql, u"SELECT \"TALIX_FIS.PKG_X.GRAVA\"()"_s);
     EXPECT_EQ(t.statements[1].sql, u"DELETE FROM \"TALIX_FIN.T\""_s);
     EXPECT_EQ(t.statements[2].kind, EngineStatement::Commit);

@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -18,16 +19,17 @@ namespace {
 int install(sqlite3 *db, char **errorMessage)
 {
     try {
-        // The shell keeps the handle; the wrapper lives as long as the process.
-        auto *connection = talix::db::SqliteConnection::adopt(db).release();
-        talix::database::install(*connection);
+        // The shell keeps the handle. The wrapper belongs to talix_sql, which
+        // SQLite destroys when the shell closes the handle, so it goes with it.
+        std::shared_ptr<talix::db::SqliteConnection> connection = talix::db::SqliteConnection::adopt(db);
         connection->registerFunction(u"talix_sql"_s, 1, [connection](const QVariantList &args) -> QVariant {
-            const auto &translation = connection->dialect().translate(args.value(0).toString());
+            const auto translation = connection->dialect().translate(args.value(0).toString());
             QStringList statements;
             for (const auto &s : translation.statements)
                 statements << (s.kind == talix::db::EngineStatement::Commit ? u"COMMIT"_s : s.sql);
             return statements.join(u";\n"_s);
         });
+        talix::database::install(*connection);
         return SQLITE_OK;
     } catch (const std::exception &e) {
         *errorMessage = sqlite3_mprintf("%s", e.what());

@@ -3,8 +3,10 @@
 #include "platform/Errors.h"
 
 #include <QMetaMethod>
+#include <QScopedValueRollback>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -113,14 +115,19 @@ void DataSet::Close()
 
 // ---- fields -----------------------------------------------------------------------------------
 
-Field *DataSet::Fields(int index) const
+const Field *DataSet::Fields(int index) const
 {
     if (index < 0 || index >= FieldCount())
         throw Error(u"Índice de campo fora dos limites (%1)"_s.arg(index));
     return m_fields[static_cast<size_t>(index)].get();
 }
 
-Field *DataSet::FindField(const QString &name) const
+Field *DataSet::Fields(int index)
+{
+    return const_cast<Field *>(std::as_const(*this).Fields(index));
+}
+
+const Field *DataSet::FindField(const QString &name) const
 {
     for (const auto &f : m_fields)
         if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0)
@@ -128,11 +135,21 @@ Field *DataSet::FindField(const QString &name) const
     return nullptr;
 }
 
-Field *DataSet::FieldByName(const QString &name) const
+Field *DataSet::FindField(const QString &name)
 {
-    if (Field *f = FindField(name))
+    return const_cast<Field *>(std::as_const(*this).FindField(name));
+}
+
+const Field *DataSet::FieldByName(const QString &name) const
+{
+    if (const Field *f = FindField(name))
         return f;
     throw Error(u"Campo '"_s + name + u"' não encontrado"_s);
+}
+
+Field *DataSet::FieldByName(const QString &name)
+{
+    return const_cast<Field *>(std::as_const(*this).FieldByName(name));
 }
 
 QStringList DataSet::fieldNames() const
@@ -224,19 +241,9 @@ void DataSet::calculate(QVariant *values)
 {
     if (!OnCalcFields)
         return;
-    const DataSetState saved = m_state;
-    QVariant *savedBuffer = m_calcBuffer;
-    m_state = DataSetState::CalcFields;
-    m_calcBuffer = values;
-    try {
-        OnCalcFields(*this);
-    } catch (...) {
-        m_state = saved;
-        m_calcBuffer = savedBuffer;
-        throw;
-    }
-    m_state = saved;
-    m_calcBuffer = savedBuffer;
+    const QScopedValueRollback state(m_state, DataSetState::CalcFields);
+    const QScopedValueRollback buffer(m_calcBuffer, values);
+    OnCalcFields(*this);
 }
 
 QVariant DataSet::fieldValue(int index) const
@@ -286,15 +293,9 @@ void DataSet::setFieldValue(Field &field, const QVariant &value)
     }
     if (field.OnValidate) {
         // The check sees the new value; when it throws, the field keeps the old one.
-        m_validating = &field;
+        const QScopedValueRollback<const Field *> validating(m_validating, &field);
         m_validatingValue = value;
-        try {
-            field.OnValidate(field);
-        } catch (...) {
-            m_validating = nullptr;
-            throw;
-        }
-        m_validating = nullptr;
+        field.OnValidate(field);
     }
     m_editBuffer[static_cast<size_t>(field.Index())] = value;
     if (field.DataType() == FieldType::Blob || field.DataType() == FieldType::Memo)

@@ -46,9 +46,12 @@ public:
 
     // ---- fields
     int FieldCount() const { return static_cast<int>(m_fields.size()); }
-    Field *Fields(int index) const;
-    Field *FindField(const QString &name) const;
-    Field *FieldByName(const QString &name) const;  // throws talix::Error when missing
+    Field *Fields(int index);
+    const Field *Fields(int index) const;
+    Field *FindField(const QString &name);
+    const Field *FindField(const QString &name) const;
+    Field *FieldByName(const QString &name);  // throws talix::Error when missing
+    const Field *FieldByName(const QString &name) const;
     QStringList fieldNames() const;
     // A field that keeps its type and settings across openings: the type of an
     // expression column the engine cannot tell, or a calculated field.

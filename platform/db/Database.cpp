@@ -151,7 +151,7 @@ void Database::bindParameters(Statement &statement, const EngineStatement &engin
 qint64 Database::execute(const QString &oracleSql, const db::Params *params)
 {
     Connection &conn = connection();
-    const Translation &translation = conn.dialect().translate(oracleSql);
+    const Translation translation = conn.dialect().translate(oracleSql);
     // A block is undone as a whole when one of its statements fails, unless it
     // commits or rolls back by itself.
     const bool guard = translation.statements.size() > 1
@@ -193,7 +193,7 @@ qint64 Database::execute(const QString &oracleSql, const db::Params *params)
 std::unique_ptr<Statement> Database::openCursor(const QString &oracleSql, const db::Params *params)
 {
     Connection &conn = connection();
-    const Translation &translation = conn.dialect().translate(oracleSql);
+    const Translation translation = conn.dialect().translate(oracleSql);
     if (translation.isBlock || translation.statements.size() != 1)
         throw Error(u"Um bloco PL/SQL não retorna linhas; use ExecSQL"_s);
     const EngineStatement &s = translation.statements.front();
@@ -204,24 +204,28 @@ std::unique_ptr<Statement> Database::openCursor(const QString &oracleSql, const 
 
 Transaction::Transaction(Database &database) : m_database(database)
 {
-    m_database.StartTransaction();
-}
-
-Transaction::~Transaction()
-{
-    if (!m_done && m_database.InTransaction()) {
-        try {
-            m_database.Rollback();
-        } catch (...) {
-            // A destructor must not throw; the connection reports the failure on its next use.
-        }
-    }
+    if (!m_database.InTransaction())
+        m_database.StartTransaction();
 }
 
 void Transaction::commit()
 {
-    m_database.Commit();
+    // The work may have ended the transaction itself (a block that commits).
+    if (m_database.InTransaction())
+        m_database.Commit();
     m_done = true;
+}
+
+void Transaction::rollback() noexcept
+{
+    if (m_done)
+        return;
+    m_done = true;
+    try {
+        if (m_database.InTransaction())
+            m_database.Rollback();
+    } catch (...) {
+    }
 }
 
 void runHoldingWriteLock(Database &database, const std::function<void()> &work)
@@ -238,20 +242,12 @@ void runHoldingWriteLock(Database &database, const std::function<void()> &work)
 void runInTransaction(Database &database, const std::function<void()> &work,
                       const std::function<void()> &afterRollback)
 {
-    if (!database.InTransaction())
-        database.StartTransaction();
+    Transaction transaction(database);
     try {
         work();
-        // A commit the engine refuses leaves the transaction open: it is rolled back too.
-        if (database.InTransaction())
-            database.Commit();
+        transaction.commit();
     } catch (...) {
-        try {
-            if (database.InTransaction())
-                database.Rollback();
-        } catch (...) {
-            // The first error is the one the user needs; the connection reports this one on its next use.
-        }
+        transaction.rollback();
         if (afterRollback)
             afterRollback();
         throw;

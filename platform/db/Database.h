@@ -79,24 +79,32 @@ private:
     std::vector<QPointer<DataSet>> m_dataSets;
 };
 
-// Rolls back on destruction unless committed: one transaction per multi-row write.
-class Transaction {
+// The transaction of one multi-row write: starts one when none is open (a
+// caller's open transaction is joined) and, unless committed, rolls back
+// whatever is open when it goes out of scope.
+class Transaction final {
 public:
     explicit Transaction(Database &database);
-    ~Transaction();
-    void commit();
+    ~Transaction() { rollback(); }
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
+
+    // Commits whatever is open. A commit the engine refuses throws and leaves
+    // the transaction open for the rollback.
+    void commit();
+    // Rolls back whatever is open, unless committed. A failure here is dropped:
+    // the error that led to the rollback is the one the user needs, and the
+    // connection reports this one on its next use.
+    void rollback() noexcept;
 
 private:
     Database &m_database;
     bool m_done = false;
 };
 
-// Runs the work in the database's transaction, starting one when none is open
-// (a caller's open transaction is joined and committed with it). On an error,
-// a refused commit included, whatever is open is rolled back, afterRollback runs
-// and the error goes on.
+// Runs the work in a Transaction and commits it (a caller's open transaction is
+// committed with it). On an error, a refused commit included, the transaction
+// is rolled back, afterRollback runs and the error goes on.
 void runInTransaction(Database &database, const std::function<void()> &work,
                       const std::function<void()> &afterRollback = {});
 

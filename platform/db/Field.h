@@ -19,7 +19,8 @@ class Field {
 public:
     Field(DataSet &dataSet, QString name, FieldType type, bool calculated);
 
-    DataSet &dataSet() const { return m_dataSet; }
+    DataSet &dataSet() { return m_dataSet; }
+    const DataSet &dataSet() const { return m_dataSet; }
     const QString &FieldName() const { return m_name; }
     FieldType DataType() const { return m_type; }
     int Index() const { return m_index; }

@@ -4,6 +4,7 @@
 #include "platform/db/SqlTokenizer.h"
 
 #include <QSet>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -404,7 +405,7 @@ void OracleDialect::setRoutineLookup(std::function<bool(const QString &)> isRout
     clearCache();
 }
 
-const Translation &OracleDialect::translate(const QString &oracleSql) const
+Translation OracleDialect::translate(const QString &oracleSql) const
 {
     auto it = m_cache.constFind(oracleSql);
     if (it != m_cache.constEnd())

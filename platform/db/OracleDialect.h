@@ -24,11 +24,11 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <vector>
 
 namespace talix::db {
 
@@ -39,8 +39,9 @@ struct EngineStatement {
     QStringList parameters;  // the Oracle parameter name bound to ?1, ?2, ...
 };
 
+// Implicitly shared, so a copy out of the cache costs a reference count.
 struct Translation {
-    std::vector<EngineStatement> statements;
+    QList<EngineStatement> statements;
     bool isBlock = false;
 };
 
@@ -52,9 +53,11 @@ public:
     // without parentheses, such as OWNER.PKG.FUNC, is taken for one).
     void setRoutineLookup(std::function<bool(const QString &)> isRoutine);
 
-    // Throws talix::Error for forms it cannot translate.
-    const Translation &translate(const QString &oracleSql) const;
-    void clearCache() const { m_cache.clear(); }
+    // Throws talix::Error for forms it cannot translate. A copy, not a reference
+    // into the cache: the statements it holds may run SQL that is translated in
+    // turn and empties the cache.
+    Translation translate(const QString &oracleSql) const;
+    void clearCache() { m_cache.clear(); }
 
 private:
     Translation translateUncached(const QString &oracleSql) const;

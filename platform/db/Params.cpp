@@ -2,6 +2,8 @@
 
 #include "platform/Errors.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace talix::db {
@@ -28,14 +30,19 @@ QVariant Param::boundValue() const
     }
 }
 
-Param *Params::Items(int index) const
+const Param *Params::Items(int index) const
 {
     if (index < 0 || index >= Count())
         throw Error(u"Índice de parâmetro fora dos limites (%1)"_s.arg(index));
     return m_items[static_cast<size_t>(index)].get();
 }
 
-Param *Params::FindParam(const QString &name) const
+Param *Params::Items(int index)
+{
+    return const_cast<Param *>(std::as_const(*this).Items(index));
+}
+
+const Param *Params::FindParam(const QString &name) const
 {
     for (const auto &p : m_items)
         if (p->Name().compare(name, Qt::CaseInsensitive) == 0)
@@ -43,11 +50,21 @@ Param *Params::FindParam(const QString &name) const
     return nullptr;
 }
 
-Param *Params::ParamByName(const QString &name) const
+Param *Params::FindParam(const QString &name)
 {
-    if (Param *p = FindParam(name))
+    return const_cast<Param *>(std::as_const(*this).FindParam(name));
+}
+
+const Param *Params::ParamByName(const QString &name) const
+{
+    if (const Param *p = FindParam(name))
         return p;
     throw Error(u"Parâmetro '"_s + name + u"' não encontrado"_s);
+}
+
+Param *Params::ParamByName(const QString &name)
+{
+    return const_cast<Param *>(std::as_const(*this).ParamByName(name));
 }
 
 void Params::rebuild(const QStringList &names)

@@ -59,10 +59,14 @@ public:
     Params &operator=(const Params &) = delete;
 
     int Count() const { return static_cast<int>(m_items.size()); }
-    Param *Items(int index) const;
-    Param *operator[](int index) const { return Items(index); }
-    Param *FindParam(const QString &name) const;
-    Param *ParamByName(const QString &name) const;  // throws talix::Error when missing
+    Param *Items(int index);
+    const Param *Items(int index) const;
+    Param *operator[](int index) { return Items(index); }
+    const Param *operator[](int index) const { return Items(index); }
+    Param *FindParam(const QString &name);
+    const Param *FindParam(const QString &name) const;
+    Param *ParamByName(const QString &name);  // throws talix::Error when missing
+    const Param *ParamByName(const QString &name) const;
     void Clear() { m_items.clear(); }
 
     // Rebuilds the list for these names, keeping the value and type of every name kept.

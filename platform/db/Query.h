@@ -29,7 +29,8 @@ public:
     const SqlLines &SQL() const { return m_sql; }
     db::Params &Params() { return m_params; }
     const db::Params &Params() const { return m_params; }
-    Param *ParamByName(const QString &name) const { return m_params.ParamByName(name); }
+    Param *ParamByName(const QString &name) { return m_params.ParamByName(name); }
+    const Param *ParamByName(const QString &name) const { return m_params.ParamByName(name); }
 
     void ExecSQL();
     qint64 RowsAffected() const { return m_rowsAffected; }

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
@@ -243,7 +244,7 @@ GridColumn::GridColumn(DBGrid &grid, QString name, int index) : m_grid(grid), m_
 
 db::Field *GridColumn::field() const
 {
-    const db::DataSet *ds = m_grid.dataSet();
+    db::DataSet *ds = m_grid.dataSet();
     return ds && ds->Active() ? ds->FindField(m_fieldName) : nullptr;
 }
 
@@ -597,12 +598,11 @@ void DBGrid::SetGroupExpanded(int group, bool expanded)
 {
     const int column = std::max(m_view->currentIndex().column(), firstVisibleColumn());
     const bool focusedHere = m_model->groupOfRow(m_view->currentIndex().row()) == group;
-    m_syncing = true;
+    const QScopedValueRollback syncing(m_syncing, true);
     m_model->setGroupExpanded(group, expanded);
     // Collapsing a group with the focus inside leaves the focus on its group row.
     if (focusedHere && !expanded)
         m_view->setCurrentIndex(m_model->index(m_model->groupRow(group), column));
-    m_syncing = false;
 }
 
 void DBGrid::ExpandAll()
@@ -647,10 +647,11 @@ void DBGrid::syncFromDataSet()
     int column = current.isValid() ? current.column() : m_focusedColumn;
     if (column < 0 || column >= ColumnCount() || !Column(column).Visible() || Column(column).Grouped())
         column = firstVisibleColumn();
-    m_syncing = true;
-    m_view->setCurrentIndex(m_model->index(row, column));
-    m_view->scrollTo(m_model->index(row, column));
-    m_syncing = false;
+    {
+        const QScopedValueRollback syncing(m_syncing, true);
+        m_view->setCurrentIndex(m_model->index(row, column));
+        m_view->scrollTo(m_model->index(row, column));
+    }
     Q_EMIT focusedRecordChanged();
 }
 

@@ -88,9 +88,7 @@ TEST_F(CachedUpdates, AFailedApplyLeavesTheCacheAndTheDatabaseAsTheyWere)
     q.Edit();
     q.FieldByName(u"NOME"_s)->SetAsString(u"cinco"_s);
     q.Post();
-    talix::db::Transaction tx(database);
-    q.ApplyUpdates();
-    tx.commit();
+    talix::db::runInTransaction(database, [&] { q.ApplyUpdates(); });
     q.CommitUpdates();
     EXPECT_EQ(table(), u"1:um:99 2:dois:20 3:tres:30 5:cinco:"_s);
 }

@@ -116,6 +116,49 @@ TEST(DatabaseTest, SavesRunInOneTransactionThatFailuresRollBack)
     EXPECT_EQ(db.scalar(u"select count(*) from child"_s).toInt(), 0);
 }
 
+// A session whose ROLLBACK fails, over a real one.
+class RefusingRollback final : public talix::db::Connection {
+public:
+    explicit RefusingRollback(talix::db::Connection &engine) : m_engine(engine) {}
+
+    std::unique_ptr<talix::db::Statement> prepare(const QString &sql) override { return m_engine.prepare(sql); }
+    void execute(const QString &sql) override
+    {
+        if (sql == u"ROLLBACK"_s)
+            throw talix::DatabaseError(u"rollback refused"_s);
+        m_engine.execute(sql);
+    }
+    bool inTransaction() const override { return m_engine.inTransaction(); }
+    const talix::db::OracleDialect &dialect() const override { return m_engine.dialect(); }
+    void registerFunction(const QString &name, int argumentCount, ScalarFunction function, bool deterministic) override
+    {
+        m_engine.registerFunction(name, argumentCount, std::move(function), deterministic);
+    }
+    bool hasFunction(const QString &name) const override { return m_engine.hasFunction(name); }
+
+private:
+    talix::db::Connection &m_engine;
+};
+
+TEST(DatabaseTest, AFailingRollbackLeavesTheFirstErrorToTheCaller)
+{
+    auto engine = talix::db::SqliteConnection::open(u":memory:"_s);
+    engine->execute(u"create table t(a number check (a > 0))"_s);
+    RefusingRollback session(*engine);
+    Database database;
+    database.SetHandle(&session);
+    int recovered = 0;
+    try {
+        talix::db::runInTransaction(
+            database, [&] { database.execute(u"insert into t values (-1)"_s); }, [&] { ++recovered; });
+        FAIL() << "the insert went through";
+    } catch (const talix::Error &e) {
+        EXPECT_TRUE(e.message().contains(u"CHECK constraint failed"_s)) << e.what();
+    }
+    EXPECT_EQ(recovered, 1);
+    database.SetHandle(nullptr);
+}
+
 TEST(DatabaseTest, BlocksRunRoutinesAndTheirCommitActsOnTheSession)
 {
     talix::test::TestDatabase db;

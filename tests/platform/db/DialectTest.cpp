@@ -30,8 +30,8 @@ class DialectText : public ::testing::TestWithParam<TextCase> {};
 TEST_P(DialectText, TranslatesToEngineForm)
 {
     const auto d = dialect();
-    const auto &t = d.translate(QString::fromUtf8(GetParam().oracle));
-    ASSERT_EQ(t.statements.size(), 1u);
+    const auto t = d.translate(QString::fromUtf8(GetParam().oracle));
+    ASSERT_EQ(t.statements.size(), 1);
     EXPECT_EQ(t.statements[0].sql.toStdString(), GetParam().engine);
 }
 
@@ -67,14 +67,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Dialect, BlockRunsEachStatementAndCallsRoutines)
 {
     const auto d = dialect();
-    const auto &t = d.translate(u"BEGIN  TALIX_FIS.PKG_X.grava;  DELETE TALIX_FIN.T; COMMIT; talix.pkg_talix.set_empresa(:empresa); END;"_s);
+    const auto t = d.translate(u"BEGIN  TALIX_FIS.PKG_X.grava;  DELETE TALIX_FIN.T; COMMIT; talix.pkg_talix.set_empresa(:empresa); END;"_s);
     ASSERT_TRUE(t.isBlock);
-    ASSERT_EQ(t.statements.size(), 4u);
+    ASSERT_EQ(t.statements.size(), 4);
     EXPECT_EQ(t.statements[0].sql, u"SELECT \"TALIX_FIS.PKG_X.GRAVA\"()"_s);
     EXPECT_EQ(t.statements[1].sql, u"DELETE FROM \"TALIX_FIN.T\""_s);
     EXPECT_EQ(t.statements[2].kind, EngineStatement::Commit);
     EXPECT_EQ(t.statements[3].sql, u"SELECT \"TALIX.PKG_TALIX.SET_EMPRESA\"(?1)"_s);
     EXPECT_EQ(t.statements[3].parameters, QStringList{u"empresa"_s});
+}
+
+TEST(Dialect, ATranslationOutlivesTheCache)
+{
+    auto d = dialect();
+    const auto t = d.translate(u"select a from talix.t"_s);
+    d.setSchemas({u"TALIX_FIN"_s});  // empties the cache
+    EXPECT_EQ(d.translate(u"select a from talix.t"_s).statements[0].sql, u"select a from talix.t"_s);
+    EXPECT_EQ(t.statements[0].sql, u"select a from \"TALIX.T\""_s);
 }
 
 TEST(Dialect, RoleSwitchIsNothingToTheEngine)

@@ -129,6 +129,7 @@ public:
         m_engine.execute(sql);
     }
     bool inTransaction() const override { return m_engine.inTransaction(); }
+    void beginTransaction() override { m_engine.beginTransaction(); }
     const talix::db::OracleDialect &dialect() const override { return m_engine.dialect(); }
     void registerFunction(const QString &name, int argumentCount, ScalarFunction function, bool deterministic) override
     {

@@ -28,6 +28,9 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <cmath>
+#include <optional>
+
 using namespace Qt::StringLiterals;
 using talix::ui::MessageDlg;
 using talix::ui::MsgDlgBtn;
@@ -465,32 +468,60 @@ void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::B_GravaClick()
                            u" WHERE sequencial_titulo_receber = :sequencial_titulo_receber"_s});
     const bool comAcordo = m_boletim.temAcordoComercial();
 
-    talix::db::runInTransaction(Q_Instrucao->database(), [&] {
-        for (Q_Instrucao->First(); !Q_Instrucao->Eof(); Q_Instrucao->Next()) {
-            const double complemento = Q_Instrucao->FieldByName(u"COMPLEMENTO"_s)->AsFloat();
-            if (comAcordo)
-                insereInstrucao(insert, m_boletim.instrucaoCancelamentoAcordo,
-                                money(TF_BoletimDevolucaoFinanceiraDetalhe::Arredonda(
-                                    2, m_boletim.descontoAcordo * complemento / 100)),
-                                u"CANC REF A ACORDO COMERCIAL"_s);
-            insereInstrucao(insert, Q_Instrucao->FieldByName(u"CODIGO_INSTRUCAO_COBRANCA"_s)->Value(),
-                            talix::text::floatToStr(complemento),
-                            Q_Instrucao->FieldByName(u"OBSERVACAO"_s)->AsString());
-            if (!Q_Instrucao->FieldByName(u"ID_ESPECIE_COBRANCA"_s)->IsNull()) {
-                update.ParamByName(u"id_especie_cobranca"_s)
-                    ->SetValue(Q_Instrucao->FieldByName(u"ID_ESPECIE_COBRANCA"_s)->Value());
-                update.ParamByName(u"sequencial_titulo_receber"_s)
-                    ->SetValue(Q_Instrucao->FieldByName(u"SEQUENCIAL_TITULO_RECEBER"_s)->Value());
-                update.ExecSQL();
+    // The transaction holds the write lock from its start, so the balance read
+    // in it cannot move before the commit; one that moved since the window
+    // opened (another station settled the bulletin) refuses the whole set.
+    std::optional<double> saldoMovido;
+    try {
+        talix::db::runInTransaction(Q_Instrucao->database(), [&] {
+            if (const double saldo = saldoAtual(); std::abs(saldo - m_boletim.saldo) >= 0.005) {
+                saldoMovido = saldo;
+                throw talix::Abort();
             }
-        }
-    });
+            for (Q_Instrucao->First(); !Q_Instrucao->Eof(); Q_Instrucao->Next()) {
+                const double complemento = Q_Instrucao->FieldByName(u"COMPLEMENTO"_s)->AsFloat();
+                if (comAcordo)
+                    insereInstrucao(insert, m_boletim.instrucaoCancelamentoAcordo,
+                                    money(TF_BoletimDevolucaoFinanceiraDetalhe::Arredonda(
+                                        2, m_boletim.descontoAcordo * complemento / 100)),
+                                    u"CANC REF A ACORDO COMERCIAL"_s);
+                insereInstrucao(insert, Q_Instrucao->FieldByName(u"CODIGO_INSTRUCAO_COBRANCA"_s)->Value(),
+                                talix::text::floatToStr(complemento),
+                                Q_Instrucao->FieldByName(u"OBSERVACAO"_s)->AsString());
+                if (!Q_Instrucao->FieldByName(u"ID_ESPECIE_COBRANCA"_s)->IsNull()) {
+                    update.ParamByName(u"id_especie_cobranca"_s)
+                        ->SetValue(Q_Instrucao->FieldByName(u"ID_ESPECIE_COBRANCA"_s)->Value());
+                    update.ParamByName(u"sequencial_titulo_receber"_s)
+                        ->SetValue(Q_Instrucao->FieldByName(u"SEQUENCIAL_TITULO_RECEBER"_s)->Value());
+                    update.ExecSQL();
+                }
+            }
+        });
+    } catch (const talix::Abort &) {
+        if (saldoMovido)
+            MessageDlg(tr("O saldo do boletim passou a %1 enquanto estas instruções eram compostas: outra estação "
+                          "confirmou uma devolução. Nada foi gravado. Feche esta janela e abra-a novamente para "
+                          "compor a devolução sobre o saldo atual.")
+                           .arg(money(*saldoMovido)),
+                       MsgDlgType::Warning, MsgDlgBtn::OK);
+        throw;
+    }
     Atualiza_Dados();
     ui->b_adiciona->setEnabled(false);
     ui->b_remove->setEnabled(false);
     ui->Edit_Instrucao->setFocus();
     MessageDlg(tr("Operação confirmada !"), MsgDlgType::Information, MsgDlgBtn::OK);
     B_SairClick();
+}
+
+double TF_BoletimDevolucaoFinanceiraDetalheInstrucao::saldoAtual() const
+{
+    talix::db::Query q(nullptr);
+    q.SQL().SetLines({u"SELECT TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.VALOR_SALDO(:ID_BOLETIM_OCORRENCIA_DEV,'D') SALDO"_s,
+                      u"  FROM DUAL"_s});
+    q.ParamByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->SetValue(m_boletim.idBoletim);
+    q.Open();
+    return q.FieldByName(u"SALDO"_s)->AsFloat();
 }
 
 void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::Atualiza_Dados()

@@ -46,6 +46,8 @@ protected:
 private:
     void mostraBoletim();
     double saldoDisponivel() const;
+    // The bulletin's balance as the database gives it now.
+    double saldoAtual() const;
     double valorDaLinha() const;
     void atualizaValores();
     void insereInstrucao(talix::db::Query &insert, const QVariant &codigo, const QString &complemento,

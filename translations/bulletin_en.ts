@@ -369,6 +369,10 @@
         <source>Instrução Devolução GNRE</source>
         <translation>GNRE Return Instruction</translation>
     </message>
+    <message>
+        <source>O saldo do boletim passou a %1 enquanto estas instruções eram compostas: outra estação confirmou uma devolução. Nada foi gravado. Feche esta janela e abra-a novamente para compor a devolução sobre o saldo atual.</source>
+        <translation>The bulletin's balance became %1 while these instructions were being composed: another workstation confirmed a return. Nothing was saved. Close this window and open it again to compose the return on the current balance.</translation>
+    </message>
 </context>
 <context>
     <name>TF_BoletimDevolucaoFinanceiraInstrucaoDetalhe</name>

@@ -369,6 +369,10 @@
         <source>Instrução Devolução GNRE</source>
         <translation>Instrucción Devolución GNRE</translation>
     </message>
+    <message>
+        <source>O saldo do boletim passou a %1 enquanto estas instruções eram compostas: outra estação confirmou uma devolução. Nada foi gravado. Feche esta janela e abra-a novamente para compor a devolução sobre o saldo atual.</source>
+        <translation>El saldo del boletín pasó a %1 mientras se componían estas instrucciones: otra estación confirmó una devolución. No se grabó nada. Cierre esta ventana y ábrala de nuevo para componer la devolución sobre el saldo actual.</translation>
+    </message>
 </context>
 <context>
     <name>TF_BoletimDevolucaoFinanceiraInstrucaoDetalhe</name>

@@ -24,6 +24,9 @@ class BulletinWindows : public ::testing::Test {
 protected:
     static inline const QDate kToday{2026, 12, 15};
 
+    // The database in memory, or in the file a test that needs a second station gives.
+    explicit BulletinWindows(const QString &path = QStringLiteral(":memory:")) : db(path) {}
+
     void SetUp() override
     {
         db.connection().setServerTime(QDateTime(kToday, QTime(10, 0), Qt::UTC));

@@ -5,6 +5,7 @@
 
 #include "framework/C_PesquisaGlobal5.h"
 #include "tests/bulletin/BulletinWindows.h"
+#include "database/TalixDatabase.h"
 #include "module/session/Globals.h"
 #include "framework/NumEdit.h"
 #include "tests/support/ModalDriver.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -37,6 +39,8 @@ namespace {
 
 class Instruction : public BulletinWindows {
 protected:
+    explicit Instruction(const QString &path = u":memory:"_s) : BulletinWindows(path) {}
+
     double balance(int bulletin)
     {
         return db.scalar(u"select talix_ven.pkg_boletim_ocorrencia_dev.valor_saldo(%1, 'D') from dual"_s.arg(bulletin))
@@ -145,6 +149,42 @@ TEST_F(Instruction, ConfirmingWritesTheDiscountAndLowersTheBalance)
     EXPECT_EQ(db.scalar(u"select uid from dual"_s).toInt(), 1);
     EXPECT_NEAR(balance(b::kOpen), 95.16, 0.005);  // 107,50 - 12,34
     EXPECT_NEAR(detailSaldo, 95.16, 0.005);        // the detail read its figures anew
+}
+
+// Two stations on one database file: the bulletin's balance moves under an open instruction window.
+class TwoStations : public Instruction {
+protected:
+    TwoStations() : Instruction(file()) {}
+    static QString file()
+    {
+        static QTemporaryDir dir;
+        return dir.filePath(u"talix.db"_s);
+    }
+};
+
+TEST_F(TwoStations, AConfirmationAfterTheOtherStationsFindsTheBalanceMovedAndWritesNothing)
+{
+    const auto other = talix::database::open(file());
+    const int before = instructions();
+    withWindow(b::kOpen, [&](Window &w) {
+        add(w, kAbatimento, u"12,34"_s);
+        // The other station gives 50,00 of the same bulletin back first.
+        other->execute(u"INSERT INTO \"TALIX_FIN.INSTRUCAO_TITULO\" (SEQUENCIAL_INSTRUCAO_RECEBER,"
+                       u" CODIGO_INSTRUCAO_COBRANCA, SEQUENCIAL_TITULO_RECEBER, DATA, USUARIO, COMPLEMENTO,"
+                       u" ID_BOLETIM_OCORRENCIA_DEV) VALUES (90, 4, 111, %1, 1, '50,00', %2)"_s
+                           .arg(talix::db::dateToDays(kToday))
+                           .arg(b::kOpen));
+        child<QToolButton>(w, u"B_Grava"_s).click();
+        EXPECT_EQ(dialogs.last().text,
+                  u"O saldo do boletim passou a 57,50 enquanto estas instruções eram compostas: outra estação "
+                  u"confirmou uma devolução. Nada foi gravado. Feche esta janela e abra-a novamente para compor a "
+                  u"devolução sobre o saldo atual."_s);
+        EXPECT_EQ(w.Q_Instrucao->RecordCount(), 1) << "the pending row stays in the window";
+        EXPECT_TRUE(w.isVisible());
+    });
+    EXPECT_EQ(instructions(), before + 1);  // the other station's only
+    EXPECT_NEAR(balance(b::kOpen), 57.5, 0.005);
+    EXPECT_FALSE(db.database.InTransaction());
 }
 
 TEST_F(Instruction, RefusalsOfTheInstructionAndItsDate)

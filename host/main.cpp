@@ -10,8 +10,10 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDialog>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -43,24 +45,44 @@ void writeSessionRows(talix::db::SqliteConnection &c, const QString &user, const
     }
 }
 
-bool wantsScreenshot(int argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i)
-        if (QByteArray(argv[i]).startsWith("--screenshot"))
-            return true;
-    return false;
-}
+// Headless, a window that wants an answer would wait forever: the module's
+// error window or a message says what went wrong on stderr, is rendered to
+// `picture` and closed, and the host reports the failure.
+class HeadlessWatch final {
+public:
+    explicit HeadlessWatch(QString picture) : m_picture(std::move(picture))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { closeModal(); });
+        m_timer.start(20);
+    }
+    bool failed() const { return m_failed; }
+
+private:
+    void closeModal()
+    {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        m_failed = true;
+        const QObject *memo = dialog->findChild<QObject *>(u"Memo1"_s);
+        const QString text = memo ? memo->property("plainText").toString() : dialog->windowTitle();
+        std::fprintf(stderr, "talix-host: %s\n", qPrintable(text));
+        dialog->grab().save(m_picture, "PNG");
+        dialog->reject();
+    }
+
+    QString m_picture;
+    QTimer m_timer;
+    bool m_failed = false;
+};
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    // A screenshot needs no display.
-    if (wantsScreenshot(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(u"talix-host"_s);
-
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Opens the Devolução Financeira module on a TALIX database."_s);
     parser.addHelpOption();
@@ -72,12 +94,19 @@ int main(int argc, char **argv)
     const QCommandLineOption screenshotOption(u"screenshot"_s, u"Render the window to a PNG file and exit."_s,
                                               u"FILE"_s);
     parser.addOptions({dbOption, userOption, languageOption, nonModalOption, screenshotOption});
-    if (!parser.parse(QCoreApplication::arguments()))
+    // Read before the GUI starts, so --help and a wrong option need no display.
+    if (!parser.parse(arguments))
         return fail(parser.errorText());
     if (parser.isSet(u"help"_s)) {
         std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }
+    const bool screenshot = parser.isSet(screenshotOption);
+    // A screenshot needs no display.
+    if (screenshot && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"talix-host"_s);
     const QString language = parser.value(languageOption);
     if (language != u"1"_s && language != u"2"_s && language != u"3"_s)
         return fail(u"--language takes 1, 2 or 3"_s);
@@ -91,8 +120,15 @@ int main(int argc, char **argv)
             connection = talix::database::create(file);
             talix::database::generateDemo(*connection, QDate::currentDate());
         }
-        talix::database::setSessionUser(*connection, parser.value(userOption));
-        writeSessionRows(*connection, parser.value(userOption).toUpper(), language);
+        // As a login would, the host takes only a user the database knows.
+        const QString user = parser.value(userOption).trimmed().toUpper();
+        if (talix::database::scalar(*connection, u"SELECT COUNT(*) FROM \"TALIX.USUARIO\" WHERE USERNAME = ?1"_s,
+                                    {user})
+                .toInt()
+            == 0)
+            return fail(u"the database knows no user "_s + user.left(60));
+        talix::database::setSessionUser(*connection, user);
+        writeSessionRows(*connection, user, language);
     } catch (const talix::Error &e) {
         return fail(e.message());
     }
@@ -111,8 +147,14 @@ int main(int argc, char **argv)
 
     dbSync(nullptr, reinterpret_cast<TalixEngineHandle *>(static_cast<talix::db::Connection *>(connection.get())),
            nullptr);
-    if (parser.isSet(screenshotOption)) {
+    if (screenshot) {
+        const HeadlessWatch watch(parser.value(screenshotOption));
         entry(nullptr, 0);
+        QApplication::processEvents();
+        if (watch.failed()) {
+            libExit();
+            return 1;
+        }
         QWidget *window = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->isVisible())

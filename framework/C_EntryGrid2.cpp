@@ -2,17 +2,22 @@
 
 #include "framework/C_FiltroGlobal.h"
 #include "framework/SqlClauses.h"
+#include "platform/Errors.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/GridColumn.h"
+#include "platform/ui/Messages.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QToolButton>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -77,6 +82,7 @@ void TF_EntryGrid2::filtra(const QString &condicaoExtra, bool oculto)
     const QString novo = dialog.Filtro(*MainTableFiltro, oculto);
     if (novo.trimmed().compare(atual.trimmed(), Qt::CaseInsensitive) == 0)
         return;
+    const auto anterior = std::tuple{ULTIMO_CRITERIO_Filtro, ULTIMO_ORDER_BY_Filtro, ULTIMA_CONDICAO_EXTRA};
     ULTIMO_CRITERIO_Filtro = dialog.Criterio();
     ULTIMO_ORDER_BY_Filtro = dialog.OrdemCommaText();
     if (oculto)
@@ -85,7 +91,21 @@ void TF_EntryGrid2::filtra(const QString &condicaoExtra, bool oculto)
     MainTableFiltro->Close();
     MainTableFiltro->SQL().SetText(novo);
     AplicaParametros(*MainTableFiltro, dialog.ParametersValues);
-    MainTableFiltro->Open();
+    try {
+        MainTableFiltro->Open();
+    } catch (const talix::Error &e) {
+        // The dialog's test finds no row, so what only rows bring out (a
+        // pattern too long to match) fails here: the list goes back.
+        std::tie(ULTIMO_CRITERIO_Filtro, ULTIMO_ORDER_BY_Filtro, ULTIMA_CONDICAO_EXTRA) = anterior;
+        MainTableFiltro->Close();
+        MainTableFiltro->SQL().SetText(atual);
+        AplicaParametros(*MainTableFiltro, dialog.ParametersValues);
+        MainTableFiltro->Open();
+        talix::ui::MessageDlg(QCoreApplication::translate("TF_FiltroGlobal", "Erro no filtro!\rVerifique se o CRITÉRIO "
+                                                                           "DE SELEÇÃO não possui erros.\r")
+                                  + e.message(),
+                              talix::ui::MsgDlgType::Error, talix::ui::MsgDlgBtn::OK);
+    }
 }
 
 TF_EntryGrid2::~TF_EntryGrid2()

@@ -343,10 +343,23 @@ void TF_FiltroGlobal2::Filtro(talix::db::Query &MTable)
         return;
     }
 
+    const QStringList anteriores = MTable.SQL().lines();
     MTable.Close();
     MTable.SQL().SetLines(linhas + condicao.linhas + ordenacao);
     AplicaParametros(MTable, ParametersValues);
     AplicaParametros(MTable, condicao.valores);
-    MTable.Open();
+    try {
+        MTable.Open();
+    } catch (const talix::Error &) {
+        // The test finds no row, so what only rows bring out (a pattern too
+        // long to match) fails here: the list goes back to what it showed.
+        MTable.Close();
+        MTable.SQL().SetLines(anteriores);
+        AplicaParametros(MTable, ParametersValues);
+        MTable.Open();
+        talix::ui::MessageDlg(tr("Erro no Critério de Seleção!"), talix::ui::MsgDlgType::Error,
+                              talix::ui::MsgDlgBtn::OK);
+        return;
+    }
     OK = true;
 }

@@ -246,6 +246,20 @@ TEST_F(EntryGrid2, ConditionsThatFailOrReachBeyondTheListAreRefused)
         f.B_OK->click();
     });
     EXPECT_EQ(list.names().size(), 2);
+
+    // A condition the dialog's test (which finds no row) takes but the rows refuse: the list goes back.
+    const QString narrowed = list.clients.SQL().Text();
+    dialogs.clear();
+    filter([&](TF_FiltroGlobal &f) {
+        memo(f).setPlainText(u"razao_social like '%"_s + QString(100000, u'a') + u"%'"_s);
+        f.B_OK->click();
+    });
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_TRUE(dialogs.last().text.startsWith(
+        u"Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r"_s));
+    EXPECT_EQ(list.clients.SQL().Text(), narrowed);
+    EXPECT_TRUE(list.clients.Active());
+    EXPECT_EQ(list.names().size(), 2);
 }
 
 TEST_F(EntryGrid2, ValuesAreWrittenByTheFieldsClass)

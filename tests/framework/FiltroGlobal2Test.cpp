@@ -277,6 +277,25 @@ TEST_F(FiltroGlobal2, ACriterionTheQueryCannotTakeShowsTheErrorAndLeavesTheQuery
     }
 }
 
+// A value the test (which finds no row) takes but the rows refuse: too long a pattern to match.
+TEST_F(FiltroGlobal2, ACriterionOnlyTheRowsRefuseLeavesTheListAsItWas)
+{
+    VendasList list(kSqlMarcado);
+    list.show();
+    filtra(list, [&](TF_FiltroGlobal2 &d) {
+        adiciona(d, {{u"NOME"_s, u"CONTENDO"_s, u"a"_s}});
+        d.Q_Criterio->Edit();
+        d.Q_Criterio->FieldByName(u"VALOR1"_s)->SetAsString(QString(100000, u'a'));
+        d.Q_Criterio->Post();
+        d.SpeedButton2->click();
+    });
+    ASSERT_EQ(recorder.count(), 1);
+    EXPECT_EQ(recorder.last().text, u"Erro no Critério de Seleção!"_s);
+    EXPECT_EQ(list.MainTable->SQL().lines(), kSqlMarcado);
+    EXPECT_TRUE(list.MainTable->Active());
+    EXPECT_EQ(codigos(list), (QList<int>{2, 3, 4, 5}));
+}
+
 TEST_F(FiltroGlobal2, CriteriaComeBackInTheNextFilterAndCancelKeepsThem)
 {
     VendasList list;

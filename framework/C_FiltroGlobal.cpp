@@ -176,6 +176,16 @@ std::optional<QString> TF_FiltroGlobal::formatado(const QString &value) const
         }
         return u"TO_DATE('"_s + date.date().toString(u"dd/MM/yyyy"_s) + u"', 'DD-MM-YYYY')"_s;
     }
+    if (type == FieldType::Integer || type == FieldType::Float) {
+        // A number, written as the engine reads it: typed text never becomes SQL of its own.
+        double number = 0;
+        if (!talix::text::tryStrToFloat(value.trimmed(), number)) {
+            talix::ui::MessageDlg(tr("Valor Inválido!\n\rInforme um número."), talix::ui::MsgDlgType::Error,
+                                  talix::ui::MsgDlgBtn::OK);
+            return std::nullopt;
+        }
+        return QString::number(number, 'g', 15);
+    }
     return value;
 }
 

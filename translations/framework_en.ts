@@ -303,6 +303,12 @@
         <source>Erro no filtro!<byte value="xd"/>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd"/></source>
         <translation>Filter error!<byte value="xd"/>Check the SELECTION CRITERIA for errors.<byte value="xd"/></translation>
     </message>
+    <message>
+        <source>Valor Inválido!
+<byte value="xd"/>Informe um número.</source>
+        <translation>Invalid value!
+<byte value="xd"/>Type a number.</translation>
+    </message>
 </context>
 <context>
     <name>TF_FiltroGlobal2</name>

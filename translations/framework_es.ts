@@ -303,6 +303,12 @@
         <source>Erro no filtro!<byte value="xd"/>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd"/></source>
         <translation>¡Error en el filtro!<byte value="xd"/>Verifique que el CRITERIO DE SELECCIÓN no tenga errores.<byte value="xd"/></translation>
     </message>
+    <message>
+        <source>Valor Inválido!
+<byte value="xd"/>Informe um número.</source>
+        <translation>¡Valor inválido!
+<byte value="xd"/>Informe un número.</translation>
+    </message>
 </context>
 <context>
     <name>TF_FiltroGlobal2</name>

@@ -277,6 +277,17 @@ TEST_F(EntryGrid2, ValuesAreWrittenByTheFieldsClass)
         EXPECT_EQ(memo(f).toPlainText(),
                   u" \"DATA_CADASTRO\" >= TO_DATE('04/12/2026', 'DD-MM-YYYY') AND "
                   u" \"DATA_CADASTRO\" BETWEEN TO_DATE('01/12/2026', 'DD-MM-YYYY') AND TO_DATE('04/12/2026', 'DD-MM-YYYY')"_s);
+        // A number field takes a number, written as the engine reads it, and nothing else.
+        const QString datas = memo(f).toPlainText();
+        memo(f).clear();
+        pick(f, u"ListFieldWhere"_s, u"CODIGO_CLIENTE"_s);
+        dialogs.answerInput(u"1 or 1 = 1"_s);
+        click(f, u"B_Igual"_s);
+        EXPECT_TRUE(memo(f).toPlainText().isEmpty());
+        dialogs.answerInput(u"1,5"_s);
+        click(f, u"B_MaiorIgual"_s);
+        EXPECT_EQ(memo(f).toPlainText(), u" \"CODIGO_CLIENTE\" >= 1.5"_s);
+        memo(f).setPlainText(datas);
         child<QListWidget>(f, u"ListFieldWhere"_s).clearSelection();
         dialogs.answerInput(u"x"_s);
         click(f, u"B_Igual"_s);  // no field chosen
@@ -287,6 +298,7 @@ TEST_F(EntryGrid2, ValuesAreWrittenByTheFieldsClass)
         if (record.kind == talix::test::DialogRecord::Kind::MessageDlg)
             messages << record.text;
     EXPECT_EQ(messages, (QStringList{u"Data Inválida!\n\rEstilo válido : DD/MM/AAAA"_s,
+                                            u"Valor Inválido!\n\rInforme um número."_s,
                                             u"Selecione um campo disponível!"_s}));
     EXPECT_EQ(list.names(), (QStringList{u"Casa do Sabor"_s}));
 }

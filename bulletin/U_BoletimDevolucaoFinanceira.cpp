@@ -100,22 +100,19 @@ TF_BoletimDevolucaoFinanceira::TF_BoletimDevolucaoFinanceira(QWidget *owner)
     grid.SetDataSource(DS_MainTable);
     // 70 pixels hold a date in the suite's font; ours may need a little more.
     const int dateWidth = std::max(70, QFontMetrics(grid.font()).horizontalAdvance(u"00/00/0000"_s) + 12);
-    const std::tuple<const char *, const char *, int, bool> columns[] = {
-        {"colData", "DATA", dateWidth, false},
-        {"colBO", "ID_BOLETIM_OCORRENCIA_DEV", 62, false},
-        {"colTipoDevolucao", "TIPO_DEVOLUCAO", 75, false},
-        {"colNomeFantasiaCliente", "NOME_FANTASIA_CLIENTE", 264, false},
-        {"colValorTotal", "VALOR_TOTAL", 88, true},
-        {"colDesconto", "DESCONTO", 77, true},
-        {"colRessarcimento", "RESSARCIMENTO", 106, true},
-        {"colSaldo", "SALDO", 96, true},
-        {"colNotaEntrada", "NOTA_ENTRADA", 60, false}};
-    for (const auto &[name, field, width, summed] : columns) {
-        auto &column = grid.addColumn(QString::fromLatin1(name), QString(), QString::fromLatin1(field), width);
-        column.SetHeaderAlignment(Qt::AlignCenter);
-        if (summed)
-            column.SetFooter(talix::ui::SummaryKind::Sum, u"0.00"_s);
-    }
+    grid.addColumns({{"colData", "DATA", dateWidth},
+                     {"colBO", "ID_BOLETIM_OCORRENCIA_DEV", 62},
+                     {"colTipoDevolucao", "TIPO_DEVOLUCAO", 75},
+                     {"colNomeFantasiaCliente", "NOME_FANTASIA_CLIENTE", 264},
+                     {"colValorTotal", "VALOR_TOTAL", 88},
+                     {"colDesconto", "DESCONTO", 77},
+                     {"colRessarcimento", "RESSARCIMENTO", 106},
+                     {"colSaldo", "SALDO", 96},
+                     {"colNotaEntrada", "NOTA_ENTRADA", 60}});
+    for (int i = 0; i < grid.ColumnCount(); ++i)
+        grid.Column(i).SetHeaderAlignment(Qt::AlignCenter);
+    for (const QString &summed : {u"VALOR_TOTAL"_s, u"DESCONTO"_s, u"RESSARCIMENTO"_s, u"SALDO"_s})
+        grid.ColumnByFieldName(summed)->SetFooter(talix::ui::SummaryKind::Sum, u"0.00"_s);
     grid.ColumnByFieldName(u"NOTA_ENTRADA"_s)->SetVisible(false);
     grid.SetFooterVisible(true);
     // A bulletin without incoming invoice is drawn in red.

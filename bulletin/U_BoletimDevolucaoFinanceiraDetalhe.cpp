@@ -20,6 +20,10 @@
 
 #include <QAction>
 #include <QScopeGuard>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
 #include <QToolButton>
 #include <cmath>
 
@@ -192,7 +196,7 @@ TF_BoletimDevolucaoFinanceiraDetalhe::TF_BoletimDevolucaoFinanceiraDetalhe(const
     SetupForm(*ui);
     talix::ui::bindDataControls(*ui->pnlCabecalho, DS_BO);
     // The two grids of discounts; the GNRE one has neither the operation date nor the bank.
-    const std::tuple<const char *, const char *, int> columns[] = {
+    const talix::ui::DBGrid::ColumnSpec columns[] = {
         {"colNumero", "NUMERO_TITULO", 90},       {"colNFe", "NFE", 60},      {"colEmissao", "DATA_EMISSAO", 80},
         {"colVencimento", "DATA_VENCIMENTO", 80}, {"colMoeda", "CIFRA", 45},  {"colValor", "VALOR", 90},
         {"colValorAberto", "VALOR_ABERTO", 90},   {"colDataOperacao", "DATA", 80}, {"colDesconto", "DESCONTO", 80},
@@ -202,12 +206,13 @@ TF_BoletimDevolucaoFinanceiraDetalhe::TF_BoletimDevolucaoFinanceiraDetalhe(const
         grid->SetKind(talix::ui::GridKind::TableView);
         grid->SetReadOnly(true);
         grid->SetDataSource(new talix::db::DataSource(this, query));
-        for (const auto &[column, field, width] : columns) {
-            const bool bankSide = QLatin1StringView(field) == "DATA" || QLatin1StringView(field) == "DESC_BANCO";
-            if (grid == ui->cxGrid1DBTableView1 || !bankSide)
-                grid->addColumn(QString::fromLatin1(column), QString(), QString::fromLatin1(field), width);
-        }
     }
+    ui->cxGrid1DBTableView1->addColumns(columns);
+    std::vector<talix::ui::DBGrid::ColumnSpec> gnre;
+    std::ranges::copy_if(columns, std::back_inserter(gnre), [](const auto &c) {
+        return QLatin1StringView(c.field) != "DATA" && QLatin1StringView(c.field) != "DESC_BANCO";
+    });
+    ui->cxgGnreDBTableView->addColumns(gnre);
 
     talix::ui::connectGuarded(ui->b_add, &QToolButton::clicked, this, [this] { b_addClick(); });
     talix::ui::connectGuarded(ui->b_addGNRE, &QToolButton::clicked, this, [this] { b_addGNREClick(); });

@@ -166,22 +166,20 @@ TF_BoletimDevolucaoFinanceiraDetalheInstrucao::TF_BoletimDevolucaoFinanceiraDeta
     titulos.SetReadOnly(true);
     titulos.SetDataSource(new talix::db::DataSource(this, Q_TituloReceber));
     // The candidate titles, grouped by order and invoice.
-    const std::pair<const char *, int> titleColumns[] = {
-        {"Pedido/Nota", 90}, {"CODIGO_EMPRESA", 55}, {"Chave", 70}, {"NUMERO", 90}, {"RAZAO_SOCIAL", 220},
-        {"VENCIMENTO", 85}, {"DATA_EMISSAO", 85}, {"BANCO", 140}, {"Valor", 90}, {"VALOR_ABERTO", 90}};
-    for (const auto &[fieldName, width] : titleColumns)
-        titulos.addColumn(QString(), QString(), QString::fromLatin1(fieldName), width);
+    titulos.addColumns({{"colPedidoNota", "Pedido/Nota", 90}, {"colEmpresa", "CODIGO_EMPRESA", 55},
+                        {"colChave", "Chave", 70}, {"colNumero", "NUMERO", 90}, {"colCliente", "RAZAO_SOCIAL", 220},
+                        {"colVencimento", "VENCIMENTO", 85}, {"colEmissao", "DATA_EMISSAO", 85},
+                        {"colBanco", "BANCO", 140}, {"colValor", "Valor", 90}, {"colValorAberto", "VALOR_ABERTO", 90}});
     titulos.Column(0).SetGrouped(true);
     // The pending instructions.
     talix::ui::DBGrid &pendentes = *ui->cxGrid2DBTableView1;
     pendentes.SetKind(talix::ui::GridKind::TableView);
     pendentes.SetReadOnly(true);
     pendentes.SetDataSource(new talix::db::DataSource(this, Q_Instrucao));
-    const std::pair<const char *, int> pendingColumns[] = {
-        {"SEQUENCIAL_TITULO_RECEBER", 70}, {"NUMERO_TITULO", 90}, {"DATA_VENCIMENTO", 85}, {"VALOR", 90},
-        {"CODIGO_INSTRUCAO_COBRANCA", 65}, {"COMPLEMENTO", 90}, {"OBSERVACAO", 300}};
-    for (const auto &[fieldName, width] : pendingColumns)
-        pendentes.addColumn(QString(), QString(), QString::fromLatin1(fieldName), width);
+    pendentes.addColumns({{"colChave", "SEQUENCIAL_TITULO_RECEBER", 70}, {"colNumero", "NUMERO_TITULO", 90},
+                          {"colVencimento", "DATA_VENCIMENTO", 85}, {"colValor", "VALOR", 90},
+                          {"colInstrucao", "CODIGO_INSTRUCAO_COBRANCA", 65}, {"colComplemento", "COMPLEMENTO", 90},
+                          {"colObservacao", "OBSERVACAO", 300}});
 
     talix::ui::connectGuarded(ui->b_instrucao, &QToolButton::clicked, this, [this] { b_instrucaoClick(); });
     talix::ui::clickOnKey(*ui->Edit_Instrucao, *ui->b_instrucao);

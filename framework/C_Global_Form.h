@@ -71,7 +71,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     // A detached show handler: showing the window runs no FormShow.
     void SetShowHandlerAttached(bool attached) { m_showHandlerAttached = attached; }
-    bool ShowHandlerAttached() const { return m_showHandlerAttached; }
 
 private:
     bool m_showHandlerAttached = true;

@@ -31,13 +31,10 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     cxGrid1->setObjectName(u"cxGrid1"_s);
     cxGrid1->SetReadOnly(true);
     cxGrid1->SetDataSource(DS_Inconsistencia);
-    cxGrid1->addColumn(u"colEmpresa"_s, QString(), u"CODIGO_EMPRESA"_s, 60)
-        .SetFooter(talix::ui::SummaryKind::Count, u"Total:,0"_s);
-    cxGrid1->addColumn(u"colData"_s, QString(), u"DATA"_s, 80);
-    cxGrid1->addColumn(u"colChave"_s, QString(), u"CHAVE"_s, 90);
-    cxGrid1->addColumn(u"colEspecie"_s, QString(), u"ESPECIE"_s, 70);
-    cxGrid1->addColumn(u"colDocumento"_s, QString(), u"DOCUMENTO"_s, 90);
-    cxGrid1->addColumn(u"colDescricao"_s, QString(), u"DESCRICAO"_s, 330);
+    cxGrid1->addColumns({{"colEmpresa", "CODIGO_EMPRESA", 60}, {"colData", "DATA", 80}, {"colChave", "CHAVE", 90},
+                         {"colEspecie", "ESPECIE", 70}, {"colDocumento", "DOCUMENTO", 90},
+                         {"colDescricao", "DESCRICAO", 330}});
+    cxGrid1->Column(0).SetFooter(talix::ui::SummaryKind::Count, u"Total:,0"_s);
     cxGrid1->SetFooterVisible(true);
     auto *layout = new QVBoxLayout(ClientArea());
     layout->setContentsMargins(4, 4, 4, 4);

@@ -18,12 +18,6 @@ QColor Color(const QWidget &control);
 
 // The look of a value shown beside its caption: bold navy text.
 void emphasize(QWidget &control);
-template <class Control>
-Control *Emphasized(Control *control)
-{
-    emphasize(*control);
-    return control;
-}
 
 // Tab stop off keeps the control reachable by mouse; applies to the control's
 // focusable parts too (the buttons of a radio group).

@@ -468,6 +468,12 @@ GridColumn &DBGrid::addColumn(const QString &name, const QString &caption, const
     return column;
 }
 
+void DBGrid::addColumns(std::span<const ColumnSpec> columns)
+{
+    for (const ColumnSpec &c : columns)
+        addColumn(QString::fromLatin1(c.name), QString(), QString::fromLatin1(c.field), c.width);
+}
+
 GridColumn *DBGrid::ColumnByName(const QString &name) const
 {
     for (const auto &c : m_columns)
@@ -681,22 +687,23 @@ void DBGrid::currentRowChanged(int row)
         move();
 }
 
+bool DBGrid::askCell(const std::function<bool(const GridCell &)> &question, int record,
+                     const GridColumn &column) const
+{
+    bool answer = false;
+    if (question && m_dataSet && record >= 0 && record < m_dataSet->rowCount())
+        guard(const_cast<DBGrid *>(this), [&] { answer = question(GridCell(*m_dataSet, record, column)); });
+    return answer;
+}
+
 bool DBGrid::CellForbidden(int record, const GridColumn &column) const
 {
-    if (!OnCellForbidden)
-        return CellReadOnly(record, column);
-    bool forbidden = false;
-    if (m_dataSet && record >= 0 && record < m_dataSet->rowCount())
-        guard(const_cast<DBGrid *>(this), [&] { forbidden = OnCellForbidden(GridCell(*m_dataSet, record, column)); });
-    return forbidden;
+    return OnCellForbidden ? askCell(OnCellForbidden, record, column) : CellReadOnly(record, column);
 }
 
 bool DBGrid::CellReadOnly(int record, const GridColumn &column) const
 {
-    bool readOnly = false;
-    if (OnCellReadOnly && m_dataSet && record >= 0 && record < m_dataSet->rowCount())
-        guard(const_cast<DBGrid *>(this), [&] { readOnly = OnCellReadOnly(GridCell(*m_dataSet, record, column)); });
-    return readOnly;
+    return askCell(OnCellReadOnly, record, column);
 }
 
 CellStyle DBGrid::cellStyle(int record, const GridColumn &column) const

@@ -12,7 +12,9 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 class QTableView;
@@ -48,7 +50,7 @@ struct CellStyle {
 // Which grid of the original platform a grid plays: the plain data-aware grid
 // or one of the toolkit's table views. The rules that name a grid class
 // (read-only mode, printing, screen helpers) go by it.
-enum class GridKind { DataGrid, TableView, BandedTableView };
+enum class GridKind { DataGrid, TableView };
 
 class DBGrid final : public QWidget {
     Q_OBJECT
@@ -62,6 +64,15 @@ public:
 
     // ---- columns
     GridColumn &addColumn(const QString &name, const QString &caption, const QString &fieldName, int width = 64);
+    // A window's table of columns: name, field and width each; the titles come
+    // with the language (SetCaptions or the columns' own SetCaption).
+    struct ColumnSpec {
+        const char *name;
+        const char *field;
+        int width;
+    };
+    void addColumns(std::span<const ColumnSpec> columns);
+    void addColumns(std::initializer_list<ColumnSpec> columns) { addColumns(std::span(columns.begin(), columns.end())); }
     int ColumnCount() const { return static_cast<int>(m_columns.size()); }
     GridColumn &Column(int index) const { return *m_columns.at(static_cast<size_t>(index)); }
     GridColumn *ColumnByName(const QString &name) const;
@@ -132,6 +143,8 @@ private:
     void applyColumnLayout();
     CellStyle cellStyle(int record, const GridColumn &column) const;
     int firstVisibleColumn() const;
+    // A question about one cell, asked under the guard; false without a question or a row.
+    bool askCell(const std::function<bool(const GridCell &)> &question, int record, const GridColumn &column) const;
     void toggleGroupAt(int row);
 
     std::vector<std::unique_ptr<GridColumn>> m_columns;

@@ -1,5 +1,6 @@
 #include "database/RoutineContext.h"
 
+#include "platform/Errors.h"
 #include "platform/db/SqliteConnection.h"
 
 #include <QScopeGuard>
@@ -26,8 +27,15 @@ QVariant RoutineContext::scalar(const char *sql, std::initializer_list<QVariant>
     return s.step() ? s.value(0, db::FieldType::Unknown) : QVariant();
 }
 
+void RoutineContext::mayChange() const
+{
+    if (connection.readingOnly())
+        throw DatabaseError(QStringLiteral("ORA-14551: cannot perform a DML operation inside a query"));
+}
+
 qint64 RoutineContext::exec(const char *sql, std::initializer_list<QVariant> args)
 {
+    mayChange();
     db::Statement &s = statement(sql, args);
     const auto ready = qScopeGuard([&s] { s.reset(); });  // the cached statement is used again
     while (s.step()) {

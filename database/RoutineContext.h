@@ -34,9 +34,12 @@ public:
     // The first column of the first row of engine SQL, or NULL. The SQL is a
     // string literal: its statement is prepared once and reused.
     QVariant scalar(const char *sql, std::initializer_list<QVariant> args = {});
-    // Runs engine SQL that returns no rows; the rows it changed.
+    // Runs engine SQL that returns no rows; the rows it changed. Refused, as
+    // anything else that changes the session, under a read-only statement.
     qint64 exec(const char *sql, std::initializer_list<QVariant> args = {});
     void releaseStatements() { m_statements.clear(); }
+    // Throws when the routine was called by a statement that may only read.
+    void mayChange() const;
 
     db::SqliteConnection &connection;
     double company = 1;

@@ -274,6 +274,7 @@ QVariant instructionPermission(RoutineContext &ctx, const QVariant &code)
 
 QVariant recordInconsistency(RoutineContext &ctx, const Args &a)
 {
+    ctx.mayChange();
     ctx.pendingInconsistencies.push_back({a.value(0), a.value(1), a.value(2).toString(), a.value(3).toString(),
                                           a.value(4).toString(), a.value(5).toString()});
     return {};
@@ -306,6 +307,7 @@ void registerRoutines(db::SqliteConnection &connection)
     // Session
     add("TALIX.PKG_TALIX.GET_EMPRESA", 0, [](RoutineContext &c, const Args &) -> QVariant { return c.company; });
     add("TALIX.PKG_TALIX.SET_EMPRESA", 1, [](RoutineContext &c, const Args &a) -> QVariant {
+        c.mayChange();
         if (a.value(0).isNull())
             throw DatabaseError(u"ORA-20002: Empresa não informada"_s);
         c.company = number(a.value(0));
@@ -320,7 +322,8 @@ void registerRoutines(db::SqliteConnection &connection)
     add("TALIX.PKG_TALIX.GET_NO_DELETE", 0, [](RoutineContext &c, const Args &) {
         return permissionFlag(c, "SELECT NO_DELETE FROM \"TALIX.USUARIO_PERMISSAO\" WHERE USUARIO = ?1");
     });
-    add("TALIX.SET_NLS_PARAMETERS", 0, [](RoutineContext &, const Args &) -> QVariant {
+    add("TALIX.SET_NLS_PARAMETERS", 0, [](RoutineContext &c, const Args &) -> QVariant {
+        c.mayChange();
         db::oracle::sessionNls() = db::oracle::NlsSettings{};  // Brazilian settings
         return {};
     });
@@ -371,6 +374,7 @@ void registerRoutines(db::SqliteConnection &connection)
     add("TALIX_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA", 0,
         [](RoutineContext &c, const Args &) { return writeInconsistencies(c); });
     add("TALIX_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA", 0, [](RoutineContext &c, const Args &) -> QVariant {
+        c.mayChange();
         c.pendingInconsistencies.clear();
         return {};
     });

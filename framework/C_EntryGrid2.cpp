@@ -89,6 +89,7 @@ void TF_EntryGrid2::filtra(const QString &condicaoExtra, bool oculto)
         ULTIMA_CONDICAO_EXTRA = dialog.CONDICAO_EXTRA;
     talix::ui::WaitCursor wait;
     MainTableFiltro->Close();
+    MainTableFiltro->SetReadOnlySQL(true);  // from now on it carries the user's condition
     MainTableFiltro->SQL().SetText(novo);
     AplicaParametros(*MainTableFiltro, dialog.ParametersValues);
     try {

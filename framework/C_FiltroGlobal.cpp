@@ -53,6 +53,7 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget *owner) : TFilter(owner), ui(std::make_
     SetupForm(*ui);
 
     Query1 = new talix::db::Query(this, u"Data_Base"_s);
+    Query1->SetReadOnlySQL(true);  // it runs the user's condition
     Query1->setObjectName(u"Query1"_s);
 
     using talix::ui::connectGuarded;

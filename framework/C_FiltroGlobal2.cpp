@@ -201,6 +201,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : TFilter5(owner), ui(std::ma
     };
     DS_Criterio = new talix::db::DataSource(this, Q_Criterio);
     QryTeste = new talix::db::Query(this);
+    QryTeste->SetReadOnlySQL(true);  // it runs the user's condition
     QryTeste->setObjectName(u"QryTeste"_s);
 
     SetupForm(*ui);
@@ -345,6 +346,7 @@ void TF_FiltroGlobal2::Filtro(talix::db::Query &MTable)
 
     const QStringList anteriores = MTable.SQL().lines();
     MTable.Close();
+    MTable.SetReadOnlySQL(true);  // from now on it carries the user's condition
     MTable.SQL().SetLines(linhas + condicao.linhas + ordenacao);
     AplicaParametros(MTable, ParametersValues);
     AplicaParametros(MTable, condicao.valores);

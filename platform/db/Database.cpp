@@ -190,14 +190,14 @@ qint64 Database::execute(const QString &oracleSql, const db::Params *params)
     return affected;
 }
 
-std::unique_ptr<Statement> Database::openCursor(const QString &oracleSql, const db::Params *params)
+std::unique_ptr<Statement> Database::openCursor(const QString &oracleSql, const db::Params *params, Access access)
 {
     Connection &conn = connection();
     const Translation translation = conn.dialect().translate(oracleSql);
     if (translation.isBlock || translation.statements.size() != 1)
         throw Error(u"Um bloco PL/SQL não retorna linhas; use ExecSQL"_s);
     const EngineStatement &s = translation.statements.front();
-    auto statement = conn.prepare(s.sql);
+    auto statement = access == Access::ReadOnly ? conn.prepareReadOnly(s.sql) : conn.prepare(s.sql);
     bindParameters(*statement, s, params);
     return statement;
 }

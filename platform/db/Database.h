@@ -66,8 +66,10 @@ public:
     // block) with parameter values looked up by name; returns rows affected.
     qint64 execute(const QString &oracleSql, const db::Params *params = nullptr);
     // The statement of a query ready to step, parameters bound. A block cannot be
-    // opened as a query.
-    std::unique_ptr<Statement> openCursor(const QString &oracleSql, const db::Params *params);
+    // opened as a query. A read-only one may not write, nor may what it calls.
+    enum class Access { ReadWrite, ReadOnly };
+    std::unique_ptr<Statement> openCursor(const QString &oracleSql, const db::Params *params,
+                                          Access access = Access::ReadWrite);
 
 private:
     void bindParameters(Statement &statement, const EngineStatement &engine, const db::Params *params) const;

@@ -49,6 +49,10 @@ public:
     virtual ~Connection() = default;
 
     virtual std::unique_ptr<Statement> prepare(const QString &engineSql) = 0;
+    // A statement that may only read, for SQL that carries text typed by a user:
+    // refused when it would write, and while it runs no routine it calls may
+    // write either (a sequence it names does not advance).
+    virtual std::unique_ptr<Statement> prepareReadOnly(const QString &engineSql) = 0;
     // Runs engine SQL that takes no parameters and returns no rows.
     virtual void execute(const QString &engineSql) = 0;
 

@@ -60,7 +60,8 @@ void Query::sqlChanged()
 void Query::openCursor()
 {
     Database &db = database();
-    m_cursor = db.openCursor(m_sql.Text(), &m_params);
+    m_cursor = db.openCursor(m_sql.Text(), &m_params,
+                             m_readOnlySql ? Database::Access::ReadOnly : Database::Access::ReadWrite);
     const int columns = m_cursor->columnCount();
     if (columns == 0)
         throw Error(u"A instrução não retorna linhas; use ExecSQL"_s);
@@ -117,6 +118,8 @@ void Query::closeCursor()
 
 void Query::ExecSQL()
 {
+    if (m_readOnlySql)
+        throw DatabaseError(u"ORA-01456: may not perform insert/delete/update operation inside a READ ONLY transaction"_s);
     m_rowsAffected = database().execute(m_sql.Text(), &m_params);
 }
 

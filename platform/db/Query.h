@@ -32,6 +32,11 @@ public:
     Param *ParamByName(const QString &name) { return m_params.ParamByName(name); }
     const Param *ParamByName(const QString &name) const { return m_params.ParamByName(name); }
 
+    // SQL that carries conditions typed by a user opens read-only: it can narrow
+    // what the query shows but never change data (see Connection::prepareReadOnly).
+    bool ReadOnlySQL() const { return m_readOnlySql; }
+    void SetReadOnlySQL(bool readOnly) { m_readOnlySql = readOnly; }
+
     void ExecSQL();
     qint64 RowsAffected() const { return m_rowsAffected; }
 
@@ -54,6 +59,7 @@ private:
     void sqlChanged();
 
     QString m_databaseName;
+    bool m_readOnlySql = false;
     SqlLines m_sql;
     db::Params m_params;
     QPointer<UpdateSQL> m_updateObject;

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -108,7 +109,11 @@ Cell cellOf(sqlite3_value *value, FieldType type, CellStore &store)
 
 class SqliteStatement final : public Statement {
 public:
-    SqliteStatement(sqlite3 *db, sqlite3_stmt *stmt) : m_db(db), m_stmt(stmt) {}
+    // readOnlyRunning, when given, counts this statement's steps as read-only work.
+    SqliteStatement(sqlite3 *db, sqlite3_stmt *stmt, int *readOnlyRunning = nullptr)
+        : m_db(db), m_stmt(stmt), m_readOnlyRunning(readOnlyRunning)
+    {
+    }
     ~SqliteStatement() override { sqlite3_finalize(m_stmt); }
 
     int parameterCount() const override { return m_stmt ? sqlite3_bind_parameter_count(m_stmt) : 0; }
@@ -170,7 +175,11 @@ public:
     {
         if (!m_stmt)
             return false;
+        if (m_readOnlyRunning)
+            ++*m_readOnlyRunning;
         const int rc = sqlite3_step(m_stmt);
+        if (m_readOnlyRunning)
+            --*m_readOnlyRunning;
         if (rc == SQLITE_ROW)
             return true;
         if (rc == SQLITE_DONE) {
@@ -235,8 +244,30 @@ public:
 private:
     sqlite3 *m_db;
     sqlite3_stmt *m_stmt;
+    int *m_readOnlyRunning;
     qint64 m_changes = 0;
 };
+
+// What a read-only statement may do: read tables and call functions.
+int authorizeReading(void *, int action, const char *, const char *, const char *, const char *)
+{
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+        return SQLITE_OK;
+    default:
+        return SQLITE_DENY;
+    }
+}
+
+[[noreturn]] void refuseWriting(const QString &engineSql)
+{
+    throw DatabaseError(u"ORA-01456: may not perform insert/delete/update operation inside a READ ONLY transaction\n"_s
+                            + engineSql,
+                        SQLITE_AUTH);
+}
 
 // ---- user functions through std::function ----------------------------------------------------
 
@@ -415,6 +446,32 @@ void SqliteConnection::fail(const QString &what) const
 
 std::unique_ptr<Statement> SqliteConnection::prepare(const QString &engineSql)
 {
+    return std::make_unique<SqliteStatement>(m_db, prepareOne(engineSql));
+}
+
+std::unique_ptr<Statement> SqliteConnection::prepareReadOnly(const QString &engineSql)
+{
+    sqlite3_stmt *stmt = nullptr;
+    {
+        sqlite3_set_authorizer(m_db, authorizeReading, nullptr);
+        const auto off = qScopeGuard([this] { sqlite3_set_authorizer(m_db, nullptr, nullptr); });
+        try {
+            stmt = prepareOne(engineSql);
+        } catch (const DatabaseError &e) {
+            if ((e.engineCode() & 0xff) == SQLITE_AUTH)
+                refuseWriting(engineSql);
+            throw;
+        }
+    }
+    if (stmt && !sqlite3_stmt_readonly(stmt)) {
+        sqlite3_finalize(stmt);
+        refuseWriting(engineSql);
+    }
+    return std::make_unique<SqliteStatement>(m_db, stmt, &m_readOnlyRunning);
+}
+
+sqlite3_stmt *SqliteConnection::prepareOne(const QString &engineSql)
+{
     const QByteArray utf8 = engineSql.toUtf8();
     sqlite3_stmt *stmt = nullptr;
     const char *tail = nullptr;
@@ -430,7 +487,7 @@ std::unique_ptr<Statement> SqliteConnection::prepare(const QString &engineSql)
             throw DatabaseError(u"Mais de uma instrução SQL num só comando: "_s + engineSql);
         }
     }
-    return std::make_unique<SqliteStatement>(m_db, stmt);
+    return stmt;
 }
 
 void SqliteConnection::execute(const QString &engineSql)

@@ -10,6 +10,7 @@
 #include <QSet>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace talix::db {
 
@@ -28,6 +29,9 @@ public:
     QString fileName() const;
 
     std::unique_ptr<Statement> prepare(const QString &engineSql) override;
+    std::unique_ptr<Statement> prepareReadOnly(const QString &engineSql) override;
+    // True while a read-only statement runs: the routines it calls must not write.
+    bool readingOnly() const { return m_readOnlyRunning > 0; }
     void execute(const QString &engineSql) override;
     bool inTransaction() const override;
     void beginTransaction() override;
@@ -65,6 +69,7 @@ public:
 private:
     SqliteConnection(sqlite3 *db, bool owned);
     [[noreturn]] void fail(const QString &what) const;
+    sqlite3_stmt *prepareOne(const QString &engineSql);
 
     sqlite3 *m_db;
     bool m_owned;
@@ -74,6 +79,7 @@ private:
     QString m_user = QStringLiteral("TALIX");
     UserIdLookup m_userIdOf = [](const QString &) { return qint64(0); };
     qint64 m_clockOffsetMs = 0;
+    int m_readOnlyRunning = 0;
 };
 
 } // namespace talix::db

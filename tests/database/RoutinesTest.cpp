@@ -1,6 +1,7 @@
 #include "tests/support/TalixDatabaseFixture.h"
 
 #include "platform/Errors.h"
+#include "platform/db/Query.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +194,56 @@ TEST_F(Routines, SequencesGiveNextValuesAndRefuseUnknownNames)
                 << e.message().toStdString();
         }
     }
+}
+
+// What a user types into a condition runs read-only: it may read and call the
+// routines that answer, but neither write nor reach one that writes.
+TEST_F(Routines, AReadOnlyQueryReadsButNothingItCallsChangesData)
+{
+    const auto lastValue = [&] {
+        return db.scalar(u"select last_value from talix_sequence where name = 'TALIX_FIN.SQ_INSTRUCAO_TITULO'"_s).toInt();
+    };
+    const auto openReadOnly = [](const QString &sql) {
+        talix::db::Query q(nullptr);
+        q.SetReadOnlySQL(true);
+        q.SQL().SetText(sql);
+        q.Open();
+        return q.RecordCount();
+    };
+    EXPECT_EQ(openReadOnly(u"select numero_titulo from talix_fin.titulo_receber"
+                           u" where talix_fin.pkg_titulo_receber.valor_aberto(sequencial_titulo_receber) > 0"_s),
+              1);  // T10 is still open
+    const struct {
+        const char *sql;
+        const char *error;
+    } refused[] = {
+        {"select 1 from talix_fin.titulo_receber where sequencial_titulo_receber < talix_fin.sq_instrucao_titulo.nextval",
+         "ORA-14551"},
+        {"select talix_fin.sq_instrucao_titulo.nextval from dual", "ORA-14551"},
+        {"select 1 from dual where talix.pkg_talix.set_empresa(2) is null", "ORA-14551"},
+        {"select talix_ven.pkg_boletim_ocorrencia_dev.devolucao_comissao_bo(1, 25.5, 30) from dual", "ORA-14551"},
+        {"select 1 from dual where talix_fis.pkg_inconsistencia_contabil.registra_inconsistencia(1, sysdate, 'K', 'TP',"
+         " '1', 'x') is null",
+         "ORA-14551"},
+        {"delete from talix_fin.titulo_receber", "ORA-01456"},
+        {"update talix_fin.titulo_receber set valor = 0", "ORA-01456"},
+        {"pragma journal_mode = delete", "ORA-01456"},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.sql);
+        try {
+            openReadOnly(QString::fromUtf8(c.sql));
+            ADD_FAILURE() << "opened";
+        } catch (const talix::DatabaseError &e) {
+            EXPECT_TRUE(e.message().contains(QLatin1StringView(c.error))) << e.message().toStdString();
+        }
+    }
+    EXPECT_EQ(lastValue(), 5);
+    EXPECT_EQ(call(u"talix.pkg_talix.get_empresa"_s).toInt(), 1);
+    EXPECT_EQ(call(u"(select count(*) from talix_ven.boletim_devolucao_comissao)"_s).toInt(), 0);
+    EXPECT_EQ(call(u"(select sum(valor) from talix_fin.titulo_receber)"_s).toDouble(), 212.0);
+    // The same connection writes again once the read-only query is done.
+    EXPECT_EQ(call(u"talix_fin.sq_instrucao_titulo.nextval"_s).toInt(), 6);
 }
 
 TEST_F(Routines, CommissionReturnIsRecordedWithUserAndValues)

@@ -260,6 +260,31 @@ TEST_F(EntryGrid2, ConditionsThatFailOrReachBeyondTheListAreRefused)
     EXPECT_EQ(list.clients.SQL().Text(), narrowed);
     EXPECT_TRUE(list.clients.Active());
     EXPECT_EQ(list.names().size(), 2);
+
+    // A condition that would advance a sequence or change the session's company
+    // is refused however it is tried, and nothing changes.
+    const auto sequence = [&] {
+        return db.scalar(u"select last_value from talix_sequence where name = 'TALIX_FIN.SQ_INSTRUCAO_TITULO'"_s).toInt();
+    };
+    const int sequenceBefore = sequence();
+    for (const QString &condition : {u"codigo_cliente < talix_fin.sq_instrucao_titulo.nextval"_s,
+                                     u"talix.pkg_talix.set_empresa(codigo_cliente) is null"_s}) {
+        SCOPED_TRACE(condition.toStdString());
+        dialogs.clear();
+        filter([&](TF_FiltroGlobal &f) {
+            memo(f).setPlainText(condition);
+            f.B_OK->click();
+            if (f.isVisible())
+                f.B_Cancela->click();
+        });
+        ASSERT_EQ(dialogs.count(), 1);
+        EXPECT_TRUE(dialogs.last().text.startsWith(
+            u"Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r"_s));
+        EXPECT_EQ(list.clients.SQL().Text(), narrowed);
+        EXPECT_EQ(list.names().size(), 2);
+    }
+    EXPECT_EQ(sequence(), sequenceBefore);
+    EXPECT_EQ(db.scalar(u"select talix.pkg_talix.get_empresa from dual"_s).toInt(), 1);
 }
 
 TEST_F(EntryGrid2, ValuesAreWrittenByTheFieldsClass)

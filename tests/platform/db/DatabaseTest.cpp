@@ -122,6 +122,10 @@ public:
     explicit RefusingRollback(talix::db::Connection &engine) : m_engine(engine) {}
 
     std::unique_ptr<talix::db::Statement> prepare(const QString &sql) override { return m_engine.prepare(sql); }
+    std::unique_ptr<talix::db::Statement> prepareReadOnly(const QString &sql) override
+    {
+        return m_engine.prepareReadOnly(sql);
+    }
     void execute(const QString &sql) override
     {
         if (sql == u"ROLLBACK"_s)

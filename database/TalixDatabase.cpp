@@ -1,6 +1,7 @@
 #include "database/TalixDatabase.h"
 
 #include "database/DdlText.h"
+#include "database/LengthChecks.h"
 #include "platform/Errors.h"
 #include "database/Routines.h"
 
@@ -34,6 +35,7 @@ std::unique_ptr<db::SqliteConnection> create(const QString &path)
     loadInTransaction(*connection, [&] {
         for (const char *script : ddlScripts())
             connection->execute(QString::fromUtf8(script));
+        addLengthChecks(*connection);
     });
     return connection;
 }

@@ -5,6 +5,8 @@
 #include "platform/db/SqlTokenizer.h"
 #include "platform/db/UpdateSQL.h"
 
+#include <QRegularExpression>
+
 using namespace Qt::StringLiterals;
 
 namespace talix::db {
@@ -27,6 +29,14 @@ FieldType fieldTypeFromDeclared(const QString &declaredType)
     if (t.contains(u"INT"_s))
         return FieldType::Integer;
     return FieldType::Float;  // NUMBER, NUMERIC, DECIMAL, REAL, FLOAT, DOUBLE
+}
+
+int declaredLength(const QString &declaredType)
+{
+    static const QRegularExpression sized(u"^\\s*N?(VAR)?CHAR2?\\s*\\(\\s*(\\d+)\\s*(BYTE|CHAR)?\\s*\\)\\s*$"_s,
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = sized.match(declaredType);
+    return match.hasMatch() ? match.captured(2).toInt() : 0;
 }
 
 Query::Query(QObject *parent, const QString &databaseName)
@@ -66,9 +76,13 @@ void Query::openCursor()
     if (columns == 0)
         throw Error(u"A instrução não retorna linhas; use ExecSQL"_s);
     m_columnTypes.assign(static_cast<size_t>(columns), FieldType::Unknown);
-    for (int c = 0; c < columns; ++c)
-        m_columnTypes[static_cast<size_t>(c)]
-            = addField(m_cursor->columnName(c), fieldTypeFromDeclared(m_cursor->declaredType(c)))->DataType();
+    for (int c = 0; c < columns; ++c) {
+        const QString declared = m_cursor->declaredType(c);
+        Field *field = addField(m_cursor->columnName(c), fieldTypeFromDeclared(declared));
+        // Edits take no more than the column holds.
+        field->Size = field->DataType() == FieldType::String ? declaredLength(declared) : 0;
+        m_columnTypes[static_cast<size_t>(c)] = field->DataType();
+    }
     db.attach(this);
     m_attachedTo = &db;
 }

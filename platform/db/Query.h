@@ -14,6 +14,8 @@ namespace talix::db {
 
 // The field type a declared column type stands for ("" when it says nothing).
 FieldType fieldTypeFromDeclared(const QString &declaredType);
+// The length a text column is declared with ("VARCHAR2(60)", "CHAR(1 BYTE)"), or 0.
+int declaredLength(const QString &declaredType);
 
 class Query : public DataSet {
     Q_OBJECT

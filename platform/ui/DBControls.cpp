@@ -80,10 +80,11 @@ bool DBMemo::isEditKey(const QKeyEvent &key) const
 void DBMemo::truncate()
 {
     const QString text = toPlainText();
-    if (m_maxLength <= 0 || text.size() <= m_maxLength)
+    const int limit = m_maxLength > 0 ? m_maxLength : field() ? field()->Size : 0;
+    if (limit <= 0 || text.size() <= limit)
         return;
     const QSignalBlocker blocker(this);
-    setPlainText(text.left(m_maxLength));
+    setPlainText(text.left(limit));
     moveCursor(QTextCursor::End);
 }
 

@@ -46,7 +46,7 @@ public:
 
     QString Text() const { return toPlainText(); }
     void SetText(const QString &text) { setPlainText(text); }
-    // 0: no limit.
+    // 0: what the field's column holds (no limit when it declares none).
     int MaxLength() const { return m_maxLength; }
     void SetMaxLength(int maxLength) { m_maxLength = maxLength; }
 

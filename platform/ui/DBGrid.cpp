@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -51,8 +52,14 @@ public:
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const QStringList items = pickList(index);
-        if (items.isEmpty())
-            return QStyledItemDelegate::createEditor(parent, option, index);
+        if (items.isEmpty()) {
+            QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+            // A text cell takes no more than its column holds.
+            const db::Field *field = index.column() < m_grid.ColumnCount() ? m_grid.Column(index.column()).field() : nullptr;
+            if (auto *line = qobject_cast<QLineEdit *>(editor); line && field && field->Size > 0)
+                line->setMaxLength(field->Size);
+            return editor;
+        }
         auto *combo = new QComboBox(parent);
         combo->addItems(items);
         // A choice is a complete change: it reaches the field at once.

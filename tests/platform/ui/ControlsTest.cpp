@@ -89,6 +89,36 @@ TEST_F(Controls, TypingIntoAnEditChangesTheFieldOnlyOnExit)
     EXPECT_TRUE(collected.errors.isEmpty());
 }
 
+// What the column could not hold is never typed: the server would refuse it.
+TEST_F(Controls, EditsTakeNoMoreThanTheColumnHolds)
+{
+    EXPECT_EQ(field(u"NOME"_s).Size, 40);  // VARCHAR2(40)
+    EXPECT_EQ(field(u"OBS"_s).Size, 0);    // CLOB: no limit
+    auto *edit = add<ui::DBEdit>(u"NOME"_s);
+    auto *memo = add<ui::DBMemo>(u"NOME"_s);
+    auto *longMemo = add<ui::DBMemo>(u"OBS"_s);
+    test::showActive(form);
+    const QString typed(45, u'x');
+
+    test::focus(*edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    EXPECT_EQ(edit->text(), typed.left(40));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_EQ(field(u"NOME"_s).AsString(), typed.left(40));
+
+    test::focus(*memo);
+    memo->selectAll();
+    memo->insertPlainText(typed + u"yy"_s);  // pasted
+    EXPECT_EQ(memo->toPlainText(), typed.left(40));
+
+    test::focus(*longMemo);
+    longMemo->selectAll();
+    longMemo->insertPlainText(QString(5000, u'z'));
+    QTest::keyClick(longMemo, Qt::Key_Tab);
+    EXPECT_EQ(field(u"OBS"_s).AsString().size(), 5000);
+}
+
 TEST_F(Controls, EscBringsBackTheFieldsValue)
 {
     auto *edit = add<ui::DBEdit>(u"NOME"_s);

@@ -293,4 +293,16 @@ TEST_F(Grid, AnEditorOpensWithItsOwnRowsText)
     query->Cancel();
 }
 
+TEST_F(Grid, ATextCellTakesNoMoreThanItsColumnHolds)
+{
+    grid->SetReadOnly(false);
+    test::showActive(form);
+    const QModelIndex pedido = view().model()->index(0, column("colPedido").Index());
+    view().setCurrentIndex(pedido);
+    view().edit(pedido);
+    auto *editor = qobject_cast<QLineEdit *>(view().indexWidget(pedido));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->maxLength(), 20);  // PEDIDO VARCHAR2(20)
+}
+
 } // namespace

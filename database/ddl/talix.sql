@@ -25,7 +25,8 @@
 --   7. talix_fin.sql    customers, currencies, banks, receivable and payable
 --                       titles, instructions, occurrences
 --   8. talix_acad.sql   academic enrolments (payable titles of origin "C")
---   9. sequences.sql    TALIX_SEQUENCE and one row per sequence
+--   9. talix_pec.sql    cattle purchases paid by payable titles
+--  10. sequences.sql    TALIX_SEQUENCE and one row per sequence
 --
 -- The schemas reference each other both ways (a company has a currency of
 -- TALIX_FIN, a bulletin has a customer of TALIX_FIN, a payable title has a
@@ -39,6 +40,8 @@
 --   "TALIX_VEN.PARAMETROS"           -> "TALIX_FIN.INSTRUCAO_COBRANCA",
 --                                       "TALIX_FIN.OCORRENCIA_PAGAR"
 --   "TALIX_MAT.NOTA_SAIDA"           -> "TALIX_FIN.CLIENTE"
+--   "TALIX_MAT.VENCIMENTOS_NOTA"     -> "TALIX_FIN.TITULO_PAGAR"
+--   "TALIX_GER.PAGAMENTO_FATURA_WF"  -> "TALIX_FIN.TITULO_PAGAR", "TALIX_FIN.TIPO_BAIXA"
 -- Everything else references earlier files or earlier tables of its file.
 -- Bulk loaders (demo data, fixtures) should insert inside one transaction
 -- with PRAGMA defer_foreign_keys = ON, which checks every key at COMMIT.
@@ -97,7 +100,12 @@ CREATE TABLE "TALIX.CONFIG_TALIX" (
   -- CODIGO_INDICE of TALIX_FIN.INDICE; not a foreign key so that an empty
   -- database can carry its configuration before the currencies exist
   MOEDA_NACIONAL             NUMBER         NOT NULL DEFAULT 1,
+  -- the foreign currencies whose payments the payable title's history sums
+  -- apart; 0 = none
   MOEDA_ESTRANGEIRA1         NUMBER                  DEFAULT 2,
+  MOEDA_ESTRANGEIRA2         NUMBER                  DEFAULT 0,
+  -- 1 = the history sums payments by the currency they were made in, 0 =
+  -- by MOEDA_ESTRANGEIRA1 and MOEDA_ESTRANGEIRA2
   CONTA_MOEDA_INTERNACIONAL  NUMBER                  DEFAULT 0,
   -- 1 = payable titles go through approval before payment
   APROVACAO_PAGAMENTO        INTEGER        NOT NULL DEFAULT 0,

@@ -1,11 +1,14 @@
 -- =============================================================================
 -- TALIX stand-in database: schema TALIX_MAT (materials: suppliers, incoming
 -- and outgoing invoices)
--- Loaded after talix_ven.sql. Forward reference to TALIX_FIN.CLIENTE.
+-- Loaded after talix_ven.sql. Forward references to TALIX_FIN.CLIENTE and
+-- TALIX_FIN.TITULO_PAGAR.
 -- =============================================================================
 
 -- Suppliers. A customer who is to be reimbursed must also be a supplier
--- sharing its entity (ID_ENTIDADE).
+-- sharing its entity (ID_ENTIDADE). The bank columns are the account the
+-- supplier is paid into when a title or modality names none; the bank is not
+-- a foreign key (0 = none, as on the titles).
 CREATE TABLE "TALIX_MAT.FORNECEDOR" (
   CODIGO_FORNECEDOR     NUMBER          NOT NULL,
   RAZAO_SOCIAL          VARCHAR2(100)   NOT NULL,
@@ -13,15 +16,40 @@ CREATE TABLE "TALIX_MAT.FORNECEDOR" (
   ID_ENTIDADE           NUMBER,
   CGC                   VARCHAR2(18),
   TIPO_PESSOA           CHAR(1),
-  -- 'A' active, 'I' inactive
+  -- 'A' active, 'I' inactive; a block is a row of FORNECEDOR_BLOQUEIO
   SITUACAO              CHAR(1)         NOT NULL DEFAULT 'A',
   TIPO_CONTA            VARCHAR2(2),
+  CODIGO_BANCO               NUMBER,
+  CODIGO_AGENCIA             VARCHAR2(10),
+  DIGITO_AGENCIA             VARCHAR2(2),
+  CONTA_CORRENTE_FORNECEDOR  VARCHAR2(20),
+  DIGITO_CONTA_CORRENTE      VARCHAR2(2),
+  -- PIX key: '01' telephone, '02' e-mail, '03' CPF/CNPJ, '04' random key
+  TIPO_CHAVE            VARCHAR2(2),
+  CHAVE_PIX             VARCHAR2(77),
   CONSTRAINT PK_FORNECEDOR PRIMARY KEY (CODIGO_FORNECEDOR),
   CONSTRAINT FK_FORNECEDOR_ENTIDADE FOREIGN KEY (ID_ENTIDADE)
     REFERENCES "TALIX_VEN.ENTIDADE" (ID_ENTIDADE),
   CONSTRAINT CK_FORNECEDOR_TIPO_PESSOA CHECK (TIPO_PESSOA IN ('F', 'J'))
 );
 CREATE INDEX "TALIX_MAT.IX_FORNECEDOR_ENTIDADE" ON "TALIX_MAT.FORNECEDOR" (ID_ENTIDADE);
+
+-- Blocks of suppliers (missing documents, a dispute). While a block has no
+-- DATA_DESBLOQUEIO the supplier is blocked: TALIX_MAT.SITUACAO_FORNECEDOR
+-- answers 'B' and no payable title may be written for him.
+CREATE TABLE "TALIX_MAT.FORNECEDOR_BLOQUEIO" (
+  ID_FORNECEDOR_BLOQUEIO  NUMBER          NOT NULL,
+  CODIGO_FORNECEDOR       NUMBER          NOT NULL,
+  DATA_BLOQUEIO           DATE            NOT NULL,
+  MOTIVO                  VARCHAR2(200)   NOT NULL,
+  USUARIO                 VARCHAR2(30),
+  DATA_DESBLOQUEIO        DATE,
+  USUARIO_DESBLOQUEIO     VARCHAR2(30),
+  CONSTRAINT PK_FORNECEDOR_BLOQUEIO PRIMARY KEY (ID_FORNECEDOR_BLOQUEIO),
+  CONSTRAINT FK_FORNECEDOR_BLOQUEIO_FORN FOREIGN KEY (CODIGO_FORNECEDOR)
+    REFERENCES "TALIX_MAT.FORNECEDOR" (CODIGO_FORNECEDOR) ON DELETE CASCADE
+);
+CREATE INDEX "TALIX_MAT.IX_FORNECEDOR_BLOQUEIO_FORN" ON "TALIX_MAT.FORNECEDOR_BLOQUEIO" (CODIGO_FORNECEDOR);
 
 -- Incoming invoices. SITUACAO 'F' = closed; a bulletin can be settled only
 -- once its incoming invoice is closed. DATA_ENTRADA bounds the date of the
@@ -37,6 +65,13 @@ CREATE TABLE "TALIX_MAT.NOTA_ENTRADA" (
   -- 'M' for notes of the materials entry (their titles take cost shares
   -- from the note)
   ORIGEM                   CHAR(1),
+  -- fiscal document kind ('NFE', 'CTE', ...), series and category of the
+  -- purchase ('REVENDA', 'USO E CONSUMO', ...), as the payable title's
+  -- entry-note tab shows them
+  ESPECIE                  VARCHAR2(5),
+  SERIE                    VARCHAR2(3),
+  CATEGORIA                VARCHAR2(40),
+  VALOR_TOTAL              NUMBER          NOT NULL DEFAULT 0,
   CONSTRAINT PK_NOTA_ENTRADA PRIMARY KEY (SEQUENCIAL_NOTA_ENTRADA),
   CONSTRAINT FK_NOTA_ENTRADA_EMPRESA FOREIGN KEY (CODIGO_EMPRESA)
     REFERENCES "TALIX_FIS.EMPRESA" (CODIGO_EMPRESA),
@@ -81,3 +116,44 @@ CREATE TABLE "TALIX_MAT.NOTA_SAIDA" (
 );
 CREATE INDEX "TALIX_MAT.IX_NOTA_SAIDA_PEDIDO" ON "TALIX_MAT.NOTA_SAIDA" (SEQUENCIAL_PEDIDO);
 CREATE INDEX "TALIX_MAT.IX_NOTA_SAIDA_CLIENTE" ON "TALIX_MAT.NOTA_SAIDA" (CODIGO_CLIENTE);
+
+-- The payable titles (due dates) of an entry note paid in several
+-- installments; a note with one title links it by the title's
+-- SEQUENCIAL_NOTA_ENTRADA alone. Goes with the title.
+CREATE TABLE "TALIX_MAT.VENCIMENTOS_NOTA" (
+  SEQUENCIAL_NOTA_ENTRADA  NUMBER          NOT NULL,
+  SEQUENCIAL_TITULO_PAGAR  NUMBER          NOT NULL,
+  CONSTRAINT PK_VENCIMENTOS_NOTA PRIMARY KEY (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR),
+  CONSTRAINT FK_VENCIMENTOS_NOTA_NOTA FOREIGN KEY (SEQUENCIAL_NOTA_ENTRADA)
+    REFERENCES "TALIX_MAT.NOTA_ENTRADA" (SEQUENCIAL_NOTA_ENTRADA) ON DELETE CASCADE,
+  CONSTRAINT FK_VENCIMENTOS_NOTA_TITULO FOREIGN KEY (SEQUENCIAL_TITULO_PAGAR)
+    REFERENCES "TALIX_FIN.TITULO_PAGAR" (SEQUENCIAL_TITULO_PAGAR) ON DELETE CASCADE
+);
+CREATE INDEX "TALIX_MAT.IX_VENCIMENTOS_NOTA_TITULO" ON "TALIX_MAT.VENCIMENTOS_NOTA" (SEQUENCIAL_TITULO_PAGAR);
+
+-- Purchase orders, and the entry notes that delivered them (an order may be
+-- delivered by several notes, a note may deliver several orders).
+-- PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA(note) lists a note's
+-- order numbers: distinct, ascending, separated by ', '; NULL when none.
+CREATE TABLE "TALIX_MAT.ORDEM_COMPRA" (
+  SEQUENCIAL_ORDEM_COMPRA  NUMBER          NOT NULL,
+  NUMERO_ORDEM_COMPRA      NUMBER          NOT NULL,
+  CODIGO_EMPRESA           NUMBER          NOT NULL,
+  CODIGO_FORNECEDOR        NUMBER,
+  DATA_EMISSAO             DATE,
+  CONSTRAINT PK_ORDEM_COMPRA PRIMARY KEY (SEQUENCIAL_ORDEM_COMPRA),
+  CONSTRAINT FK_ORDEM_COMPRA_EMPRESA FOREIGN KEY (CODIGO_EMPRESA)
+    REFERENCES "TALIX_FIS.EMPRESA" (CODIGO_EMPRESA),
+  CONSTRAINT FK_ORDEM_COMPRA_FORNECEDOR FOREIGN KEY (CODIGO_FORNECEDOR)
+    REFERENCES "TALIX_MAT.FORNECEDOR" (CODIGO_FORNECEDOR)
+);
+
+CREATE TABLE "TALIX_MAT.ORDEM_COMPRA_ENTREGUE" (
+  SEQUENCIAL_ORDEM_COMPRA  NUMBER          NOT NULL,
+  SEQUENCIAL_NOTA_ENTRADA  NUMBER          NOT NULL,
+  CONSTRAINT PK_ORDEM_COMPRA_ENTREGUE PRIMARY KEY (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ORDEM_COMPRA),
+  CONSTRAINT FK_OC_ENTREGUE_ORDEM FOREIGN KEY (SEQUENCIAL_ORDEM_COMPRA)
+    REFERENCES "TALIX_MAT.ORDEM_COMPRA" (SEQUENCIAL_ORDEM_COMPRA),
+  CONSTRAINT FK_OC_ENTREGUE_NOTA FOREIGN KEY (SEQUENCIAL_NOTA_ENTRADA)
+    REFERENCES "TALIX_MAT.NOTA_ENTRADA" (SEQUENCIAL_NOTA_ENTRADA) ON DELETE CASCADE
+);

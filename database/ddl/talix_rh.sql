@@ -11,12 +11,15 @@ CREATE TABLE "TALIX_RH.FUNCIONARIO" (
   NOME                        VARCHAR2(100)   NOT NULL,
   USERNAME                    VARCHAR2(30),
   ATIVO                       INTEGER         NOT NULL DEFAULT 1,
-  -- 1 = may change and delete payable titles of a bulletin reimbursement
+  -- 1 = sees every payable title and may change and delete those of a
+  -- bulletin reimbursement; 0 = the payable list shows only his own titles
   VISUALIZAR_TITULO_PAGAR     INTEGER         NOT NULL DEFAULT 0,
   -- 1 = may remove receivable discounts of a bulletin
   VISUALIZAR_TITULO_RECEBER   INTEGER         NOT NULL DEFAULT 0,
   -- 1 = may delete occurrences of payable titles
   PERMITE_EXCLUIR_OCORRENCIA  INTEGER         NOT NULL DEFAULT 0,
+  -- 1 = may change the cost shares of an approved payable title
+  ALTERAR_DISTRIBUICAO        INTEGER         NOT NULL DEFAULT 0,
   CONSTRAINT PK_FUNCIONARIO PRIMARY KEY (CODIGO_FUNCIONARIO),
   CONSTRAINT UK_FUNCIONARIO_USERNAME UNIQUE (USERNAME),
   CONSTRAINT FK_FUNCIONARIO_USUARIO FOREIGN KEY (USERNAME)

@@ -74,6 +74,13 @@ CREATE TABLE "TALIX_VEN.ENTIDADE" (
   CONSTRAINT CK_ENTIDADE_ATIVA CHECK (ATIVA IN (0, 1))
 );
 
+-- The entities in use, as the suite's searches offer them: a supplier whose
+-- entity is not here cannot be picked for a payable title.
+CREATE VIEW "TALIX_VEN.V_ENTIDADE" AS
+SELECT E.ID_ENTIDADE, E.NOME, E.TIPO_PESSOA, E.CNPJ_CPF
+  FROM "TALIX_VEN.ENTIDADE" E
+ WHERE E.ATIVA = 1;
+
 CREATE TABLE "TALIX_VEN.PRODUTO" (
   SEQUENCIAL_PRODUTO    NUMBER          NOT NULL,
   CODIGO_PRODUTO        VARCHAR2(20),

@@ -1,0 +1,57 @@
+-- =============================================================================
+-- TALIX stand-in database: schema TALIX_PEC (livestock: cattle purchases)
+-- Loaded after talix_fin.sql.
+--
+-- Only what a payable title shows of a cattle purchase: the settlement
+-- ("acerto") with a producer, the producer's invoices it covers (entered as
+-- entry notes) and the payable titles that pay it.
+-- =============================================================================
+
+-- A settlement of cattle bought from a producer (the supplier). SITUACAO 'A'
+-- open, 'F' closed.
+CREATE TABLE "TALIX_PEC.ACERTO" (
+  ID_ACERTO             NUMBER          NOT NULL,
+  CODIGO_EMPRESA        NUMBER          NOT NULL,
+  CODIGO_FORNECEDOR     NUMBER          NOT NULL,
+  DATA_ACERTO           DATE            NOT NULL,
+  QUANTIDADE_CABECAS    NUMBER,
+  -- live weight in kilograms
+  PESO_TOTAL            NUMBER,
+  VALOR_TOTAL           NUMBER          NOT NULL DEFAULT 0,
+  SITUACAO              CHAR(1)         NOT NULL DEFAULT 'A',
+  OBSERVACAO            VARCHAR2(1000),
+  CONSTRAINT PK_ACERTO PRIMARY KEY (ID_ACERTO),
+  CONSTRAINT FK_ACERTO_EMPRESA FOREIGN KEY (CODIGO_EMPRESA)
+    REFERENCES "TALIX_FIS.EMPRESA" (CODIGO_EMPRESA),
+  CONSTRAINT FK_ACERTO_FORNECEDOR FOREIGN KEY (CODIGO_FORNECEDOR)
+    REFERENCES "TALIX_MAT.FORNECEDOR" (CODIGO_FORNECEDOR),
+  CONSTRAINT CK_ACERTO_SITUACAO CHECK (SITUACAO IN ('A', 'F'))
+);
+
+-- The producer's invoices a settlement covers.
+CREATE TABLE "TALIX_PEC.ACERTO_NOTA_FISCAL" (
+  ID_ACERTO                NUMBER          NOT NULL,
+  SEQUENCIAL_NOTA_ENTRADA  NUMBER          NOT NULL,
+  CONSTRAINT PK_ACERTO_NOTA_FISCAL PRIMARY KEY (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA),
+  CONSTRAINT FK_ACERTO_NOTA_ACERTO FOREIGN KEY (ID_ACERTO)
+    REFERENCES "TALIX_PEC.ACERTO" (ID_ACERTO) ON DELETE CASCADE,
+  CONSTRAINT FK_ACERTO_NOTA_NOTA FOREIGN KEY (SEQUENCIAL_NOTA_ENTRADA)
+    REFERENCES "TALIX_MAT.NOTA_ENTRADA" (SEQUENCIAL_NOTA_ENTRADA)
+);
+CREATE INDEX "TALIX_PEC.IX_ACERTO_NOTA_NOTA" ON "TALIX_PEC.ACERTO_NOTA_FISCAL" (SEQUENCIAL_NOTA_ENTRADA);
+
+-- How a settlement is paid: its installments, each a payable title (NULL
+-- for a part paid otherwise, such as an advance already given).
+CREATE TABLE "TALIX_PEC.ACERTO_FORMA_PAGAMENTO" (
+  ID_ACERTO_FORMA_PAGAMENTO  NUMBER          NOT NULL,
+  ID_ACERTO                  NUMBER          NOT NULL,
+  SEQUENCIAL_TITULO_PAGAR    NUMBER,
+  DATA_VENCIMENTO            DATE,
+  VALOR                      NUMBER          NOT NULL DEFAULT 0,
+  CONSTRAINT PK_ACERTO_FORMA_PAGAMENTO PRIMARY KEY (ID_ACERTO_FORMA_PAGAMENTO),
+  CONSTRAINT FK_ACERTO_FORMA_ACERTO FOREIGN KEY (ID_ACERTO)
+    REFERENCES "TALIX_PEC.ACERTO" (ID_ACERTO) ON DELETE CASCADE,
+  CONSTRAINT FK_ACERTO_FORMA_TITULO FOREIGN KEY (SEQUENCIAL_TITULO_PAGAR)
+    REFERENCES "TALIX_FIN.TITULO_PAGAR" (SEQUENCIAL_TITULO_PAGAR)
+);
+CREATE INDEX "TALIX_PEC.IX_ACERTO_FORMA_TITULO" ON "TALIX_PEC.ACERTO_FORMA_PAGAMENTO" (SEQUENCIAL_TITULO_PAGAR);

@@ -20,6 +20,8 @@ typedef struct TalixEngineHandle TalixEngineHandle;
 TALIX_EXPORT void DBSync(void *unused1, TalixEngineHandle *handle, void *unused3);
 /* modal: 1 returns when the window has closed, 0 as soon as it is shown. */
 TALIX_EXPORT void Ex_F_BoletimDevolucaoFinanceira(void *unused, unsigned char modal);
+/* The payable title list on its own, modal or not as above. */
+TALIX_EXPORT void Ex_F_Titulo_Pagar(void *unused, unsigned char modal);
 TALIX_EXPORT void LibExit(void);
 
 /* For tests that drive the library as the host does: its own message service

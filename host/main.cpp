@@ -12,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QLibrary>
 #include <QTimer>
 #include <QWidget>
@@ -93,7 +94,9 @@ int main(int argc, char **argv)
     const QCommandLineOption nonModalOption(u"nonmodal"_s, u"Open the window non-modally."_s);
     const QCommandLineOption screenshotOption(u"screenshot"_s, u"Render the window to a PNG file and exit."_s,
                                               u"FILE"_s);
-    parser.addOptions({dbOption, userOption, languageOption, nonModalOption, screenshotOption});
+    const QCommandLineOption windowOption(u"window"_s, u"The window to open: bulletins (default) or payables."_s,
+                                          u"NAME"_s, u"bulletins"_s);
+    parser.addOptions({dbOption, userOption, languageOption, nonModalOption, windowOption, screenshotOption});
     // Read before the GUI starts, so --help and a wrong option need no display.
     if (!parser.parse(arguments))
         return fail(parser.errorText());
@@ -101,6 +104,12 @@ int main(int argc, char **argv)
         std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }
+    // Each window the host can open, by the exported entry that opens it.
+    static const QHash<QString, const char *> entries = {{u"bulletins"_s, "Ex_F_BoletimDevolucaoFinanceira"},
+                                                        {u"payables"_s, "Ex_F_Titulo_Pagar"}};
+    const QString windowName = parser.value(windowOption);
+    if (!entries.contains(windowName))
+        return fail(u"--window takes bulletins or payables"_s);
     const bool screenshot = parser.isSet(screenshotOption);
     // A screenshot needs no display.
     if (screenshot && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -140,7 +149,7 @@ int main(int argc, char **argv)
     using EntryFn = void (*)(void *, unsigned char);
     using ExitFn = void (*)();
     auto dbSync = reinterpret_cast<DBSyncFn>(library.resolve("DBSync"));
-    auto entry = reinterpret_cast<EntryFn>(library.resolve("Ex_F_BoletimDevolucaoFinanceira"));
+    auto entry = reinterpret_cast<EntryFn>(library.resolve(entries.value(windowName)));
     auto libExit = reinterpret_cast<ExitFn>(library.resolve("LibExit"));
     if (!dbSync || !entry || !libExit)
         return fail(u"the module library lacks its entry points"_s);

@@ -8,6 +8,7 @@
 #include "framework/C_PesquisaGlobal5Report.h"
 #include "module/session/Globals.h"
 #include "bulletin/U_BoletimDevolucaoFinanceira.h"
+#include "payable/U_Titulo_Pagar.h"
 #include "module/session/U_Datamodule_Library.h"
 #include "module/errors/U_Erro.h"
 #include "platform/db/DateConv.h"
@@ -79,17 +80,23 @@ void DBSync(void *, TalixEngineHandle *handle, void *)
     dm.siLangDispatcher_Main.SetActiveLanguage(ok ? language : 1);
 }
 
-void Ex_F_BoletimDevolucaoFinanceira(void *, unsigned char modal)
+} // extern "C"
+
+namespace {
+
+// Opens a list window as the entries do: modal after the clock check, or shown
+// and left to the application object.
+template <class Window>
+void abreJanela(QPointer<Window> &instance, bool modal)
 {
     libraryStart();
-    auto *window = modulo::Application->CreateForm<TF_BoletimDevolucaoFinanceira>();
-    modulo::F_BoletimDevolucaoFinanceira = window;
+    auto *window = modulo::Application->CreateForm<Window>();
+    instance = window;
     // Read in both modes, so a broken connection reaches the host either way;
     // only the modal window is held to it.
     const QDateTime servidor = DataHoraServidor();
     const QDateTime local = talix::db::naiveNow();
     if (!modal) {
-        // Shown and left to the application object, which owns it.
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
         return;
@@ -102,6 +109,20 @@ void Ex_F_BoletimDevolucaoFinanceira(void *, unsigned char modal)
         talix::ui::showModal(*window);
     }
     modulo::Application->release(window);
+}
+
+} // namespace
+
+extern "C" {
+
+void Ex_F_BoletimDevolucaoFinanceira(void *, unsigned char modal)
+{
+    abreJanela(modulo::F_BoletimDevolucaoFinanceira, modal != 0);
+}
+
+void Ex_F_Titulo_Pagar(void *, unsigned char modal)
+{
+    abreJanela(modulo::F_Titulo_Pagar, modal != 0);
 }
 
 void LibExit(void)

@@ -15,6 +15,8 @@ class TF_BoletimDevolucaoFinanceira;
 class TF_BoletimDevolucaoFinanceiraDetalhe;
 class TF_BoletimDevolucaoFinanceiraDetalheInstrucao;
 class TF_BoletimDevolucaoFinanceiraInstrucaoDetalhe;
+class TF_Titulo_Pagar;
+class TF_Titulo_Pagar_Detalhe;
 
 namespace talix::ui {
 class Application;
@@ -33,5 +35,7 @@ inline QPointer<TF_BoletimDevolucaoFinanceira> F_BoletimDevolucaoFinanceira;
 inline QPointer<TF_BoletimDevolucaoFinanceiraDetalhe> F_BoletimDevolucaoFinanceiraDetalhe;
 inline QPointer<TF_BoletimDevolucaoFinanceiraDetalheInstrucao> F_BoletimDevolucaoFinanceiraDetalheInstrucao;
 inline QPointer<TF_BoletimDevolucaoFinanceiraInstrucaoDetalhe> F_BoletimDevolucaoFinanceiraInstrucaoDetalhe;
+inline QPointer<TF_Titulo_Pagar> F_Titulo_Pagar;
+inline QPointer<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;
 
 } // namespace modulo

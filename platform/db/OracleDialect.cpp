@@ -4,6 +4,7 @@
 #include "platform/db/SqlTokenizer.h"
 
 #include <QSet>
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -63,6 +64,38 @@ std::vector<int> significant(const Tokens &tokens)
 
 // ---- names, routines, sequences, pseudo-columns -------------------------------------------
 
+// The name at `at` stands in a FROM list (after FROM, JOIN or a comma) and no
+// alias follows it (`after` is the next significant token).
+bool tableWithoutAlias(const Tokens &in, int at, int after)
+{
+    const auto previous = [&in](int from) {
+        while (from >= 0 && in[from].isBlank())
+            --from;
+        return from;
+    };
+    const int before = previous(at - 1);
+    if (before < 0 || !(in[before].isName(u"FROM") || in[before].isName(u"JOIN") || in[before].isSymbol(u",")))
+        return false;
+    // The table a DELETE removes from takes no alias.
+    if (in[before].isName(u"FROM")) {
+        const int verb = previous(before - 1);
+        if (verb >= 0 && in[verb].isName(u"DELETE"))
+            return false;
+    }
+    if (after >= static_cast<int>(in.size()))
+        return true;
+    const SqlToken &next = in[after];
+    if (next.kind == SqlToken::Symbol)
+        return next.text != u"(" && next.text != u".";
+    static const QStringList ends = {u"WHERE"_s, u"JOIN"_s,  u"LEFT"_s,   u"RIGHT"_s,     u"INNER"_s,  u"FULL"_s,
+                                     u"CROSS"_s, u"ON"_s,    u"GROUP"_s,  u"ORDER"_s,     u"UNION"_s,  u"MINUS"_s,
+                                     u"EXCEPT"_s, u"INTERSECT"_s, u"HAVING"_s, u"CONNECT"_s, u"START"_s, u"FOR"_s,
+                                     u"NATURAL"_s, u"USING"_s, u"SET"_s, u"LIMIT"_s};
+    if (next.kind != SqlToken::Name)
+        return false;
+    return std::any_of(ends.begin(), ends.end(), [&next](const QString &word) { return next.isName(word); });
+}
+
 Tokens rewriteNames(const Tokens &in, const QSet<QString> &schemas,
                     const std::function<bool(const QString &)> &isRoutine)
 {
@@ -108,6 +141,12 @@ Tokens rewriteNames(const Tokens &in, const QSet<QString> &schemas,
             for (size_t k = 2; k < parts.size(); ++k) {
                 out.push_back({SqlToken::Symbol, u"."_s});
                 out.push_back(*parts[k]);
+            }
+            // Oracle lets a table listed without an alias be named by its own
+            // name ("FROM talix_fis.empresa WHERE empresa.codigo_empresa = ...").
+            if (parts.size() == 2 && tableWithoutAlias(in, i, after)) {
+                out.push_back({SqlToken::Space, u" "_s});
+                out.push_back({SqlToken::Name, names[1]});
             }
         } else if (parts.size() == 1 && t.kind == SqlToken::Name && !followedByParen
                    && (last == u"SYSDATE" || last == u"USER" || last == u"UID" || last == u"SYSTIMESTAMP")) {

@@ -75,8 +75,20 @@ void BandedReport::place(const Band &band, double topMm, int page, int row, Repo
             break;
         case ReportElement::DataText:
             if (dataSet && row >= 0)
-                if (const db::Field *f = dataSet->FindField(e.fieldName))
-                    text = f->displayTextOf(dataSet->valueAt(row, f->Index()));
+                if (const db::Field *f = dataSet->FindField(e.fieldName)) {
+                    const QVariant value = dataSet->valueAt(row, f->Index());
+                    text = e.displayFormat.isEmpty() || value.isNull() ? f->displayTextOf(value)
+                                                                      : text::formatFloat(e.displayFormat, value.toDouble());
+                }
+            break;
+        case ReportElement::Sum:
+            if (dataSet && dataSet->Active())
+                if (const db::Field *f = dataSet->FindField(e.fieldName)) {
+                    double sum = 0;
+                    for (int r = 0; r < dataSet->rowCount(); ++r)
+                        sum += dataSet->valueAt(r, f->Index()).toDouble();
+                    text = e.displayFormat.isEmpty() ? f->displayTextOf(sum) : text::formatFloat(e.displayFormat, sum);
+                }
             break;
         case ReportElement::PrintDate:
             text = text::dateTimeToStr(printedAt);
@@ -125,6 +137,14 @@ ReportDocument BandedReport::generate(const QDateTime &printedAt)
         }
         place(detail, y, doc.pageCount(), row, doc.pages.back(), printedAt);
         y += detailHeight;
+    }
+    if (!summary.elements.empty()) {
+        const double summaryHeight = summary.height * kMmPerUnit;
+        if (y + summaryHeight > footerTop) {
+            finishPage();
+            startPage();
+        }
+        place(summary, y, doc.pageCount(), -1, doc.pages.back(), printedAt);
     }
     finishPage();
     return doc;

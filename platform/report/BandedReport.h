@@ -1,5 +1,6 @@
 // A banded report over a dataset: page header, column header, one detail band
-// per row and page footer, laid out into a ReportDocument with page breaks.
+// per row, a summary after the last row and page footer, laid out into a
+// ReportDocument with page breaks.
 // Element positions are in layout units of 1/96 inch (the unit grids measure
 // column widths in), within their band.
 #pragma once
@@ -21,11 +22,12 @@ constexpr double kMmPerUnit = 25.4 / 96.0;
 QFont reportFont(double points, bool bold = false);
 
 struct ReportElement {
-    enum Kind { Label, DataText, PrintDate, PageNumber, Picture, HorizontalLine };
+    // Sum: the total of fieldName over every row of the dataset.
+    enum Kind { Label, DataText, Sum, PrintDate, PageNumber, Picture, HorizontalLine };
     Kind kind = Label;
     QString name;
     QString text;       // Label
-    QString fieldName;  // DataText
+    QString fieldName;  // DataText, Sum
     double left = 0;
     double top = 0;
     double width = 0;
@@ -35,6 +37,7 @@ struct ReportElement {
     bool visible = true;
     QImage picture;     // Picture, stretched into the element
     bool wrap = false;  // texts break into lines within the element
+    QString displayFormat;  // DataText, Sum: a number format; empty: the field's own text
 };
 
 struct Band {
@@ -58,6 +61,7 @@ public:
     Band pageHeader;
     Band columnHeader;
     Band detail;
+    Band summary;
     Band pageFooter;
     db::DataSet *dataSet = nullptr;
 

@@ -87,6 +87,16 @@ public:
         QStyledItemDelegate::setModelData(editor, model, index);
     }
 
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        // A picture standing for the cell's text sits where the text would.
+        if (option->features.testFlag(QStyleOptionViewItem::HasDecoration) && option->text.isEmpty()) {
+            option->decorationAlignment = option->displayAlignment;
+            option->decorationPosition = QStyleOptionViewItem::Top;
+        }
+    }
+
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         if (!index.data(GridModel::GroupRowRole).toBool()) {

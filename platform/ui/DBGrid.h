@@ -9,6 +9,7 @@
 #include "platform/ui/GridColumn.h"
 
 #include <QColor>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -45,6 +46,7 @@ struct CellStyle {
     QColor fontColor;   // invalid: the default
     QColor background;  // invalid: the default
     bool bold = false;
+    QPixmap picture;    // drawn in the cell instead of its text
 };
 
 // Which grid of the original platform a grid plays: the plain data-aware grid

@@ -285,7 +285,11 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     const GridColumn &col = m_grid.Column(column);
     switch (role) {
     case Qt::DisplayRole:
-        return col.Tick() ? QVariant() : QVariant(cellText(rec, column));
+        return col.Tick() || !styleOf(rec, column).picture.isNull() ? QVariant() : QVariant(cellText(rec, column));
+    case Qt::DecorationRole: {
+        const QPixmap &picture = styleOf(rec, column).picture;
+        return picture.isNull() ? QVariant() : QVariant(picture);
+    }
     case Qt::EditRole: {
         const db::DataSet *ds = m_grid.dataSet();
         const int field = fieldIndex(column);

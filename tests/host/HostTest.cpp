@@ -81,4 +81,21 @@ TEST(Host, AnErrorHeadlessIsToldAndEndsTheHost)
     EXPECT_TRUE(QFile::exists(picture)) << "the error window rendered";
 }
 
+// The payable list opens on its own; a window the host does not know is refused.
+TEST(Host, TheWindowOptionPicksTheEntry)
+{
+    QTemporaryDir dir;
+    const QString file = emptyDatabase(dir);
+    const QString picture = dir.filePath(u"titulos.png"_s);
+    const HostRun run = host({u"--db"_s, file, u"--window"_s, u"payables"_s, u"--screenshot"_s, picture});
+    ASSERT_TRUE(run.finished) << "the host hung";
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(QFile::exists(picture));
+
+    const HostRun wrong = host({u"--db"_s, file, u"--window"_s, u"banks; rm -rf /"_s, u"--screenshot"_s, picture});
+    ASSERT_TRUE(wrong.finished);
+    EXPECT_NE(wrong.exitCode, 0);
+    EXPECT_TRUE(wrong.err.contains(u"--window takes"_s)) << wrong.err.toStdString();
+}
+
 } // namespace

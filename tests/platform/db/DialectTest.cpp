@@ -39,6 +39,15 @@ INSTANTIATE_TEST_SUITE_P(
     OracleForms, DialectText,
     ::testing::Values(
         TextCase{"select * from talix_fin.titulo_receber t", "select * from \"TALIX_FIN.TITULO_RECEBER\" t"},
+        // A table without an alias is named by its own name, as Oracle allows.
+        TextCase{"select empresa.codigo from talix.empresa where empresa.x = 1",
+                 "select empresa.codigo from \"TALIX.EMPRESA\" EMPRESA where empresa.x = 1"},
+        TextCase{"select 1 from talix.empresa, talix_fin.indice i",
+                 "select 1 from \"TALIX.EMPRESA\" EMPRESA, \"TALIX_FIN.INDICE\" i"},
+        TextCase{"select 1 from t join talix_fin.indice on 1 = 1",
+                 "select 1 from t join \"TALIX_FIN.INDICE\" INDICE on 1 = 1"},
+        TextCase{"delete from talix_fin.indice where 1 = 0", "delete from \"TALIX_FIN.INDICE\" where 1 = 0"},
+        TextCase{"update talix_fin.indice set x = 1", "update \"TALIX_FIN.INDICE\" set x = 1"},
         TextCase{"select t.valor from talix_fin.titulo_receber t where t.x = 1",
                  "select t.valor from \"TALIX_FIN.TITULO_RECEBER\" t where t.x = 1"},
         TextCase{"select TALIX.PKG_TALIX.Get_Empresa EMPRESA from dual",
@@ -83,7 +92,7 @@ TEST(Dialect, ATranslationOutlivesTheCache)
     const auto t = d.translate(u"select a from talix.t"_s);
     d.setSchemas({u"TALIX_FIN"_s});  // empties the cache
     EXPECT_EQ(d.translate(u"select a from talix.t"_s).statements[0].sql, u"select a from talix.t"_s);
-    EXPECT_EQ(t.statements[0].sql, u"select a from \"TALIX.T\""_s);
+    EXPECT_EQ(t.statements[0].sql, u"select a from \"TALIX.T\" T"_s);
 }
 
 TEST(Dialect, RoleSwitchIsNothingToTheEngine)

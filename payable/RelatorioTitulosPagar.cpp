@@ -1,0 +1,85 @@
+#include "payable/RelatorioTitulosPagar.h"
+
+using namespace Qt::StringLiterals;
+using talix::report::ReportElement;
+using talix::report::reportFont;
+
+namespace {
+
+// The listing's columns: caption, field, left and width (layout units); the
+// amounts are summed at the end.
+struct Coluna {
+    const char *legenda;
+    const char *campo;
+    double left, width;
+    bool valor;
+};
+constexpr Coluna kColunas[] = {
+    {QT_TRANSLATE_NOOP("RelatorioTitulosPagar", "Emp."), "CODIGO_EMPRESA", 0, 26, false},
+    {QT_TRANSLATE_NOOP("RelatorioTitulosPagar", "Chave"), "SEQUENCIAL_TITULO_PAGAR", 28, 42, false},
+    {QT_TRANSLATE_NOOP("RelatorioTitulosPagar", "Esp."), "CODIGO_ESPECIE", 72, 28, false},
+    {QT_TRANSLATE_NOOP("RelatorioTitulosPagar", "Número"), "NUMERO_TITULO", 102, 62, false},
+    {QT_TRANSLATE_NOOP("RelatorioTitulosPagar", "Favorecido"), "RAZAO_SOCIAL_FORNECEDOR", 166, 150, false},
+    {QT_TRANSLATE_NOOP("RelatorioTitulosPagar", "Emissão"), "DATA_EMISSAO", 318, 54, false},
+    {QT_TRANSLATE_NOOP("RelatorioTitulosPagar", "Vencimento"), "DATA_VENCIMENTO", 374, 54, false},
+    {QT_TRANSLATE_NOOP("RelatorioTitulosPagar", "Vr. Original"), "VALOR", 430, 70, true},
+    {QT_TRANSLATE_NOOP("RelatorioTitulosPagar", "Vr. Aberto"), "VALOR_ABERTO", 502, 70, true},
+    {QT_TRANSLATE_NOOP("RelatorioTitulosPagar", "Vr. Atualizado"), "VALOR_ATUALIZADO", 574, 72, true},
+    {QT_TRANSLATE_NOOP("RelatorioTitulosPagar", "Vr.Pago"), "VALOR_PAGO", 648, 70, true},
+};
+
+const QString kFormatoValor = u"##,##0.00"_s;
+
+QString marca(bool marcada, const QString &texto)
+{
+    return (marcada ? u"[X] "_s : u"[  ] "_s) + texto;
+}
+
+} // namespace
+
+RelatorioTitulosPagar::RelatorioTitulosPagar(talix::db::DataSet &titulos, const Filtro &filtro)
+{
+    auto &r = report;
+    r.dataSet = &titulos;
+    SetTitulo(tr("Listagem de Títulos a Pagar"));
+    report.pageHeader.find(u"QRLabel1"_s)->font = reportFont(14, true);
+    r.pageHeader.height = 86;
+    r.pageHeader.find(u"QRShape1"_s)->top = 82;
+    const std::pair<bool, QString> marcas[] = {{filtro.abertos, tr("Abertos")},
+                                               {filtro.liquidados, tr("Liquidados")},
+                                               {filtro.vencidos, tr("Vencidos")},
+                                               {filtro.pagFor, tr("PagFor")}};
+    double left = 160;
+    for (const auto &[marcada, texto] : marcas) {
+        r.pageHeader.add({ReportElement::Label, u"Marca"_s + texto, marca(marcada, texto), {}, left, 44, 80, 16,
+                          reportFont(8)});
+        left += 84;
+    }
+    r.pageHeader.add({ReportElement::Label, u"LabelEmpresa"_s, tr("Empresa:"), {}, 160, 62, 60, 16, reportFont(8, true)});
+    r.pageHeader.add({ReportElement::Label, u"Empresa"_s, filtro.empresa, {}, 222, 62, 496, 16, reportFont(8)});
+
+    r.columnHeader.height = 20;
+    r.detail.height = 16;
+    r.summary.height = 24;
+    for (const Coluna &c : kColunas) {
+        const Qt::Alignment alinhamento = c.valor ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter;
+        r.columnHeader.add({ReportElement::Label, QString::fromLatin1(c.campo), tr(c.legenda), {}, c.left, 2, c.width, 16,
+                            reportFont(8, true), alinhamento});
+        ReportElement &texto = r.detail.add({ReportElement::DataText, QString::fromLatin1(c.campo), {},
+                                             QString::fromLatin1(c.campo), c.left, 0, c.width, 16, reportFont(7),
+                                             alinhamento});
+        if (!c.valor)
+            continue;
+        texto.displayFormat = kFormatoValor;
+        ReportElement &soma = r.summary.add({ReportElement::Sum, QString::fromLatin1(c.campo), {},
+                                             QString::fromLatin1(c.campo), c.left, 6, c.width, 16, reportFont(7, true),
+                                             alinhamento});
+        soma.displayFormat = kFormatoValor;
+    }
+    r.summary.add({ReportElement::HorizontalLine, u"LinhaTotal"_s, {}, {}, 430, 0, 288, 4});
+    r.summary.add({ReportElement::Label, u"Total"_s, tr("Total"), {}, 318, 6, 100, 16, reportFont(8, true)});
+
+    r.pageFooter.height = 40;
+    r.pageFooter.add({ReportElement::Label, u"Usuario"_s, tr("Usuário: ") + filtro.usuario, {}, 0, 22, 300, 16,
+                      reportFont(8)});
+}

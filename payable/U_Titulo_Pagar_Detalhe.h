@@ -1,0 +1,123 @@
+// "Título Pagar Detalhe": one payable title, the current row of the list's
+// title query (it has no dataset of its own for the title). It shows which
+// fields may be changed in which situation, looks codes up, checks each field
+// as it is left and derives the values that follow from it.
+#pragma once
+
+#include "framework/C_DetailGrid2.h"
+#include "payable/RegistroTituloPagar.h"
+
+#include <QDate>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class TF_Titulo_Pagar_Detalhe;
+}
+namespace talix::db {
+class DataSource;
+class Field;
+}
+namespace talix::ui {
+class DBEdit;
+}
+
+// What the net value of a title is computed from, as the row holds it.
+struct ValoresTitulo {
+    bool liquidado = false;
+    double valor = 0, abatimento = 0, multa = 0, moraDiaria = 0, valorJuros = 0, desconto = 0, descontoDiario = 0,
+           taxaBoleto = 0;
+    bool descontoPercentual = true;
+    QDate vencimentoOriginal, dataDesconto;
+};
+
+class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public DetalheTitulo {
+    Q_OBJECT
+public:
+    // What the detail reads of the list it belongs to.
+    struct Lista {
+        std::function<bool()> mostrada;     // the list window itself is showing
+        std::function<QString()> origem;    // "O" for the hidden host, "T" once shown
+    };
+
+    TF_Titulo_Pagar_Detalhe(talix::db::Query &titulo, talix::db::DataSource &fonte, Lista lista,
+                            QWidget *owner = nullptr);
+    ~TF_Titulo_Pagar_Detalhe() override;
+
+    bool AtivaOuDesativa = false;
+    // ALTERA_TITULO_PAGAR of the session company, as the list read it.
+    int AlteraTituloPagar = 0;
+    bool AdiantamentoFornecedorDetalhe = false;
+    bool aprovacao = false;
+    bool altera_distribuicao = false;
+    bool gerou_parcela = false;
+    bool v_nota_entrada_fechado = false;
+    int oldOrigem = -1;
+    int plano_contas_unificado = 0;
+    QToolButton *b_parcela = nullptr;
+
+    void AtivaDesativaControle();
+    void Calcula_Valor_Liquido();
+    void desabilita_origem_avulso();
+    void habilita_origem_previsao();
+    // The net value of a title on a day; a settled title owes nothing.
+    static double CalculaValorLiquidoTitulo(const ValoresTitulo &t, const QDate &hoje);
+
+    // ---- what the record rules ask of the window
+    void focaDataDesconto() override;
+    void focaEspecie() override;
+    void bloqueiaDataEmissao() override;
+    void escolhasOrigem(const QString &origem) override;
+    void aposGravar(bool empresaFixa) override;
+
+protected:
+    void FormCreate() override;
+    void FormShow() override;
+    void Retranslate() override;
+
+private:
+    // Exits of the fields (each acts only while the row is inserted or edited, unless said).
+    void DBEdit20Exit();
+    void DBEdit13Exit();
+    void DBEdit15Exit();
+    void DBEdit1Exit();
+    void DBEdit2Exit();
+    void DBEdit10Exit();
+    void DBEdit4Exit();
+    void DBEdit18Exit();
+    void DBDateEdit2Exit();
+    void DBDateEdit3Exit();
+    void DescontoExit();
+    void DBEdit16Exit();
+    void dbMultaPercExit();
+    void dbMoraPercExit();
+    void DBEdit12Exit();
+    void DBEdit7Exit();
+    void edtFavorecidoExit();
+
+    // Lookups: the dialog's choice goes into the field, then the field's exit runs.
+    void b_EmpresaClick(talix::ui::DBEdit &edit, const std::function<void()> &exit);
+    void B_EspecieClick();
+    void b_FornecedorClick();
+    void b_BancoClick();
+    void b_indiceClick();
+    void btnFavorecidoClick();
+
+    void PageControl1Change();
+    void RG_OrigemChange();
+    void RG_OrigemClick();
+    void CarregaLocalCobranca();
+    void AjustaPainelFechamentoCambio();
+    void AtualizaCotacaoDia();
+    void mascaraFavorecido();
+    void verificaDataDesconto();
+    void opcoesOrigem(std::initializer_list<int> desabilitadas, int habilitada);
+
+    bool editando() const;
+    QString origem() const;
+    talix::db::Field &campo(const char *nome) const;
+
+    const std::unique_ptr<Ui::TF_Titulo_Pagar_Detalhe> ui;
+    talix::db::Query &m_titulo;
+    Lista m_lista;
+};

@@ -1,0 +1,221 @@
+#include "tests/payable/PayableWindows.h"
+
+#include "payable/U_Titulo_Pagar_Detalhe.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBDateEdit.h"
+#include "tests/support/UiActions.h"
+
+#include <QCheckBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+using talix::test::child;
+using talix::db::DataSetState;
+
+namespace {
+
+struct NetCase {
+    const char *name;
+    QDate today;
+    ValoresTitulo title;
+    double expected;
+};
+
+ValoresTitulo titulo(double valor, QDate vencimento, double multa, double mora)
+{
+    ValoresTitulo t;
+    t.valor = valor;
+    t.vencimentoOriginal = vencimento;
+    t.multa = multa;
+    t.moraDiaria = mora;
+    return t;
+}
+
+class NetValue : public ::testing::TestWithParam<NetCase> {};
+
+TEST_P(NetValue, FollowsTheDueDateFinesAndDiscounts)
+{
+    EXPECT_NEAR(TF_Titulo_Pagar_Detalhe::CalculaValorLiquidoTitulo(GetParam().title, GetParam().today),
+                GetParam().expected, 1e-9);
+}
+
+// 2026-12-12 is a Saturday, 2026-12-14 a Monday.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NetValue,
+    ::testing::Values(
+        NetCase{"NotDueYet", QDate(2026, 12, 10), titulo(100, QDate(2026, 12, 12), 2, 0.5), 100},
+        NetCase{"LateSinceFriday", QDate(2026, 12, 14), titulo(100, QDate(2026, 12, 11), 2, 0.5), 100 + 2 + 3 * 0.5},
+        NetCase{"DueOnSaturdayPaidMonday", QDate(2026, 12, 14), titulo(100, QDate(2026, 12, 12), 2, 0.5), 100},
+        NetCase{"DueOnSundayPaidMonday", QDate(2026, 12, 14), titulo(100, QDate(2026, 12, 13), 2, 0.5), 100},
+        NetCase{"DueOnSaturdayPaidTuesday", QDate(2026, 12, 15), titulo(100, QDate(2026, 12, 12), 2, 0.5),
+                100 + 2 + 3 * 0.5},
+        NetCase{"Settled", QDate(2026, 12, 15), [] { auto v = titulo(100, QDate(2026, 12, 1), 2, 0.5); v.liquidado = true; return v; }(), 0},
+        NetCase{"PercentDiscountUntilItsDate", QDate(2026, 12, 10),
+                [] { auto v = titulo(200, QDate(2026, 12, 20), 0, 0); v.desconto = 5; v.dataDesconto = QDate(2026, 12, 10); v.taxaBoleto = 3; return v; }(),
+                200 - 10 + 3},
+        NetCase{"ValueDiscountPastItsDate", QDate(2026, 12, 11),
+                [] { auto v = titulo(200, QDate(2026, 12, 20), 0, 0); v.desconto = 5; v.descontoPercentual = false; v.dataDesconto = QDate(2026, 12, 10); return v; }(),
+                200},
+        NetCase{"DailyDiscountUntilDue", QDate(2026, 12, 10),
+                [] { auto v = titulo(200, QDate(2026, 12, 20), 0, 0); v.descontoDiario = 1.5; return v; }(), 200 - 15},
+        NetCase{"AbatementWithDiscount", QDate(2026, 12, 10),
+                [] { auto v = titulo(200, QDate(2026, 12, 20), 0, 0); v.abatimento = 20; v.desconto = 10; v.descontoPercentual = false; v.dataDesconto = QDate(2026, 12, 15); v.descontoDiario = 1; return v; }(),
+                180 - 10}),
+    [](const ::testing::TestParamInfo<NetCase> &p) { return std::string(p.param.name); });
+
+// The list with its record window, shown as the user has it.
+class PayableDetail : public PayableWindows {
+public:
+    void SetUp() override
+    {
+        PayableWindows::SetUp();
+        list = std::make_unique<TF_Titulo_Pagar>();
+        list->show();
+    }
+    TF_Titulo_Pagar_Detalhe &detalhe() { return list->Detalhe(); }
+    talix::db::Field &campo(const char *nome) { return *list->Q_TituloPagar->FieldByName(QLatin1StringView(nome)); }
+    template <class T>
+    T &control(QDialog &w, const char *name)
+    {
+        return child<T>(w, QLatin1StringView(name));
+    }
+    QVariant stored(int key, const QString &column)
+    {
+        return db.scalar(u"select "_s + column + u" from talix_fin.titulo_pagar where sequencial_titulo_pagar = "_s
+                         + QString::number(key));
+    }
+
+    // Every status box checked, the search again.
+    void statusAll()
+    {
+        for (const char *box : {"CheckBox1", "CheckBox2", "CheckBox3"})
+            child<QCheckBox>(*list, QLatin1StringView(box)).setChecked(true);
+        child<QToolButton>(*list, u"B_Pesquisa"_s).click();
+    }
+
+    std::unique_ptr<TF_Titulo_Pagar> list;
+};
+
+// Change a title through the detail and save: the list and the database show it.
+TEST_F(PayableDetail, ATitleChangedAndSavedIsWrittenAndListed)
+{
+    ASSERT_TRUE(list->Q_TituloPagar->Locate(u"SEQUENCIAL_TITULO_PAGAR"_s, 1));
+    driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &w) {
+        EXPECT_EQ(list->Q_TituloPagar->State(), DataSetState::Edit);
+        EXPECT_TRUE(detalhe().AtivaOuDesativa);
+        auto &numero = control<talix::ui::DBEdit>(w, "DBEdit1");
+        talix::test::focus(numero);
+        talix::test::typeOver(numero, u"Nº 1ª/Ação"_s);
+        talix::test::focus(control<talix::ui::DBEdit>(w, "DBEdit11"));
+        detalhe().B_Grava->click();
+    });
+    list->B_Altera->click();
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
+    EXPECT_EQ(stored(1, u"numero_titulo"_s).toString(), u"N. 1./Acao"_s);  // ordinals to ".", accents off, ç stays
+    EXPECT_EQ(campo("NUMERO_TITULO").AsString(), u"N. 1./Acao"_s);
+    EXPECT_EQ(list->Q_TituloPagar->State(), DataSetState::Browse);
+}
+
+// A title with an approval opens to be seen, not changed, unless the company allows it.
+TEST_F(PayableDetail, AnApprovedTitleOpensReadOnlyUnlessTheCompanyAllowsChanges)
+{
+    load("INSERT INTO \"TALIX_FIN.TITULO_PAGAR_APROVACAO\" VALUES (1, 'A', 'ANA', TODAY)");
+    child<QToolButton>(*list, u"B_Pesquisa"_s).click();
+    ASSERT_TRUE(list->Q_TituloPagar->Locate(u"SEQUENCIAL_TITULO_PAGAR"_s, 1));
+    driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &w) {
+        EXPECT_EQ(list->Q_TituloPagar->State(), DataSetState::Browse);
+        EXPECT_FALSE(detalhe().AtivaOuDesativa);
+        EXPECT_FALSE(detalhe().B_Grava->isEnabled());
+        EXPECT_FALSE(control<talix::ui::DBEdit>(w, "DBEdit7").isEnabled());  // value
+        detalhe().B_Sair->click();
+    });
+    list->B_Altera->click();
+
+    db.load(u"INSERT INTO \"TALIX_FIN.PARAMETROS\" (CODIGO_EMPRESA, ALTERA_TITULO_PAGAR) VALUES (1, 1)"_s);
+    driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &) {
+        EXPECT_EQ(list->Q_TituloPagar->State(), DataSetState::Edit);
+        EXPECT_TRUE(detalhe().AtivaOuDesativa);
+        detalhe().B_Sair->click();
+    });
+    list->B_Altera->click();
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
+}
+
+// A supplier that is not active leaves no name, and the title is not saved.
+TEST_F(PayableDetail, AnInactiveSupplierIsRefusedWhenSaving)
+{
+    load("INSERT INTO \"TALIX_MAT.FORNECEDOR\" (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE, SITUACAO)"
+         " VALUES (12, 'GAMA INATIVA', 10, 'I')");
+    ASSERT_TRUE(list->Q_TituloPagar->Locate(u"SEQUENCIAL_TITULO_PAGAR"_s, 1));
+    driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &w) {
+        auto &fornecedor = control<talix::ui::DBEdit>(w, "DBEdit2");
+        fornecedor.setEnabled(true);  // as in the hidden host, where the supplier may be typed
+        talix::test::focus(fornecedor);
+        talix::test::typeOver(fornecedor, u"12"_s);
+        talix::test::focus(control<talix::ui::DBEdit>(w, "DBEdit11"));
+        EXPECT_TRUE(campo("RAZAO_SOCIAL_FORNECEDOR").IsNull());
+        detalhe().B_Grava->click();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(list->Q_TituloPagar->State(), DataSetState::Edit);
+        dialogs.answer(talix::ui::ModalResult::No);
+        detalhe().B_Sair->click();
+    });
+    list->B_Altera->click();
+    ASSERT_GE(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.records().first().text, u"Fornecedor inexistente ou inativo!"_s);
+    EXPECT_EQ(stored(1, u"codigo_fornecedor"_s).toInt(), 10);
+}
+
+// A new title through the record window takes its defaults and is written whole.
+TEST_F(PayableDetail, ANewTitleIsTypedAndSaved)
+{
+    driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &w) {
+        EXPECT_EQ(list->Q_TituloPagar->State(), DataSetState::Insert);
+        EXPECT_EQ(campo("ORIGEM").AsString(), u"D"_s);
+        const auto type = [&](const char *name, const QString &text) {
+            auto &edit = control<talix::ui::DBEdit>(w, name);
+            talix::test::focus(edit);
+            talix::test::typeOver(edit, text);
+        };
+        type("DBEdit2", u"11"_s);
+        type("DBEdit1", u"NOVO-9"_s);
+        type("DBEdit7", u"250,00"_s);
+        auto &vencimento = control<talix::ui::DBDateEdit>(w, "DBDateEdit3");
+        talix::test::focus(vencimento);
+        vencimento.SetDate(QDate(2027, 1, 5));
+        talix::test::focus(control<talix::ui::DBEdit>(w, "DBEdit11"));
+        EXPECT_EQ(campo("RAZAO_SOCIAL_FORNECEDOR").AsString(), u"BETA SERVICOS"_s);
+        detalhe().B_Grava->click();
+    });
+    list->B_Novo->click();
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
+    EXPECT_EQ(stored(8, u"numero_titulo"_s).toString(), u"NOVO-9"_s);
+    EXPECT_EQ(stored(8, u"valor"_s).toDouble(), 250.0);
+    EXPECT_EQ(stored(8, u"codigo_fornecedor"_s).toInt(), 11);
+    EXPECT_EQ(stored(8, u"usuario_criacao"_s).toString(), u"TALIX"_s);
+}
+
+// Deleting asks first; a title of an entry note is refused once the list is shown.
+TEST_F(PayableDetail, DeletingAsksAndFollowsTheOriginRule)
+{
+    statusAll();
+    ASSERT_TRUE(list->Q_TituloPagar->Locate(u"SEQUENCIAL_TITULO_PAGAR"_s, 3));
+    dialogs.answer(talix::ui::ModalResult::Yes);
+    list->B_Exclui->click();
+    EXPECT_EQ(dialogs.texts(), (QStringList{u"Deseja excluir registro?"_s,
+                                            u"Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, "
+                                            u"Contratos, Adiantamentos e Conversão por suas respectivas Telas!"_s}));
+    EXPECT_EQ(db.count(u"select 1 from talix_fin.titulo_pagar where sequencial_titulo_pagar = 3"_s), 1);
+
+    dialogs.clear();
+    ASSERT_TRUE(list->Q_TituloPagar->Locate(u"SEQUENCIAL_TITULO_PAGAR"_s, 2));
+    dialogs.answer(talix::ui::ModalResult::Yes);
+    list->B_Exclui->click();
+    EXPECT_EQ(db.count(u"select 1 from talix_fin.titulo_pagar where sequencial_titulo_pagar = 2"_s), 0);
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
+}
+
+} // namespace

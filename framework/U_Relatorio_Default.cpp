@@ -5,6 +5,8 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/GridColumn.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 using talix::report::ReportElement;
 
@@ -103,5 +105,21 @@ void TF_Relatorio_Default::AdicionaColuna(int index, const QString &caption, con
     if (left + width > r.bandWidth()) {
         r.columnHeader.remove(label);
         r.detail.remove(text);
+    }
+}
+
+void TF_Relatorio_Default::AdicionaColunas(std::span<const Coluna> colunas, const QString &formatoValor)
+{
+    constexpr double altura = 16;
+    for (const Coluna &c : colunas) {
+        const Qt::Alignment alinhamento = c.valor ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter;
+        const QString campo = QString::fromLatin1(c.campo);
+        const QString legenda = QCoreApplication::translate(metaObject()->className(), c.legenda);
+        report.columnHeader.add({ReportElement::Label, campo, legenda, {}, c.left, 2, c.width, altura,
+                                 talix::report::reportFont(8, true), alinhamento});
+        ReportElement &texto = report.detail.add({ReportElement::DataText, campo, {}, campo, c.left, 0, c.width, altura,
+                                                  talix::report::reportFont(7), alinhamento});
+        if (c.valor)
+            texto.displayFormat = formatoValor;
     }
 }

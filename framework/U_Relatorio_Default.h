@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <functional>
+#include <span>
 #include <utility>
 
 namespace talix::ui {
@@ -19,6 +20,15 @@ class TF_Relatorio_Default : public QObject {
     Q_OBJECT
 public:
     TF_Relatorio_Default();
+
+    // A column a designed report places itself, in layout units; its caption
+    // is translated in the context of the report's class.
+    struct Coluna {
+        const char *legenda;
+        const char *campo;
+        double left, width;
+        bool valor;  // an amount: to the right, in the report's amount format
+    };
 
     talix::report::BandedReport report;
     // The title label (QRLabel1).
@@ -39,6 +49,8 @@ protected:
     // aligned as the listing says: title first, cells second.
     using Alinhamento = std::function<std::pair<Qt::Alignment, Qt::Alignment>(const talix::ui::GridColumn &)>;
     void ColunasDaGrade(talix::ui::DBGrid &grid, const Alinhamento &alinhamento);
+    // Each caption in the column header and each field's text in the detail.
+    void AdicionaColunas(std::span<const Coluna> colunas, const QString &formatoValor);
 
 private:
     bool m_logoLoaded = false;

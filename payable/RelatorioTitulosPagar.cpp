@@ -8,13 +8,7 @@ namespace {
 
 // The listing's columns: caption, field, left and width (layout units); the
 // amounts are summed at the end.
-struct Coluna {
-    const char *legenda;
-    const char *campo;
-    double left, width;
-    bool valor;
-};
-constexpr Coluna kColunas[] = {
+constexpr TF_Relatorio_Default::Coluna kColunas[] = {
     {QT_TRANSLATE_NOOP("RelatorioTitulosPagar", "Emp."), "CODIGO_EMPRESA", 0, 26, false},
     {QT_TRANSLATE_NOOP("RelatorioTitulosPagar", "Chave"), "SEQUENCIAL_TITULO_PAGAR", 28, 42, false},
     {QT_TRANSLATE_NOOP("RelatorioTitulosPagar", "Esp."), "CODIGO_ESPECIE", 72, 28, false},
@@ -61,19 +55,13 @@ RelatorioTitulosPagar::RelatorioTitulosPagar(talix::db::DataSet &titulos, const 
     r.columnHeader.height = 20;
     r.detail.height = 16;
     r.summary.height = 24;
+    AdicionaColunas(kColunas, kFormatoValor);
     for (const Coluna &c : kColunas) {
-        const Qt::Alignment alinhamento = c.valor ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter;
-        r.columnHeader.add({ReportElement::Label, QString::fromLatin1(c.campo), tr(c.legenda), {}, c.left, 2, c.width, 16,
-                            reportFont(8, true), alinhamento});
-        ReportElement &texto = r.detail.add({ReportElement::DataText, QString::fromLatin1(c.campo), {},
-                                             QString::fromLatin1(c.campo), c.left, 0, c.width, 16, reportFont(7),
-                                             alinhamento});
         if (!c.valor)
             continue;
-        texto.displayFormat = kFormatoValor;
         ReportElement &soma = r.summary.add({ReportElement::Sum, QString::fromLatin1(c.campo), {},
                                              QString::fromLatin1(c.campo), c.left, 6, c.width, 16, reportFont(7, true),
-                                             alinhamento});
+                                             Qt::AlignRight | Qt::AlignVCenter});
         soma.displayFormat = kFormatoValor;
     }
     r.summary.add({ReportElement::HorizontalLine, u"LinhaTotal"_s, {}, {}, 430, 0, 288, 4});

@@ -1,10 +1,11 @@
-// The read-only tabs of the payable title detail that are one grid each:
-// electronic payments taken back, advances that paid the title and
-// settlements undone.
+// The read-only tabs of the payable title detail besides the payment history
+// and the entry notes: electronic payments taken back, conversions, advances
+// that paid the title and settlements undone.
 #include "tests/payable/TitleTabs.h"
 
 #include "payable/AbaCancelamentoBaixa.h"
 #include "payable/AbaCancelamentoPagFor.h"
+#include "payable/AbaConversao.h"
 #include "payable/AbaTitulosAdiantamento.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrid.h"
@@ -63,6 +64,32 @@ TEST_F(AbasTitulo, EachGridTabShowsTheRowsOfItsTitle)
         EXPECT_EQ(coluna(child<talix::ui::DBGrid>(c.widget, QLatin1StringView(c.grade)), c.campo), c.valores);
         EXPECT_EQ(c.widget.temLinhas(), !c.valores.isEmpty());
     }
+}
+
+// The conversion a title took part in, from either side; the title itself
+// stands out in bold red among the origin titles.
+TEST_F(AbasTitulo, TheConversionShowsBothSidesAndMarksTheTitle)
+{
+    AbaConversao aba;
+    const auto &origem = child<talix::ui::DBGrid>(aba, u"grdConversaoOrigem"_s);
+    const auto &destino = child<talix::ui::DBGrid>(aba, u"grdConversaoDestino"_s);
+    const auto marcada = [&origem](int linha) {
+        const QModelIndex cell = origem.view().model()->index(linha, 2);
+        return cell.data(Qt::ForegroundRole).value<QColor>() == QColor(Qt::red)
+            && cell.data(Qt::FontRole).value<QFont>().bold();
+    };
+    for (int key : {11, 12}) {
+        SCOPED_TRACE(key);
+        aba.abre(titulo(key));
+        EXPECT_EQ(coluna(origem, "NUMERO_TITULO"), (QStringList{u"D-1100"_s, u"D-1300"_s}));
+        EXPECT_EQ(coluna(destino, "NUMERO_TITULO"), QStringList{u"CV-1200"_s});
+        EXPECT_TRUE(aba.temLinhas());
+        EXPECT_EQ(marcada(0), key == 11);
+        EXPECT_FALSE(marcada(1));
+    }
+    aba.abre(titulo(3));
+    EXPECT_EQ(aba.Q_ConversaoOrigem->RecordCount(), 0);
+    EXPECT_FALSE(aba.temLinhas());
 }
 
 } // namespace

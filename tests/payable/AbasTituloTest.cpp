@@ -1,17 +1,20 @@
-// The read-only tabs of the payable title detail besides the payment history
-// and the entry notes: electronic payments taken back, conversions, advances
-// that paid the title and settlements undone.
+// The read-only tabs of the payable title detail besides the payment history:
+// entry notes (and an advance's balance), electronic payments taken back,
+// conversions, advances that paid the title and settlements undone.
 #include "tests/payable/TitleTabs.h"
 
 #include "payable/AbaCancelamentoBaixa.h"
 #include "payable/AbaCancelamentoPagFor.h"
 #include "payable/AbaConversao.h"
+#include "payable/AbaNotaEntrada.h"
 #include "payable/AbaTitulosAdiantamento.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrid.h"
 
 #include <QAbstractItemModel>
+#include <QSignalSpy>
 #include <QTableView>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 using talix::test::child;
@@ -90,6 +93,62 @@ TEST_F(AbasTitulo, TheConversionShowsBothSidesAndMarksTheTitle)
     aba.abre(titulo(3));
     EXPECT_EQ(aba.Q_ConversaoOrigem->RecordCount(), 0);
     EXPECT_FALSE(aba.temLinhas());
+}
+
+// The entry notes a title pays, from each of the three sources, with what
+// their titles paid and what advances compensated; " &Anexos" only with notes.
+TEST_F(AbasTitulo, TheEntryNotesComeFromTheTitleItsDueDatesAndCattlePurchases)
+{
+    AbaNotaEntrada aba;
+    const auto &grade = child<talix::ui::DBGrid>(aba, u"grdNotaEntrada"_s);
+    auto &anexos = child<QToolButton>(aba, u"B_AnexosNotaEntrada"_s);
+    struct Caso {
+        int key;
+        QStringList notas, pago, adiantamento;
+    };
+    const Caso casos[] = {
+        {3, {u"1001"_s}, {u"300,00"_s}, {u"0,00"_s}},                        // its own note
+        {1, {u"1002"_s}, {u"230,00"_s}, {u"200,00"_s}},                      // a due date of the note
+        {6, {u"2001"_s, u"2002"_s}, {u"0,00"_s, u"0,00"_s}, {u"0,00"_s, u"0,00"_s}},  // a cattle purchase
+        {4, {}, {}, {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.key);
+        aba.abre(titulo(c.key));
+        EXPECT_EQ(coluna(grade, "NOTA_ENTRADA"), c.notas);
+        EXPECT_EQ(coluna(grade, "VALOR_PAGO"), c.pago);
+        EXPECT_EQ(coluna(grade, "VALOR_ADIANTAMENTO"), c.adiantamento);
+        EXPECT_EQ(aba.temLinhas(), !c.notas.isEmpty());
+        EXPECT_EQ(anexos.isEnabled(), !c.notas.isEmpty());
+    }
+    aba.abre(titulo(3));
+    EXPECT_EQ(coluna(grade, "ORDEM_COMPRA"), QStringList{u"7001, 7003"_s});
+    QSignalSpy pedidos(&aba, &AbaNotaEntrada::anexosPedidos);
+    anexos.click();
+    EXPECT_EQ(pedidos.count(), 1);
+}
+
+// An advance shows its balance and what it paid under a short list of notes;
+// any other title shows the notes alone.
+TEST_F(AbasTitulo, AnAdvanceShowsItsBalanceAndTheTitlesItPaid)
+{
+    AbaNotaEntrada aba;
+    aba.abre(titulo(9));
+    EXPECT_TRUE(child<QWidget>(aba, u"p_Total"_s).isVisibleTo(&aba));
+    EXPECT_TRUE(child<QWidget>(aba, u"gbTipoBaixa"_s).isVisibleTo(&aba));
+    EXPECT_EQ(child<QWidget>(aba, u"gbNotaEntrada"_s).maximumHeight(), 132);
+    const std::pair<const char *, const char *> total[] = {
+        {"dbtValorAdiantamento", "500,00"}, {"dbtCompensado", "200,00"}, {"dbtRessarcido", "50,00"}, {"dbtSaldo", "250,00"}};
+    for (const auto &[rotulo, valor] : total)
+        EXPECT_EQ(text(aba, rotulo), QString::fromLatin1(valor)) << rotulo;
+    const auto &baixas = child<talix::ui::DBGrid>(aba, u"grdTipoBaixa"_s);
+    EXPECT_EQ(coluna(baixas, "TIPO"), (QStringList{u"Compensação"_s, u"Ressarcimento"_s}));
+    EXPECT_EQ(coluna(baixas, "NUMERO_TITULO"), (QStringList{u"D-1000"_s, QString()}));
+
+    aba.abre(titulo(10));
+    EXPECT_FALSE(child<QWidget>(aba, u"p_Total"_s).isVisibleTo(&aba));
+    EXPECT_FALSE(child<QWidget>(aba, u"gbTipoBaixa"_s).isVisibleTo(&aba));
+    EXPECT_GT(child<QWidget>(aba, u"gbNotaEntrada"_s).maximumHeight(), 132);
 }
 
 } // namespace

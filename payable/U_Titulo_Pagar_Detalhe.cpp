@@ -6,6 +6,13 @@
 #include "module/session/Globals.h"
 #include "module/session/ScreenHelpers.h"
 #include "module/session/U_Datamodule_Library.h"
+#include "payable/AbaCancelamentoBaixa.h"
+#include "payable/AbaCancelamentoPagFor.h"
+#include "payable/AbaConversao.h"
+#include "payable/AbaHistoricoPagamento.h"
+#include "payable/AbaNotaEntrada.h"
+#include "payable/AbaTitulosAdiantamento.h"
+#include "payable/TituloConsultado.h"
 #include "platform/Errors.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/DateConv.h"
@@ -93,6 +100,14 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(talix::db::Query &titulo, talix
     MainTable = &m_titulo;
     b_parcela = AddToolButton(u"b_parcela"_s, QString(), QString(), B_Sair);
     SetupForm(*ui);
+    abaHistoricoPagamento = new AbaHistoricoPagamento(ui->TabSheet3);
+    abaNotaEntrada = new AbaNotaEntrada(ui->TabSheet6);
+    abaCancelamentoPagFor = new AbaCancelamentoPagFor(ui->TabSheet7);
+    abaConversao = new AbaConversao(ui->tbs_Conversao);
+    abaTitulosAdiantamento = new AbaTitulosAdiantamento(ui->tabTitulosAdiantamento);
+    abaCancelamentoBaixa = new AbaCancelamentoBaixa(ui->tbHistoricoCancelamentoBaixa);
+    for (AbaTitulo *aba : abas())
+        aba->parentWidget()->layout()->addWidget(aba);
     talix::ui::bindDataControls(*ClientArea(), &fonte);
     ui->DBComboBox1->SetItems({u"%"_s, u"$"_s});
     ui->DBMemo1->SetMaxLength(1024);
@@ -222,6 +237,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     ui->lblCotacaoDia->setVisible(cotacao);
     ui->DBTextCotacaoDia->setVisible(cotacao);
 
+    abreAbas();
     if (editando() && campo("ORIGEM").AsString().isEmpty())
         campo("ORIGEM").SetAsString(u"M"_s);
 
@@ -1122,4 +1138,24 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change()
     desabilita_origem_avulso();
     if (ui->PageControl1->currentWidget() == ui->tbFavorecido)
         mascaraFavorecido();
+}
+
+// ---- the read-only tabs --------------------------------------------------------------------------
+
+QList<AbaTitulo *> TF_Titulo_Pagar_Detalhe::abas() const
+{
+    return {abaHistoricoPagamento, abaNotaEntrada, abaCancelamentoPagFor, abaConversao, abaTitulosAdiantamento,
+            abaCancelamentoBaixa};
+}
+
+void TF_Titulo_Pagar_Detalhe::abreAbas()
+{
+    const TituloConsultado titulo = TituloConsultado::daLinha(m_titulo);
+    for (AbaTitulo *aba : abas())
+        aba->abre(titulo);
+    const std::pair<QWidget *, AbaTitulo *> porLinhas[] = {{ui->TabSheet7, abaCancelamentoPagFor},
+                                                           {ui->tbs_Conversao, abaConversao},
+                                                           {ui->tabTitulosAdiantamento, abaTitulosAdiantamento}};
+    for (const auto &[pagina, aba] : porLinhas)
+        ui->PageControl1->setTabVisible(ui->PageControl1->indexOf(pagina), aba->temLinhas());
 }

@@ -21,6 +21,13 @@ class Field;
 namespace talix::ui {
 class DBEdit;
 }
+class AbaTitulo;
+class AbaHistoricoPagamento;
+class AbaNotaEntrada;
+class AbaCancelamentoPagFor;
+class AbaConversao;
+class AbaTitulosAdiantamento;
+class AbaCancelamentoBaixa;
 
 // What the net value of a title is computed from, as the row holds it.
 struct ValoresTitulo {
@@ -55,6 +62,14 @@ public:
     int oldOrigem = -1;
     int plano_contas_unificado = 0;
     QToolButton *b_parcela = nullptr;
+
+    // The read-only tabs: rows of other tables about the title, read when the window shows.
+    AbaHistoricoPagamento *abaHistoricoPagamento = nullptr;
+    AbaNotaEntrada *abaNotaEntrada = nullptr;
+    AbaCancelamentoPagFor *abaCancelamentoPagFor = nullptr;
+    AbaConversao *abaConversao = nullptr;
+    AbaTitulosAdiantamento *abaTitulosAdiantamento = nullptr;
+    AbaCancelamentoBaixa *abaCancelamentoBaixa = nullptr;
 
     void AtivaDesativaControle();
     void Calcula_Valor_Liquido();
@@ -112,6 +127,9 @@ private:
     void mascaraFavorecido();
     void verificaDataDesconto();
     void opcoesOrigem(std::initializer_list<int> desabilitadas, int habilitada);
+    QList<AbaTitulo *> abas() const;
+    // Reads the read-only tabs for the title; those that show only with rows follow them.
+    void abreAbas();
 
     bool editando() const;
     QString origem() const;

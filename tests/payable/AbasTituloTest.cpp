@@ -6,13 +6,16 @@
 #include "payable/AbaCancelamentoBaixa.h"
 #include "payable/AbaCancelamentoPagFor.h"
 #include "payable/AbaConversao.h"
+#include "payable/AbaHistoricoPagamento.h"
 #include "payable/AbaNotaEntrada.h"
 #include "payable/AbaTitulosAdiantamento.h"
+#include "payable/U_Titulo_Pagar_Detalhe.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrid.h"
 
 #include <QAbstractItemModel>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
 
@@ -149,6 +152,37 @@ TEST_F(AbasTitulo, AnAdvanceShowsItsBalanceAndTheTitlesItPaid)
     EXPECT_FALSE(child<QWidget>(aba, u"p_Total"_s).isVisibleTo(&aba));
     EXPECT_FALSE(child<QWidget>(aba, u"gbTipoBaixa"_s).isVisibleTo(&aba));
     EXPECT_GT(child<QWidget>(aba, u"gbNotaEntrada"_s).maximumHeight(), 132);
+}
+
+// The detail reads its read-only tabs when it shows; the pages that show only
+// with rows follow the title.
+TEST_F(AbasTitulo, TheDetailShowsThePagesThatHaveRows)
+{
+    TF_Titulo_Pagar list;
+    list.show();
+    struct Caso {
+        int key;
+        bool pagFor, conversao, historico;
+    };
+    for (const Caso &c : {Caso{6, true, false, false}, Caso{12, false, true, false}, Caso{1, false, false, true}}) {
+        SCOPED_TRACE(c.key);
+        ASSERT_TRUE(list.Q_TituloPagar->Locate(u"SEQUENCIAL_TITULO_PAGAR"_s, c.key));
+        driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &w) {
+            const auto &paginas = child<QTabWidget>(w, u"PageControl1"_s);
+            const auto visivel = [&](const char *pagina) {
+                return paginas.isTabVisible(paginas.indexOf(&child<QWidget>(w, QLatin1StringView(pagina))));
+            };
+            EXPECT_EQ(visivel("TabSheet7"), c.pagFor);
+            EXPECT_EQ(visivel("tbs_Conversao"), c.conversao);
+            EXPECT_FALSE(visivel("tabTitulosAdiantamento"));
+            EXPECT_TRUE(visivel("tbHistoricoCancelamentoBaixa"));
+            EXPECT_EQ(list.Detalhe().abaHistoricoPagamento->temHistorico(), c.historico);
+            EXPECT_EQ(list.Detalhe().abaNotaEntrada->temLinhas(), c.key == 1);  // a due date of note 1002
+            list.Detalhe().B_Sair->click();
+        });
+        list.B_Altera->click();
+    }
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "payable/AbaHistoricoPagamento.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/Translator.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -192,6 +193,22 @@ TEST_F(PaymentHistory, WithoutHistoryThereIsNothingToPrint)
     aba.Imprime1->trigger();
     EXPECT_EQ(dialogs.texts(), QStringList{u"Não há Dados para Imprimir! "_s});
     EXPECT_TRUE(driver.shown().isEmpty());
+}
+
+// The captions speak the active language; the summary's keep their currency.
+TEST_F(PaymentHistory, CaptionsSpeakTheActiveLanguage)
+{
+    talix::ui::Translator translator({u"platform_ui"_s, u"payable"_s});
+    aberta(8);
+    translator.SetActiveLanguage(talix::ui::Translator::Spanish);
+    EXPECT_EQ(text(aba, "lbLiquidado1"), u"Liquidado (US$) "_s);
+    EXPECT_EQ(text(aba, "lbEmAberto"), u"Pendiente"_s);
+    translator.SetActiveLanguage(talix::ui::Translator::English);
+    EXPECT_EQ(text(aba, "lbLiquidado1"), u"Settled (US$) "_s);
+    EXPECT_EQ(child<talix::ui::DBGrid>(aba, u"DBGrid1"_s).Column(7).Caption(), u"Net"_s);
+    EXPECT_EQ(aba.Imprime1->text(), u"Print"_s);
+    translator.SetActiveLanguage(talix::ui::Translator::Portuguese);
+    EXPECT_EQ(text(aba, "lbLiquidado"), u"Liquidado (R$) "_s);
 }
 
 } // namespace

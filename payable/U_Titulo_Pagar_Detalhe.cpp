@@ -127,6 +127,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(talix::db::Query &titulo, talix
         {ui->b_Banco, [this] { b_BancoClick(); }},
         {ui->b_indice, [this] { b_indiceClick(); }},
         {ui->btnFavorecido, [this] { btnFavorecidoClick(); }},
+        {ui->B_Contrato, [this] { B_ContratoClick(); }},
+        {ui->b_Matricula, [this] { b_MatriculaClick(); }},
     };
     for (const auto &[botao, busca] : buscas)
         talix::ui::connectGuarded(botao, &QToolButton::clicked, this, busca);
@@ -139,6 +141,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(talix::db::Query &titulo, talix
 
     ui->RG_Origem->OnEnter = [this](QObject *) { oldOrigem = ui->RG_Origem->ItemIndex(); };
     ui->RG_Origem->OnClick = [this](QObject *) { RG_OrigemClick(); };
+    ui->RG_Origem->OnExit = [this](QObject *) { RG_OrigemExit(); };
     talix::ui::connectGuarded(ui->PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     Retranslate();
 }
@@ -1061,6 +1064,55 @@ void TF_Titulo_Pagar_Detalhe::btnFavorecidoClick()
         m_titulo.Edit();
     campo("CODIGO_FAVORECIDO").SetValue(favorecido);
     edtFavorecidoExit();
+}
+
+void TF_Titulo_Pagar_Detalhe::B_ContratoClick()
+{
+    ui->DBEdit18->setFocus();
+    if (!modulo::F_PesquisaGlobal5)
+        return;
+    // The supplier's code is a number the row holds, written into the statement as one.
+    const QString fornecedor = QString::number(campo("CODIGO_FORNECEDOR").AsInteger());
+    const QVariant contrato = modulo::F_PesquisaGlobal5->Open(
+        u"select C.codigo_empresa \"Empresa\", C.id_contrato \"Contrato\", F.razao_social \"Fornecedor\","
+        u" C.data \"Data\", C.data_vencimento \"Vencimento\", C.valor \"Valor\""
+        u" from talix_fin.contrato C join talix_fin.tipo_contrato T on C.id_tipo_contrato = T.id_tipo_contrato"
+        u" left join talix_mat.fornecedor F on C.codigo_fornecedor = F.codigo_fornecedor"
+        u" where T.tipo in ('FO', 'DP', 'CG') and C.codigo_fornecedor = "_s + fornecedor,
+        2, 3, 1, pgWordSearch, u"Contrato"_s);
+    if (contrato.isNull())
+        return;
+    if (!editando())
+        m_titulo.Edit();
+    campo("ID_CONTRATO").SetValue(contrato);
+}
+
+void TF_Titulo_Pagar_Detalhe::b_MatriculaClick()
+{
+    ui->dbdtDocumento->setFocus();
+    if (!modulo::F_PesquisaGlobal5)
+        return;
+    const QString empresa = QString::number(campo("CODIGO_EMPRESA").AsInteger());
+    const QVariant matricula = modulo::F_PesquisaGlobal5->Open(
+        u"select M.id_matricula \"Matricula\", to_char(M.data_matricula, 'YYYY') \"Ano\","
+        u" M.id_pessoa_aluno \"Código\", P.nome \"Aluno\", M.situacao \"Situação\""
+        u" from talix_acad.matricula M join talix_acad.serie S on M.id_serie = S.id_serie"
+        u" join talix_acad.curso C on S.id_curso = C.id_curso"
+        u" left join talix_ven.entidade P on M.id_pessoa_aluno = P.id_entidade"
+        u" where C.codigo_empresa = "_s + empresa,
+        1, 4, 1, pgWordSearch);
+    if (matricula.isNull())
+        return;
+    if (!editando())
+        m_titulo.Edit();
+    campo("DOCUMENTO").SetAsString(matricula.toString());
+}
+
+void TF_Titulo_Pagar_Detalhe::RG_OrigemExit()
+{
+    if (ui->RG_Origem->Value() == u"T"_s && m_titulo.Active() && campo("CONTRATO_CAMBIO").AsFloat() == 0
+        && ui->DBEdit18->isVisible())
+        ui->DBEdit18->setFocus();
 }
 
 // ---- derived values ------------------------------------------------------------------------------

@@ -295,18 +295,21 @@ SELECT DATA, TIPO, SITUACAO, CONCILIADO, BANCO, AGENCIA, CONTA, DOCUMENTO, ACRES
 // The entry notes a title pays: its own note when the note has no due-date
 // rows, the notes of its due-date rows, and the notes of a cattle purchase.
 const char *const kEntryNotes = R"SQL(
-SELECT N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.DATA_ENTRADA, N.DATA_EMISSAO, N.CATEGORIA, N.VALOR_TOTAL
+SELECT N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.DATA_ENTRADA, N.DATA_EMISSAO, N.CATEGORIA, N.VALOR_TOTAL,
+       TALIX_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA(N.SEQUENCIAL_NOTA_ENTRADA) ORDENS_COMPRA
   FROM TALIX_MAT.NOTA_ENTRADA N, TALIX_FIN.TITULO_PAGAR T
  WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE
    AND N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA
    AND NOT EXISTS (SELECT 1 FROM TALIX_MAT.VENCIMENTOS_NOTA V WHERE V.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)
 UNION
-SELECT N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.DATA_ENTRADA, N.DATA_EMISSAO, N.CATEGORIA, N.VALOR_TOTAL
+SELECT N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.DATA_ENTRADA, N.DATA_EMISSAO, N.CATEGORIA, N.VALOR_TOTAL,
+       TALIX_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA(N.SEQUENCIAL_NOTA_ENTRADA)
   FROM TALIX_MAT.VENCIMENTOS_NOTA V, TALIX_MAT.NOTA_ENTRADA N
  WHERE V.SEQUENCIAL_TITULO_PAGAR = :CHAVE
    AND N.SEQUENCIAL_NOTA_ENTRADA = V.SEQUENCIAL_NOTA_ENTRADA
 UNION
-SELECT N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.DATA_ENTRADA, N.DATA_EMISSAO, N.CATEGORIA, N.VALOR_TOTAL
+SELECT N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.DATA_ENTRADA, N.DATA_EMISSAO, N.CATEGORIA, N.VALOR_TOTAL,
+       TALIX_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA(N.SEQUENCIAL_NOTA_ENTRADA)
   FROM TALIX_PEC.ACERTO_FORMA_PAGAMENTO AF, TALIX_PEC.ACERTO_NOTA_FISCAL AN, TALIX_PEC.ACERTO A, TALIX_MAT.NOTA_ENTRADA N
  WHERE AF.SEQUENCIAL_TITULO_PAGAR = :CHAVE
    AND A.ID_ACERTO = AF.ID_ACERTO
@@ -491,7 +494,8 @@ TEST_F(PayableSchema, TheDetailsTabsAndRecordRulesReadTheirTables)
         QVariant first;
     };
     const Case cases[] = {
-        {"entry note of the title", QString::fromUtf8(kEntryNotes), {{u"CHAVE"_s, 1}}, 1, "NOTA_ENTRADA", 1001},
+        {"entry note of the title", QString::fromUtf8(kEntryNotes), {{u"CHAVE"_s, 1}}, 1, "ORDENS_COMPRA",
+         u"7001, 7003"_s},
         {"entry note by due dates", QString::fromUtf8(kEntryNotes), {{u"CHAVE"_s, 11}}, 1, "CATEGORIA", u"USO E CONSUMO"_s},
         {"cattle purchase notes", QString::fromUtf8(kEntryNotes), {{u"CHAVE"_s, 12}}, 2, "ESPECIE", u"NFP"_s},
         {"no entry note", QString::fromUtf8(kEntryNotes), {{u"CHAVE"_s, 3}}, 0, nullptr, {}},
@@ -600,6 +604,20 @@ TEST_F(PayableSchema, TheDetailsTabsAndRecordRulesReadTheirTables)
          u" FROM TALIX_FIN.V_TITULO_PAGAR V_TITULO_PAGAR WHERE (SEQUENCIAL_TITULO_PAGAR IN (3, 2))"
          u" ORDER BY SEQUENCIAL_TITULO_PAGAR DESC"_s,
          {}, 2, "RAZAO_SOCIAL_FORNECEDOR", u"Cliente Sete S.A."_s},
+        {"companies to choose",
+         u"select /*PRG #4043*/ * from(\nselect codigo_empresa,\n'('||to_char(codigo_empresa,'09')||') '||razao_social razao_social\n"
+         u"from talix_fis.empresa empresa\nwhere TALIX.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA)=1\nunion all\n"
+         u"select 0, '<Todas>' from dual \n)order by razao_social "_s,
+         {}, 3, "RAZAO_SOCIAL", u"( 01) Empresa Um"_s},
+        {"supplier typed",
+         u"SELECT /*PRG #4044*/ codigo_fornecedor, razao_social, cgc, "
+         u"       TALIX_MAT.SITUACAO_FORNECEDOR(codigo_fornecedor) situacao, tipo_pessoa, id_entidade "
+         u"  FROM talix_mat.fornecedor "
+         u" WHERE codigo_fornecedor = :codigo_fornecedor and situacao = 'A' "_s,
+         {{u"codigo_fornecedor"_s, 100}}, 1, "SITUACAO", u"A"_s},
+        {"creditor of the title",
+         u"SELECT /*PRG #4043*/ SUBSTR(TALIX_FIN.DESCRICAO_TITULO(:SEQUENCIAL_TITULO_PAGAR),0,40) favorecido FROM DUAL "_s,
+         {{u"SEQUENCIAL_TITULO_PAGAR"_s, 3}}, 1, "FAVORECIDO", u"Cliente Sete S.A."_s},
         {"second foreign currency",
          u"SELECT MOEDA_ESTRANGEIRA2 FROM TALIX.CONFIG_TALIX"_s, {}, 1, "MOEDA_ESTRANGEIRA2", 3},
     };

@@ -121,6 +121,9 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner)
 
     B_Recibo = AddToolButton(u"B_Recibo"_s, QString(), QString(), B_Sair);
     B_Recibo->hide();
+    // The list's own search and status boxes choose its rows; the base's filter is not offered.
+    B_Filtro->hide();
+    talix::ui::dropMenuItems({Filtro1});
     b_solicitacao = AddToolButton(u"b_solicitacao"_s, QString(), QString(), B_Sair);
     b_solicitacao->hide();
     B_Print->setEnabled(true);
@@ -233,7 +236,6 @@ void TF_Titulo_Pagar::FormShow()
     ui->ComboBox1->setCurrentIndex(0);
     ComboBox1Change();
     B_PesquisaClick();
-    B_Recibo->setVisible(BuscaConfiguracao(u"Recibo_Titulo_Pagar"_s).toDouble() == 1);
     v_origem = u"T"_s;
     TF_EntryGrid2::FormShow();
 }

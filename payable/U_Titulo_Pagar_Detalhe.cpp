@@ -89,7 +89,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(talix::db::Query &titulo, talix
       m_lista(std::move(lista))
 {
     setObjectName(u"F_Titulo_Pagar_Detalhe"_s);
-    resize(900, 640);
+    resize(1010, 700);
     MainTable = &m_titulo;
     b_parcela = AddToolButton(u"b_parcela"_s, QString(), QString(), B_Sair);
     SetupForm(*ui);
@@ -736,7 +736,7 @@ void TF_Titulo_Pagar_Detalhe::AtualizaCotacaoDia()
     ui->DBTextCotacaoDia->setVisible(visivel);
     if (!editando())
         return;
-    auto q = consulta({u"SELECT /*PRG #4044*/ trunc(sysdate) || ' - ' || TO_CHAR(talix_fin.valor_indice(:codigo_indice,TRUNC(SYSDATE)),'FM9990D000') Cotacao_Dia From dual"_s},
+    auto q = consulta({u"SELECT /*PRG #4044*/ TO_CHAR(trunc(sysdate), 'DD/MM/YYYY') || ' - ' || TO_CHAR(talix_fin.valor_indice(:codigo_indice,TRUNC(SYSDATE)),'FM9990D000') Cotacao_Dia From dual"_s},
                       {{"codigo_indice", campo("CODIGO_INDICE").Value()}});
     campo("COTACAO_DIA").SetValue(q->Fields(0)->Value());
 }

@@ -79,6 +79,15 @@ const QStringList kTodosCriterios = {
     u"CRITERIO-B"_s,  u"CRITERIO-C"_s,  u"CRITERIO-D"_s,  u"CRITERIO-E"_s,  u"CRITERIO-U"_s,  u"CRITERIO-U2"_s,
     u"CRITERIO-R"_s,  u"CRITERIO-F"_s};
 
+// ALTERA_TITULO_PAGAR of a company: whether its approved titles may still be changed.
+int alteraTituloPagar(const QVariant &empresa)
+{
+    auto q = ConsultaTemporaria({u"SELECT /*PRG #4043*/ ALTERA_TITULO_PAGAR FROM TALIX_FIN.PARAMETROS"_s,
+                                 u"WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"_s},
+                                {{"CODIGO_EMPRESA", empresa}});
+    return q->IsEmpty() ? 0 : static_cast<int>(q->Fields(0)->AsInteger());
+}
+
 QString simNao(bool sim)
 {
     return sim ? u"S"_s : u"N"_s;
@@ -197,12 +206,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner)
     Grid = &grid;
 
     // The session company's rule on changing approved titles.
-    talix::db::Query bloqueio(nullptr);
-    bloqueio.SQL().SetLines({u"SELECT /*PRG #4043*/ ALTERA_TITULO_PAGAR FROM TALIX_FIN.PARAMETROS"_s,
-                             u"WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"_s});
-    bloqueio.ParamByName(u"CODIGO_EMPRESA"_s)->SetValue(RetornaEmpresa());
-    bloqueio.Open();
-    m_alteraTituloPagar = bloqueio.IsEmpty() ? 0 : static_cast<int>(bloqueio.Fields(0)->AsInteger());
+    m_alteraTituloPagar = alteraTituloPagar(RetornaEmpresa());
     m_detalhe->AlteraTituloPagar = m_alteraTituloPagar;
     Retranslate();
 }
@@ -251,10 +255,8 @@ void TF_Titulo_Pagar::keyPressEvent(QKeyEvent *event)
 
 bool TF_Titulo_Pagar::RestringeTitulosUsuario()
 {
-    talix::db::Query q(nullptr);
-    q.SQL().SetText(u"SELECT visualizar_titulo_pagar FROM talix_rh.funcionario WHERE username = trim(user)"_s);
-    q.Open();
-    return q.IsEmpty() || q.Fields(0)->AsInteger() == 0;
+    auto q = ConsultaTemporaria({u"SELECT visualizar_titulo_pagar FROM talix_rh.funcionario WHERE username = trim(user)"_s});
+    return q->IsEmpty() || q->Fields(0)->AsInteger() == 0;
 }
 
 // ---- new, change, delete through the record window -------------------------------------------
@@ -272,15 +274,7 @@ void TF_Titulo_Pagar::B_AlteraClick()
         return;
     const bool semAprovacao = Q_TituloPagar->FieldByName(u"EXISTE_APROVACAO"_s)->AsInteger() == 0
         && Q_TituloPagar->FieldByName(u"EXISTE_VISTO"_s)->AsInteger() == 0;
-    const auto alteraAprovado = [this] {
-        talix::db::Query q(nullptr);
-        q.SQL().SetLines({u"SELECT /*PRG #4043*/ ALTERA_TITULO_PAGAR FROM TALIX_FIN.PARAMETROS"_s,
-                          u"WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"_s});
-        q.ParamByName(u"CODIGO_EMPRESA"_s)->SetValue(Q_TituloPagar->FieldByName(u"CODIGO_EMPRESA"_s)->Value());
-        q.Open();
-        return !q.IsEmpty() && q.Fields(0)->AsInteger() != 0;
-    };
-    if (semAprovacao || alteraAprovado()) {
+    if (semAprovacao || alteraTituloPagar(Q_TituloPagar->FieldByName(u"CODIGO_EMPRESA"_s)->Value()) != 0) {
         m_detalhe->AtivaOuDesativa = true;
         m_detalhe->b_parcela->setEnabled(false);
         m_detalhe->AlteraRegistro(*Q_TituloPagar);

@@ -1,6 +1,6 @@
 // Business rows for a TALIX database: a demo set that shows every situation
-// of the bulletin settlement around a given day, and a scale set for
-// benchmarks. Both are deterministic for a seed.
+// of the bulletin settlement and of the payable titles around a given day,
+// and a scale set for benchmarks. Both are deterministic for a seed.
 #pragma once
 
 #include <QDate>

@@ -487,7 +487,8 @@ void Generator::finish()
                    {u"TALIX_FIN.SQ_INSTRUCAO_TITULO"_s, m_nextInstruction - 1});
 }
 
-void run(db::SqliteConnection &connection, QDate today, quint32 seed, qint64 scaleBulletins, qint64 onToday)
+void run(db::SqliteConnection &connection, QDate today, quint32 seed, qint64 scaleBulletins, qint64 onToday,
+         qint64 scalePayables)
 {
     Generator generator(connection, today, seed);
     loadInTransaction(connection, [&] {
@@ -499,6 +500,8 @@ void run(db::SqliteConnection &connection, QDate today, quint32 seed, qint64 sca
         generator.finish();
         demo::PayableData payables(generator.loader(), today, seed, generator.payableKeys());
         payables.demo();
+        if (scalePayables > 0)
+            payables.scale(scalePayables);
         payables.finish();
     });
 }
@@ -507,12 +510,13 @@ void run(db::SqliteConnection &connection, QDate today, quint32 seed, qint64 sca
 
 void generateDemo(db::SqliteConnection &connection, QDate today, quint32 seed)
 {
-    run(connection, today, seed, 0, 0);
+    run(connection, today, seed, 0, 0, 0);
 }
 
-void generateScale(db::SqliteConnection &connection, QDate today, qint64 bulletins, quint32 seed, qint64 onToday)
+void generateScale(db::SqliteConnection &connection, QDate today, qint64 bulletins, quint32 seed, qint64 onToday,
+                   qint64 payables)
 {
-    run(connection, today, seed, bulletins, onToday);
+    run(connection, today, seed, bulletins, onToday, payables);
 }
 
 } // namespace talix::database

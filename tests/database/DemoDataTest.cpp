@@ -134,6 +134,32 @@ TEST_F(DemoData, ShowsEverySituationOfThePayableTitles)
               db.scalar(u"select max(sequencial_titulo_pagar) + 1 from talix_fin.titulo_pagar"_s).toInt());
 }
 
+// The scale's payable titles come on top of the demo's, spread around today,
+// some 40 % open, with payments that agree with them.
+TEST(ScaleData, PayableTitlesSpreadAroundTodayWithTheirPayments)
+{
+    talix::test::TalixDatabaseFixture db;
+    talix::database::generateScale(db.connection(), kToday, 0, 7, 0, 600);
+    const QString scale = u"select * from talix_fin.titulo_pagar where id_boletim_ocorrencia_gnre is null"
+                          u" and sequencial_titulo_pagar > (select max(sequencial_titulo_pagar) - 600"
+                          u" from talix_fin.titulo_pagar)"_s;
+    const auto count = [&](const char *condition) {
+        return db.count(u"select * from ("_s + scale + u") where "_s + QString::fromLatin1(condition));
+    };
+    ASSERT_EQ(count("1 = 1"), 600);
+    EXPECT_GT(count("data_baixa is null"), 180);
+    EXPECT_LT(count("data_baixa is null"), 300);
+    EXPECT_GE(count("data_vencimento < to_date('15/12/2026', 'DD/MM/YYYY') - 90"), 100);
+    EXPECT_GE(count("data_vencimento > to_date('15/12/2026', 'DD/MM/YYYY') + 30"), 100);
+    EXPECT_GE(count("codigo_empresa = 2"), 100);
+    EXPECT_GE(db.count(u"select distinct codigo_fornecedor from ("_s + scale + u")"_s), 15);
+    EXPECT_GE(db.count(u"select distinct t.sequencial_titulo_pagar from ("_s + scale
+                       + u") t join talix_fin.pagamento_titulo p on p.sequencial_titulo_pagar = t.sequencial_titulo_pagar"
+                         u" where p.sequencial_movimento_bancario is not null"_s),
+              300);
+    EXPECT_EQ(db.count(QString::fromUtf8(kFiguresThatDisagree)), 0);
+}
+
 TEST(DemoDataSeed, SameSeedSameDatabase)
 {
     // One database at a time: queries find their database by name.

@@ -25,11 +25,13 @@ public:
     // Suppliers, accounts and settlement kinds, then one title of each
     // situation the payable windows tell apart and a few dozen more.
     void demo();
-    // `count` more titles over the year around today.
+    // `count` more titles due from half a year before to a quarter after today.
     void scale(qint64 count);
     // Sequences continue after the keys written here.
     void finish();
 
+private:
+    struct TitleSpec;
     struct Title {
         qint64 key;
         int currency;
@@ -43,9 +45,6 @@ public:
         int account;
         double net;
     };
-
-private:
-    struct TitleSpec;
 
     void referenceData();
     void suppliers();

@@ -176,7 +176,7 @@ Barcode utilityBill(QDate due, double value, qint64 customer)
 
 } // namespace
 
-struct PayableData::TitleSpec {
+struct PayableData::NewTitle {
     int supplier;  // code
     double value;
     int dueIn;     // days from today; negative: overdue
@@ -305,7 +305,7 @@ void PayableData::accounts()
     }
 }
 
-PayableData::Title PayableData::title(const TitleSpec &t)
+PayableData::Title PayableData::title(const NewTitle &t)
 {
     const qint64 key = m_nextTitle++;
     const QDate due = m_today.addDays(t.dueIn);

@@ -31,7 +31,7 @@ public:
     void finish();
 
 private:
-    struct TitleSpec;
+    struct NewTitle;
     struct Title {
         qint64 key;
         int currency;
@@ -51,7 +51,7 @@ private:
     void accounts();
     void demoTitles();
 
-    Title title(const TitleSpec &spec);
+    Title title(const NewTitle &wanted);
     void approve(qint64 title, char situation, QDate day);
     Payment pay(const Title &title, QDate day, int account, double amount, const char *kind, double interest = 0,
                 double discount = 0);

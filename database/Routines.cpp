@@ -231,7 +231,8 @@ QString convertedOn(const QString &amount, const QString &from, const QString &t
 {
     const auto rate = [&day](const QString &currency) {
         return uR"(coalesce((SELECT Q.VALOR FROM "TALIX_FIN.COTACAO_INDICE" Q)"
-               uR"( WHERE Q.CODIGO_INDICE = %1 AND Q.DATA >= floor(%2) AND Q.DATA < floor(%2) + 1), 1))"_s.arg(currency, day);
+               uR"( WHERE Q.CODIGO_INDICE = %1 AND Q.DATA >= floor(%2) AND Q.DATA < floor(%2) + 1), 1))"_s
+            .arg(currency, day);
     };
     return u"CASE WHEN %2 = %3 THEN %1 ELSE %1 * %4 / %5 END"_s.arg(amount, from, to, rate(from), rate(to));
 }

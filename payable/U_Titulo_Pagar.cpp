@@ -163,13 +163,13 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner)
     talix::ui::DBGrid &grid = *ui->DBGrid1;
     grid.SetReadOnly(true);
     grid.SetDataSource(DS_TituloPagar);
-    grid.addColumns({{"colEmpresa", "CODIGO_EMPRESA", 50},
+    grid.addColumns({{"colEmpresa", "CODIGO_EMPRESA", 58},
                      {"colChave", "SEQUENCIAL_TITULO_PAGAR", 60},
                      {"colEspecie", "CODIGO_ESPECIE", 50},
                      {"colNumero", "NUMERO_TITULO", 90},
                      {"colFornecedor", "CODIGO_FORNECEDOR", 70},
-                     {"colFavorecido", "RAZAO_SOCIAL_FORNECEDOR", 230},
-                     {"colVencimento", "DATA_VENCIMENTO", 75},
+                     {"colFavorecido", "RAZAO_SOCIAL_FORNECEDOR", 220},
+                     {"colVencimento", "DATA_VENCIMENTO", 86},
                      {"colMoeda", "CIFRA", 45},
                      {"colValor", "VALOR", 90},
                      {"colSituacao", "SITUACAO", 90},
@@ -177,8 +177,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner)
                      {"colValorAtualizado", "VALOR_ATUALIZADO", 100},
                      {"colValorPago", "VALOR_PAGO", 90},
                      {"colTituloBanco", "NUMERO_TITULO_BANCO", 100},
-                     {"colVenctoOriginal", "DATA_VENCIMENTO_ORIGINAL", 90},
-                     {"colLiquidacao", "DATA_BAIXA", 75},
+                     {"colVenctoOriginal", "DATA_VENCIMENTO_ORIGINAL", 100},
+                     {"colLiquidacao", "DATA_BAIXA", 86},
                      {"colTipoBaixa", "CODIGO_TIPO_BAIXA", 60},
                      {"colModalidade", "DESCRICAO_MODALIDADE_PAGAMENTO", 150},
                      {"colBancoPagamento", "CODIGO_BANCO_PAGAMENTO", 100},

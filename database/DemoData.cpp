@@ -1,4 +1,6 @@
 #include "database/DemoData.h"
+#include "database/DemoLoader.h"
+#include "database/PayableData.h"
 #include "database/TalixDatabase.h"
 
 #include "platform/Errors.h"
@@ -14,60 +16,8 @@ using namespace Qt::StringLiterals;
 namespace talix::database {
 namespace {
 
-// A small deterministic generator (the standard distributions differ between libraries).
-class Rng {
-public:
-    explicit Rng(quint32 seed) : m_state(seed * 2654435761ULL + 0x9E3779B97F4A7C15ULL) {}
-    quint32 next()
-    {
-        m_state ^= m_state << 13;
-        m_state ^= m_state >> 7;
-        m_state ^= m_state << 17;
-        return static_cast<quint32>(m_state >> 11);
-    }
-    int between(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<quint32>(hi - lo + 1)); }
-    bool chance(int percent) { return between(1, 100) <= percent; }
-    double amount(double lo, double hi) { return std::round((lo + (hi - lo) * (next() % 100000) / 100000.0) * 100) / 100; }
-
-private:
-    quint64 m_state;
-};
-
-// Inserts rows through one prepared statement per table and column list.
-class Loader {
-public:
-    explicit Loader(db::SqliteConnection &connection) : m_connection(connection) {}
-
-    void insert(const char *table, const QStringList &columns, const QVariantList &values)
-    {
-        const QString key = QString::fromLatin1(table) + u'|' + columns.join(u',');
-        auto it = m_statements.find(key);
-        if (it == m_statements.end()) {
-            QStringList marks;
-            for (int i = 1; i <= columns.size(); ++i)
-                marks << u'?' + QString::number(i);
-            const QString sql = u"INSERT INTO \""_s + QString::fromLatin1(table) + u"\" ("_s + columns.join(u", "_s)
-                + u") VALUES ("_s + marks.join(u", "_s) + u')';
-            it = m_statements.insert(key, std::shared_ptr<db::Statement>(m_connection.prepare(sql)));
-        }
-        db::Statement &s = **it;
-        for (int i = 0; i < values.size(); ++i)
-            s.bind(i + 1, values[i]);
-        s.step();
-        s.reset();
-    }
-
-    QVariant scalar(const QString &sql, const QVariantList &args = {})
-    {
-        return database::scalar(m_connection, sql, args);
-    }
-
-    void execute(const QString &sql, const QVariantList &args) { database::execute(m_connection, sql, args); }
-
-private:
-    db::SqliteConnection &m_connection;
-    QHash<QString, std::shared_ptr<db::Statement>> m_statements;
-};
+using demo::Loader;
+using demo::Rng;
 
 QString money(double value)
 {
@@ -132,6 +82,13 @@ public:
     void demoBulletins();
     void scaleBulletins(qint64 count, qint64 onToday);
     void finish();
+
+    Loader &loader() { return m_load; }
+    // Where the payable data's keys start, after the bulletins' rows.
+    demo::PayableKeys payableKeys() const
+    {
+        return {m_customerCount + 1, m_nextEntity, m_nextPayable, m_nextIncoming};
+    }
 
 private:
     int newCustomer(int index);
@@ -471,7 +428,8 @@ void Generator::demoBulletins()
     for (int k = 0; k < 36; ++k) {
         const int customer = 1 + (k * 7) % m_customerCount;
         const QDate date = m_today.addDays(-m_rng.between(1, 45));
-        const qint64 bulletin = newBulletin(customer, invoicedOrder(customer), date, k % 17 == 5 ? 1 : 0);
+        const qint64 order = invoicedOrder(customer);
+        const qint64 bulletin = newBulletin(customer, order, date, k % 17 == 5 ? 1 : 0);
         const double open = balanceOf(bulletin);
         if (k % 6 == 0) {
             instruction(bulletin, customer, Abatimento, open, date.addDays(1), k % 12 == 0);  // balance 0: "Fechada"
@@ -480,13 +438,17 @@ void Generator::demoBulletins()
         } else if (k % 6 == 2) {
             instruction(bulletin, customer, AbatimentoGnre, std::round(open * 40) / 100, date.addDays(1), false);
         } else if (k % 6 == 3) {
+            // A reimbursement, to the customer as the supplier of its entity, in the payable list too.
             const qint64 payable = m_nextPayable++;
+            const int company = m_orderCompany.value(order, 1);
             m_load.insert("TALIX_FIN.TITULO_PAGAR",
                           {u"SEQUENCIAL_TITULO_PAGAR"_s, u"CODIGO_FORNECEDOR"_s, u"DATA_EMISSAO"_s,
                            u"DATA_VENCIMENTO_ORIGINAL"_s, u"DATA_VENCIMENTO"_s, u"VALOR"_s, u"NUMERO_TITULO"_s,
-                           u"ORIGEM"_s, u"ID_BOLETIM_OCORRENCIA_GNRE"_s},
+                           u"ORIGEM"_s, u"ID_BOLETIM_OCORRENCIA_GNRE"_s, u"CODIGO_EMPRESA"_s, u"CODIGO_EMPRESA_LOCAL"_s,
+                           u"CODIGO_INDICE"_s, u"SEQUENCIAL_ESPECIE_TITULO"_s, u"USUARIO_CRIACAO"_s, u"CODIGO_USUARIO"_s,
+                           u"DATA_CRIACAO"_s},
                           {payable, customer, date, date.addDays(10), date.addDays(10), std::round(open * 50) / 100,
-                           u"BO-%1"_s.arg(bulletin), u"D"_s, bulletin});
+                           u"BO-%1"_s.arg(bulletin), u"D"_s, bulletin, company, company, 1, 3, u"TALIX"_s, 1, date});
         }
     }
 }
@@ -519,16 +481,14 @@ void Generator::scaleBulletins(qint64 count, qint64 onToday)
 
 void Generator::finish()
 {
-    // Sequences continue after the keys written here.
-    const std::pair<const char *, qint64> sequences[] = {
-        {"TALIX_FIN.SQ_INSTRUCAO_TITULO", m_nextInstruction - 1},
-        {"TALIX_FIN.SQ_TITULO_PAGAR", m_nextPayable - 1},
-    };
-    for (const auto &[name, last] : sequences)
-        m_load.execute(u"UPDATE TALIX_SEQUENCE SET LAST_VALUE = ?2 WHERE NAME = ?1"_s, {QString::fromLatin1(name), last});
+    // The sequence continues after the keys written here (the payable data
+    // continues the payable titles' keys and their sequence).
+    m_load.execute(u"UPDATE TALIX_SEQUENCE SET LAST_VALUE = ?2 WHERE NAME = ?1"_s,
+                   {u"TALIX_FIN.SQ_INSTRUCAO_TITULO"_s, m_nextInstruction - 1});
 }
 
-void run(db::SqliteConnection &connection, QDate today, quint32 seed, qint64 scaleBulletins, qint64 onToday)
+void run(db::SqliteConnection &connection, QDate today, quint32 seed, qint64 scaleBulletins, qint64 onToday,
+         qint64 scalePayables)
 {
     Generator generator(connection, today, seed);
     loadInTransaction(connection, [&] {
@@ -538,6 +498,11 @@ void run(db::SqliteConnection &connection, QDate today, quint32 seed, qint64 sca
         if (scaleBulletins > 0)
             generator.scaleBulletins(scaleBulletins, onToday);
         generator.finish();
+        demo::PayableData payables(generator.loader(), today, seed, generator.payableKeys());
+        payables.demo();
+        if (scalePayables > 0)
+            payables.scale(scalePayables);
+        payables.finish();
     });
 }
 
@@ -545,12 +510,13 @@ void run(db::SqliteConnection &connection, QDate today, quint32 seed, qint64 sca
 
 void generateDemo(db::SqliteConnection &connection, QDate today, quint32 seed)
 {
-    run(connection, today, seed, 0, 0);
+    run(connection, today, seed, 0, 0, 0);
 }
 
-void generateScale(db::SqliteConnection &connection, QDate today, qint64 bulletins, quint32 seed, qint64 onToday)
+void generateScale(db::SqliteConnection &connection, QDate today, qint64 bulletins, quint32 seed, qint64 onToday,
+                   qint64 payables)
 {
-    run(connection, today, seed, bulletins, onToday);
+    run(connection, today, seed, bulletins, onToday, payables);
 }
 
 } // namespace talix::database

@@ -1,6 +1,6 @@
 // Business rows for a TALIX database: a demo set that shows every situation
-// of the bulletin settlement around a given day, and a scale set for
-// benchmarks. Both are deterministic for a seed.
+// of the bulletin settlement and of the payable titles around a given day,
+// and a scale set for benchmarks. Both are deterministic for a seed.
 #pragma once
 
 #include <QDate>
@@ -17,8 +17,10 @@ void generateDemo(db::SqliteConnection &connection, QDate today, quint32 seed = 
 
 // As generateDemo, plus `bulletins` more spread over the year before today
 // (the first `onToday` of them dated today), with proportionate orders,
-// invoices, titles and instructions.
+// invoices, titles and instructions, and `payables` more payable titles due
+// over the half year before and the quarter after today (some 40 % open),
+// with their suppliers and payments.
 void generateScale(db::SqliteConnection &connection, QDate today, qint64 bulletins, quint32 seed = 1,
-                   qint64 onToday = 0);
+                   qint64 onToday = 0, qint64 payables = 0);
 
 } // namespace talix::database

@@ -1,6 +1,7 @@
 // The stored routines of the TALIX database, as functions of each connection.
 // They answer from the rows of the database the way the suite's packages do;
-// the rules of the bulletin balance are written down in ddl/talix_ven.sql.
+// the rules of the bulletin balance are written down in ddl/talix_ven.sql,
+// those of payable titles in ddl/talix_fin.sql.
 #include "database/Routines.h"
 
 #include "platform/Errors.h"
@@ -10,6 +11,7 @@
 #include "platform/db/SqliteConnection.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -221,53 +223,134 @@ QVariant indexRate(RoutineContext &ctx, const QVariant &index, const QVariant &d
     return number(national) == number(index) ? QVariant(1.0) : QVariant();
 }
 
-// Payable titles: open while not settled on the date; fine and daily interest
-// after the due date, the discount up to its date.
-QVariant payableOpenValue(RoutineContext &ctx, const QVariant &title, const QVariant &date)
+// ---- TALIX_FIN.PKG_TITULO_PAGAR: payable titles -----------------------------------------------
+
+// An amount paid on a day, in the payment's currency, worth in another
+// currency at that day's rates (VALOR_INDICE, 1 when unknown).
+QString convertedOn(const QString &amount, const QString &from, const QString &to, const QString &day)
 {
-    return ctx.scalar("SELECT CASE WHEN DATA_BAIXA IS NOT NULL AND (?2 IS NULL OR DATA_BAIXA < ?2 + 1) THEN 0"
-                      "            WHEN DATA_BAIXA IS NOT NULL THEN VALOR"  // paid later than the date
-                      "            ELSE max(0, VALOR - coalesce(VALOR_PAGO, 0)) END"
-                      "  FROM \"TALIX_FIN.TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1",
-                      {title, dayOrNull(date)});
+    const auto rate = [&day](const QString &currency) {
+        return uR"(coalesce((SELECT Q.VALOR FROM "TALIX_FIN.COTACAO_INDICE" Q)"
+               uR"( WHERE Q.CODIGO_INDICE = %1 AND Q.DATA >= floor(%2) AND Q.DATA < floor(%2) + 1), 1))"_s
+            .arg(currency, day);
+    };
+    return u"CASE WHEN %2 = %3 THEN %1 ELSE %1 * %4 / %5 END"_s.arg(amount, from, to, rate(from), rate(to));
 }
 
+// The sum of a payable title's payments (rules in ddl/talix_fin.sql): ?1 the
+// title, ?2 the last day counted (NULL: all), ?3 the currency of the sum
+// (NULL: the title's), ?4 1 for the net values, 0 for the gross. No row for
+// an unknown title.
+const char *payablePaymentsSql()
+{
+    static const QByteArray sql = (uR"(
+WITH TITULO AS (
+  SELECT T.VALOR_PAGO, T.DATA_BAIXA, coalesce(T.CODIGO_INDICE, C.MOEDA_NACIONAL) MOEDA
+    FROM "TALIX_FIN.TITULO_PAGAR" T, "TALIX.CONFIG_TALIX" C
+   WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1),
+PAGAMENTOS AS (
+  SELECT P.DATA_PAGAMENTO DIA, P.VALOR_BRUTO BRUTO, P.VALOR_LIQUIDO LIQUIDO, P.CODIGO_INDICE MOEDA
+    FROM "TALIX_FIN.PAGAMENTO_TITULO" P WHERE P.SEQUENCIAL_TITULO_PAGAR = ?1
+  UNION ALL
+  SELECT F.DATA_PAGAMENTO, F.VALOR_BRUTO, F.VALOR_LIQUIDO, TITULO.MOEDA
+    FROM "TALIX_FIN.PAGAMENTO_FATURA" F, TITULO WHERE F.SEQUENCIAL_TITULO_PAGAR = ?1),
+TODOS AS (
+  SELECT * FROM PAGAMENTOS
+  UNION ALL
+  SELECT TITULO.DATA_BAIXA, TITULO.VALOR_PAGO, TITULO.VALOR_PAGO, TITULO.MOEDA FROM TITULO
+   WHERE coalesce(TITULO.VALOR_PAGO, 0) <> 0 AND NOT EXISTS (SELECT 1 FROM PAGAMENTOS))
+SELECT coalesce((SELECT sum()"_s
+        + convertedOn(u"CASE WHEN ?4 = 1 THEN X.LIQUIDO ELSE X.BRUTO END"_s, u"X.MOEDA"_s,
+                      u"coalesce(?3, TITULO.MOEDA)"_s, u"X.DIA"_s)
+        + uR"()
+                   FROM TODOS X WHERE ?2 IS NULL OR X.DIA IS NULL OR X.DIA < ?2 + 1), 0)
+  FROM TITULO)"_s)
+                                      .toUtf8();
+    return sql.constData();
+}
+
+enum class Amount { Gross = 0, Net = 1 };
+
+QVariant payablePayments(RoutineContext &ctx, const QVariant &title, const QVariant &date, const QVariant &index,
+                         Amount amount)
+{
+    const QVariant sum = ctx.scalar(payablePaymentsSql(), {title, dayOrNull(date), index, static_cast<int>(amount)});
+    return sum.isNull() ? sum : QVariant(db::oracle::roundHalfAway(number(sum), 2));
+}
+
+// Open while not settled on the date: the value less the abatement and what
+// was settled up to that day.
+QVariant payableOpenValue(RoutineContext &ctx, const QVariant &title, const QVariant &date)
+{
+    const QVariant due = ctx.scalar("SELECT CASE WHEN DATA_BAIXA IS NOT NULL AND (?2 IS NULL OR DATA_BAIXA < ?2 + 1) THEN 0"
+                                    "            ELSE VALOR - coalesce(ABATIMENTO, 0) END"
+                                    "  FROM \"TALIX_FIN.TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1",
+                                    {title, dayOrNull(date)});
+    if (due.isNull() || number(due) == 0.0)
+        return due;
+    const double settled = number(payablePayments(ctx, title, date, {}, Amount::Gross));
+    return std::max(0.0, db::oracle::roundHalfAway(number(due) - settled, 2));
+}
+
+// The open value on a day with the fine, arrears and interest after the due
+// date, or less the discounts up to it, and the bank-slip fee.
 QVariant payableUpdatedValue(RoutineContext &ctx, const QVariant &title, const QVariant &date)
 {
     const QVariant open = payableOpenValue(ctx, title, date);
     if (open.isNull() || number(open) == 0.0 || date.isNull())
         return open;
-    const double day = dayOf(date);
     const QVariant extra = ctx.scalar(
-        "SELECT CASE WHEN ?2 > trunc(DATA_VENCIMENTO)"
-        "            THEN coalesce(MULTA, 0) + coalesce(MORA_DIARIA, 0) * (?2 - trunc(DATA_VENCIMENTO))"
-        "            WHEN DATA_DESCONTO IS NOT NULL AND ?2 <= trunc(DATA_DESCONTO) THEN -coalesce(DESCONTO, 0)"
-        "            ELSE 0 END"
+        "SELECT CASE WHEN DATA_VENCIMENTO IS NOT NULL AND ?2 > floor(DATA_VENCIMENTO)"
+        "            THEN coalesce(MULTA, 0) + coalesce(MORA_DIARIA, 0) * (?2 - floor(DATA_VENCIMENTO))"
+        "                 + coalesce(VALOR_JUROS, 0)"
+        "            ELSE - CASE WHEN DATA_DESCONTO IS NOT NULL AND ?2 <= floor(DATA_DESCONTO)"
+        "                        THEN CASE WHEN TIPO_DESCONTO = 'V' THEN coalesce(DESCONTO, 0)"
+        "                                  ELSE coalesce(DESCONTO, 0) * VALOR / 100 END"
+        "                        ELSE 0 END"
+        "                 - CASE WHEN DATA_VENCIMENTO IS NOT NULL"
+        "                        THEN coalesce(DESCONTO_DIARIO, 0) * (floor(DATA_VENCIMENTO) - ?2) ELSE 0 END"
+        "       END + coalesce(TAXA_BOLETO, 0)"
         "  FROM \"TALIX_FIN.TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1",
-        {title, day});
-    return db::oracle::roundHalfAway(number(open) + number(extra), 2);
+        {title, dayOf(date)});
+    return std::max(0.0, db::oracle::roundHalfAway(number(open) + number(extra), 2));
 }
 
-// What was paid up to the date, in the currency of the index (rate of the payment day).
-QVariant payableSettledValue(RoutineContext &ctx, const QVariant &title, const QVariant &date, const QVariant &index)
+// The creditor: the customer when the title names one, else the supplier.
+const char *const kTitleCreditor =
+    "SELECT CASE WHEN T.CODIGO_CLIENTE IS NOT NULL"
+    "            THEN (SELECT L.RAZAO_SOCIAL FROM \"TALIX_FIN.CLIENTE\" L WHERE L.CODIGO_CLIENTE = T.CODIGO_CLIENTE)"
+    "            ELSE (SELECT F.RAZAO_SOCIAL FROM \"TALIX_MAT.FORNECEDOR\" F"
+    "                   WHERE F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR) END"
+    "  FROM \"TALIX_FIN.TITULO_PAGAR\" T WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1";
+
+// ---- TALIX_MAT: suppliers and purchase orders --------------------------------------------------
+
+const char *const kSupplierSituation =
+    "SELECT CASE WHEN F.SITUACAO = 'I' THEN 'I'"
+    "            WHEN EXISTS (SELECT 1 FROM \"TALIX_MAT.FORNECEDOR_BLOQUEIO\" B"
+    "                          WHERE B.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR AND B.DATA_DESBLOQUEIO IS NULL) THEN 'B'"
+    "            ELSE 'A' END"
+    "  FROM \"TALIX_MAT.FORNECEDOR\" F WHERE F.CODIGO_FORNECEDOR = ?1";
+
+// The order numbers an entry note delivered: distinct, ascending, ', ' between.
+const char *const kDeliveredOrders =
+    "SELECT group_concat(NUMERO, ', ') FROM ("
+    "  SELECT DISTINCT to_char(O.NUMERO_ORDEM_COMPRA) NUMERO, O.NUMERO_ORDEM_COMPRA"
+    "    FROM \"TALIX_MAT.ORDEM_COMPRA_ENTREGUE\" E"
+    "    JOIN \"TALIX_MAT.ORDEM_COMPRA\" O ON O.SEQUENCIAL_ORDEM_COMPRA = E.SEQUENCIAL_ORDEM_COMPRA"
+    "   WHERE E.SEQUENCIAL_NOTA_ENTRADA = ?1"
+    "   ORDER BY O.NUMERO_ORDEM_COMPRA)";
+
+// A routine of one argument that answers the first column of one statement.
+auto answer(const char *sql)
 {
-    const QVariant paidOn = ctx.scalar("SELECT DATA_BAIXA FROM \"TALIX_FIN.TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1"
-                                       " AND DATA_BAIXA IS NOT NULL AND (?2 IS NULL OR DATA_BAIXA < ?2 + 1)",
-                                       {title, dayOrNull(date)});
-    if (paidOn.isNull())
-        return 0;
-    const double paid = number(
-        ctx.scalar("SELECT VALOR_PAGO FROM \"TALIX_FIN.TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1", {title}));
-    const QVariant rate = index.isNull() ? QVariant(1.0) : indexRate(ctx, index, paidOn);
-    return db::oracle::roundHalfAway(paid / (number(rate) == 0.0 ? 1.0 : number(rate)), 2);
+    return [sql](RoutineContext &c, const Args &a) { return c.scalar(sql, {a.value(0)}); };
 }
 
-QVariant instructionPermission(RoutineContext &ctx, const QVariant &code)
+// 1 when the session's user has a row of the grant table for the code, else 0.
+QVariant grantedToUser(RoutineContext &ctx, const char *sql, const QVariant &code)
 {
-    const QVariant granted = ctx.scalar("SELECT count(*) FROM \"TALIX_FIN.INSTRUCAO_COBRANCA_USUARIO\""
-                                        " WHERE CODIGO_INSTRUCAO_COBRANCA = ?1 AND USUARIO = ?2",
-                                        {code, ctx.connection.sessionUser()});
-    return granted.toLongLong() > 0 ? 1 : 0;
+    return ctx.scalar(sql, {code, ctx.connection.sessionUser()}).toLongLong() > 0 ? 1 : 0;
 }
 
 // ---- TALIX_FIS.PKG_INCONSISTENCIA_CONTABIL ------------------------------------------------------
@@ -360,12 +443,36 @@ void registerRoutines(db::SqliteConnection &connection)
         [](RoutineContext &c, const Args &a) { return payableOpenValue(c, a.value(0), a.value(1)); });
     add("TALIX_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", 2,
         [](RoutineContext &c, const Args &a) { return payableUpdatedValue(c, a.value(0), a.value(1)); });
-    add("TALIX_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO", 3,
-        [](RoutineContext &c, const Args &a) { return payableSettledValue(c, a.value(0), a.value(1), a.value(2)); });
+    add("TALIX_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO", 3, [](RoutineContext &c, const Args &a) {
+        return payablePayments(c, a.value(0), a.value(1), a.value(2), Amount::Gross);
+    });
+    add("TALIX_FIN.PKG_TITULO_PAGAR.VALOR_PAGO", 1,
+        [](RoutineContext &c, const Args &a) { return payablePayments(c, a.value(0), {}, {}, Amount::Net); });
+    add("TALIX_FIN.DESCRICAO_TITULO", 1, answer(kTitleCreditor));
     add("TALIX_FIN.VALOR_INDICE", 2,
         [](RoutineContext &c, const Args &a) { return indexRate(c, a.value(0), a.value(1)); });
-    add("TALIX_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO", 1,
-        [](RoutineContext &c, const Args &a) { return instructionPermission(c, a.value(0)); });
+    add("TALIX_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO", 1, [](RoutineContext &c, const Args &a) {
+        return grantedToUser(c,
+                             "SELECT count(*) FROM \"TALIX_FIN.INSTRUCAO_COBRANCA_USUARIO\""
+                             " WHERE CODIGO_INSTRUCAO_COBRANCA = ?1 AND USUARIO = ?2",
+                             a.value(0));
+    });
+    add("TALIX_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO", 1, [](RoutineContext &c, const Args &a) {
+        return grantedToUser(c,
+                             "SELECT count(*) FROM \"TALIX_FIN.OCORRENCIA_PAGAR_USUARIO\""
+                             " WHERE ID_OCORRENCIA_PAGAR = ?1 AND USUARIO = ?2",
+                             a.value(0));
+    });
+
+    // Companies, suppliers and purchase orders
+    add("TALIX.PERMISSAO_EMPRESA", 1, [](RoutineContext &c, const Args &a) -> QVariant {
+        return c.scalar("SELECT count(*) FROM \"TALIX.EMPRESAS_PERMITIDAS\" WHERE CODIGO_EMPRESA = ?1", {a.value(0)})
+                       .toLongLong() > 0
+            ? 1
+            : 0;
+    });
+    add("TALIX_MAT.SITUACAO_FORNECEDOR", 1, answer(kSupplierSituation));
+    add("TALIX_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA", 1, answer(kDeliveredOrders));
 
     // Accounting inconsistencies: recorded in the session (they survive the
     // rollback of the failed accounting), written to the table on request.

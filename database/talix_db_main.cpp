@@ -28,6 +28,7 @@ void printCounts(talix::db::SqliteConnection &c)
         {"bulletins", "TALIX_VEN.BOLETIM_OCORRENCIA_DEV"}, {"bulletin items", "TALIX_VEN.BOLETIM_OCORRENCIA_DEV_ITEM"},
         {"customers", "TALIX_FIN.CLIENTE"},                {"receivable titles", "TALIX_FIN.TITULO_RECEBER"},
         {"instructions", "TALIX_FIN.INSTRUCAO_TITULO"},    {"payable titles", "TALIX_FIN.TITULO_PAGAR"},
+        {"payments", "TALIX_FIN.PAGAMENTO_TITULO"},        {"suppliers", "TALIX_MAT.FORNECEDOR"},
     };
     for (const auto &[label, table] : tables) {
         const QVariant count = talix::database::scalar(c, u"SELECT count(*) FROM \""_s + QString::fromLatin1(table) + u'"');
@@ -46,15 +47,17 @@ int main(int argc, char **argv)
         u"Creates a TALIX database file.\n"
         u"  talix-db demo FILE               demo data dated around today\n"
         u"  talix-db scale FILE --bulletins N   demo data plus N bulletins over the last year\n"
+        u"  talix-db scale FILE --payables N    demo data plus N payable titles around today\n"
         u"  talix-db info FILE               what a TALIX database holds"_s);
     parser.addHelpOption();
     const QCommandLineOption dateOption(u"date"_s, u"The day the data is dated around (dd/mm/yyyy; default today)."_s,
                                         u"DATE"_s);
     const QCommandLineOption seedOption(u"seed"_s, u"Seed of the generator (default 1)."_s, u"N"_s, u"1"_s);
-    const QCommandLineOption bulletinsOption(u"bulletins"_s, u"Bulletins of the scale data."_s, u"N"_s);
+    const QCommandLineOption bulletinsOption(u"bulletins"_s, u"Bulletins of the scale data."_s, u"N"_s, u"0"_s);
+    const QCommandLineOption payablesOption(u"payables"_s, u"Payable titles of the scale data."_s, u"N"_s, u"0"_s);
     const QCommandLineOption todayOption(u"on-today"_s, u"How many of them are dated on the day itself."_s, u"N"_s,
                                          u"0"_s);
-    parser.addOptions({dateOption, seedOption, bulletinsOption, todayOption});
+    parser.addOptions({dateOption, seedOption, bulletinsOption, payablesOption, todayOption});
     parser.addPositionalArgument(u"command"_s, u"demo, scale or info"_s);
     parser.addPositionalArgument(u"file"_s, u"The database file."_s);
     if (!parser.parse(QCoreApplication::arguments()))
@@ -85,19 +88,22 @@ int main(int argc, char **argv)
         if (command != u"demo"_s && command != u"scale"_s)
             return fail(u"unknown command "_s + command);
         qint64 bulletins = 0;
+        qint64 payables = 0;
         if (command == u"scale"_s) {
+            bool payablesOk = false;
             bulletins = parser.value(bulletinsOption).toLongLong(&ok);
-            if (!ok || bulletins <= 0)
-                return fail(u"scale needs --bulletins N (N > 0)"_s);
+            payables = parser.value(payablesOption).toLongLong(&payablesOk);
+            if (!ok || !payablesOk || bulletins < 0 || payables < 0 || bulletins + payables == 0)
+                return fail(u"scale needs --bulletins N or --payables N (N > 0), or both"_s);
         }
         if (QFileInfo::exists(file))
             return fail(u"\""_s + file + u"\" already exists"_s);
         QElapsedTimer timer;
         timer.start();
         auto connection = talix::database::create(file);
-        if (bulletins > 0)
+        if (command == u"scale"_s)
             talix::database::generateScale(*connection, today, bulletins, seed,
-                                           parser.value(todayOption).toLongLong());
+                                           parser.value(todayOption).toLongLong(), payables);
         else
             talix::database::generateDemo(*connection, today, seed);
         std::printf("%s: TALIX database dated around %s, made in %.1f s\n", qPrintable(file),

@@ -93,7 +93,9 @@ QToolButton *TF_Global_Form::AddToolButton(const QString &name, const QString &c
     button->setText(caption);
     button->setToolTip(hint);
     button->setAutoRaise(true);
-    button->setFixedSize(70, 26);
+    // 70 wide as the suite's buttons, wider when the caption needs it.
+    button->setFixedHeight(26);
+    button->setMinimumWidth(70);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     QFont font = button->font();
     font.setBold(true);

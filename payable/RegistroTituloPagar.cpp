@@ -15,17 +15,6 @@ using talix::ui::MsgDlgType;
 
 namespace {
 
-// A one-off read of the shared database, open on its first row.
-std::unique_ptr<talix::db::Query> consulta(const QStringList &sql,
-                                           std::initializer_list<std::pair<const char *, QVariant>> params = {})
-{
-    auto q = std::make_unique<talix::db::Query>(nullptr, u"Data_Base"_s);
-    q->SQL().SetLines(sql);
-    for (const auto &[name, value] : params)
-        q->ParamByName(QLatin1StringView(name))->SetValue(value);
-    q->Open();
-    return q;
-}
 
 // Shows the refusal and stops what was going on; the row stays as it is.
 [[noreturn]] void recusa(const QString &texto, MsgDlgType tipo)
@@ -58,7 +47,7 @@ RegistroTituloPagar::RegistroTituloPagar(talix::db::Query &titulo, Lista lista)
 
 int RegistroTituloPagar::DiasEmissaoTituloAvulso()
 {
-    auto q = consulta({u"SELECT VALOR_N FROM TALIX_FIS.PARAMETRO_CONTABIL WHERE NOME = 'p$dias_emissao_titulo_avulso'"_s});
+    auto q = ConsultaTemporaria({u"SELECT VALOR_N FROM TALIX_FIS.PARAMETRO_CONTABIL WHERE NOME = 'p$dias_emissao_titulo_avulso'"_s});
     return q->IsEmpty() ? 0 : static_cast<int>(q->Fields(0)->AsInteger());
 }
 
@@ -76,8 +65,7 @@ void RegistroTituloPagar::AfterInsert()
     auto &t = Q_TituloPagar;
     auto campo = [&t](const char *nome) { return t.FieldByName(QLatin1StringView(nome)); };
 
-    campo("SEQUENCIAL_TITULO_PAGAR")->SetAsFloat(
-        consulta({u"SELECT /*PRG #4043*/ TALIX_FIN.SQ_TITULO_PAGAR.NEXTVAL SEQUENCIAL FROM DUAL "_s})->Fields(0)->AsFloat());
+    campo("SEQUENCIAL_TITULO_PAGAR")->SetAsFloat(ProximoSequencial(u"TALIX_FIN.SQ_TITULO_PAGAR"_s));
 
     const double escolhida = m_lista.empresaEscolhida ? m_lista.empresaEscolhida() : 0;
     const double empresa = escolhida != 0 ? escolhida : RetornaEmpresa().toDouble();
@@ -87,7 +75,7 @@ void RegistroTituloPagar::AfterInsert()
 
     // The paying company: the session company's parameter, else the session company.
     const double sessao = RetornaEmpresa().toDouble();
-    auto local = consulta({u"SELECT CODIGO_EMPRESA_LOCAL_TIT_PAGAR "_s, u" FROM TALIX_FIN.PARAMETROS            "_s,
+    auto local = ConsultaTemporaria({u"SELECT CODIGO_EMPRESA_LOCAL_TIT_PAGAR "_s, u" FROM TALIX_FIN.PARAMETROS            "_s,
                            u"WHERE CODIGO_EMPRESA =:codigo_empresa "_s},
                           {{"codigo_empresa", sessao}});
     const double empresaLocal = local->IsEmpty() || local->Fields(0)->IsNull() ? sessao : local->Fields(0)->AsFloat();
@@ -110,7 +98,7 @@ void RegistroTituloPagar::AfterInsert()
     // The user's species: "DUP", else "TIT", else any other he may use. The
     // user name goes in as a parameter, not as text of the statement.
     const QString usuario = usuarioSessao();
-    auto especie = consulta(
+    auto especie = ConsultaTemporaria(
         {u"select /*PRG #4043*/ sequencial_especie_titulo, codigo_especie from ("_s,
          u"select 1 ordem, t.sequencial_especie_titulo, t.codigo_especie from talix_fin.especie_titulo t"_s,
          u" where t.codigo_especie = 'DUP'"_s,
@@ -130,11 +118,11 @@ void RegistroTituloPagar::AfterInsert()
         {{"usuario", usuario}});
     campo("SEQUENCIAL_ESPECIE_TITULO")->SetAsFloat(especie->IsEmpty() ? 0 : especie->Fields(0)->AsFloat());
     campo("CODIGO_ESPECIE")->SetAsString(especie->IsEmpty() ? QString() : especie->Fields(1)->AsString());
-    auto descricao = consulta({u"SELECT /*PRG #4043*/ descricao FROM TALIX_FIN.ESPECIE_TITULO where codigo_especie = :especie"_s},
+    auto descricao = ConsultaTemporaria({u"SELECT /*PRG #4043*/ descricao FROM TALIX_FIN.ESPECIE_TITULO where codigo_especie = :especie"_s},
                               {{"especie", campo("CODIGO_ESPECIE")->AsString()}});
     campo("DESCRICAO_ESPECIE_TITULO")->SetValue(descricao->IsEmpty() ? QVariant() : descricao->Fields(0)->Value());
 
-    auto moeda = consulta({u"SELECT /*PRG #4043*/ E.codigo_indice, I.descricao, I.mascara FROM TALIX_FIS.EMPRESA E, TALIX_FIN.INDICE I "_s,
+    auto moeda = ConsultaTemporaria({u"SELECT /*PRG #4043*/ E.codigo_indice, I.descricao, I.mascara FROM TALIX_FIS.EMPRESA E, TALIX_FIN.INDICE I "_s,
                            u" WHERE E.codigo_empresa = :codigo_empresa "_s, u"   AND I.codigo_indice = E.codigo_indice "_s},
                           {{"codigo_empresa", empresa}});
     if (!moeda->IsEmpty()) {
@@ -157,11 +145,11 @@ void RegistroTituloPagar::BeforePost()
     if (t.FieldByName(u"RAZAO_SOCIAL_FORNECEDOR"_s)->IsNull())
         recusa(tr("Fornecedor inexistente ou inativo!"), MsgDlgType::Error);
 
-    auto especie = consulta({u"SELECT sequencial_especie_titulo FROM TALIX_FIN.ESPECIE_TITULO WHERE Codigo_especie = :especie"_s},
+    auto especie = ConsultaTemporaria({u"SELECT sequencial_especie_titulo FROM TALIX_FIN.ESPECIE_TITULO WHERE Codigo_especie = :especie"_s},
                             {{"especie", t.FieldByName(u"CODIGO_ESPECIE"_s)->AsString()}});
     t.FieldByName(u"SEQUENCIAL_ESPECIE_TITULO"_s)->SetValue(especie->IsEmpty() ? QVariant() : especie->Fields(0)->Value());
 
-    auto favorecido = consulta({u"SELECT /*PRG #4043*/ SUBSTR(TALIX_FIN.DESCRICAO_TITULO(:SEQUENCIAL_TITULO_PAGAR),0,40) favorecido FROM DUAL "_s},
+    auto favorecido = ConsultaTemporaria({u"SELECT /*PRG #4043*/ SUBSTR(TALIX_FIN.DESCRICAO_TITULO(:SEQUENCIAL_TITULO_PAGAR),0,40) favorecido FROM DUAL "_s},
                                {{"SEQUENCIAL_TITULO_PAGAR", t.FieldByName(u"SEQUENCIAL_TITULO_PAGAR"_s)->Value()}});
     t.FieldByName(u"FAVORECIDO"_s)->SetValue(favorecido->Fields(0)->Value());
 
@@ -185,7 +173,7 @@ void RegistroTituloPagar::verificaMatricula()
         return;
     bool numero = false;
     const qlonglong matricula = t.FieldByName(u"DOCUMENTO"_s)->AsString().trimmed().toLongLong(&numero);
-    auto q = consulta({u"SELECT /*PRG #4043*/ M.id_pessoa_contratante Contratante, M.id_matricula"_s,
+    auto q = ConsultaTemporaria({u"SELECT /*PRG #4043*/ M.id_pessoa_contratante Contratante, M.id_matricula"_s,
                        u"  FROM talix_acad.matricula M, talix_acad.serie S, talix_acad.curso C"_s,
                        u" WHERE S.id_serie = M.id_serie"_s, u"   AND C.id_curso = S.id_curso"_s,
                        u"   AND C.codigo_empresa = :codigo_empresa"_s, u"   AND M.id_matricula = :id_matricula"_s},
@@ -200,7 +188,7 @@ void RegistroTituloPagar::verificaVencimentoFuturo()
     if (!detalhe || !detalhe->temCusto())
         return;
     auto &t = Q_TituloPagar;
-    auto q = consulta({u"select /*PRG #4043*/ dias_vencimento_futuro_pagar, "_s, u"       dias_minimo_vencimento, "_s,
+    auto q = ConsultaTemporaria({u"select /*PRG #4043*/ dias_vencimento_futuro_pagar, "_s, u"       dias_minimo_vencimento, "_s,
                        u"       (trunc(:data_vencimento) - trunc(:data_emissao)) dias "_s, u" from talix_fin.parametros "_s,
                        u" where codigo_empresa = :empresa "_s},
                       {{"data_vencimento", t.FieldByName(u"DATA_VENCIMENTO"_s)->Value()},
@@ -215,7 +203,7 @@ void RegistroTituloPagar::verificaVencimentoFuturo()
 
 void RegistroTituloPagar::verificaFornecedor()
 {
-    auto q = consulta({u"select /*PRG #4043*/ situacao, id_entidade from talix_mat.fornecedor where codigo_fornecedor = :codigo_fornecedor  "_s},
+    auto q = ConsultaTemporaria({u"select /*PRG #4043*/ situacao, id_entidade from talix_mat.fornecedor where codigo_fornecedor = :codigo_fornecedor  "_s},
                       {{"codigo_fornecedor", Q_TituloPagar.FieldByName(u"CODIGO_FORNECEDOR"_s)->Value()}});
     if (q->IsEmpty())
         return;
@@ -235,7 +223,7 @@ void RegistroTituloPagar::verificaContrato()
     const talix::db::Field *contrato = t.FieldByName(u"ID_CONTRATO"_s);
     if (contrato->IsNull() || contrato->AsFloat() == 0)
         recusa(tr("É necessário informar o contrato !"), MsgDlgType::Warning);
-    auto q = consulta({u" select /*PRG #4043*/ id_contrato                 "_s,
+    auto q = ConsultaTemporaria({u" select /*PRG #4043*/ id_contrato                 "_s,
                        u" from   talix_fin.contrato C, talix_fin.tipo_contrato T "_s,
                        u" where  C.id_tipo_contrato  = T.id_tipo_contrato  "_s,
                        u" and    T.tipo              in ('FO', 'DP','CG')     "_s,
@@ -250,7 +238,7 @@ void RegistroTituloPagar::verificaContrato()
 void RegistroTituloPagar::ajustaAbatimento()
 {
     auto &t = Q_TituloPagar;
-    auto q = consulta({u"SELECT /*PRG #4043*/ SUM(to_number(h.complemento)) complemento"_s,
+    auto q = ConsultaTemporaria({u"SELECT /*PRG #4043*/ SUM(to_number(h.complemento)) complemento"_s,
                        u"  FROM talix_fin.historico_ocorrencia h, talix_fin.ocorrencia_pagar o"_s,
                        u" WHERE h.id_ocorrencia_pagar = o.id_ocorrencia_pagar"_s,
                        u"   AND h.sequencial_titulo_pagar = :sequencial"_s, u"   AND o.tipo_complemento = 'N'"_s,
@@ -265,7 +253,7 @@ void RegistroTituloPagar::ajustaAbatimento()
 void RegistroTituloPagar::verificaEmpresas()
 {
     const auto permitida = [](const QVariant &empresa) {
-        return !consulta({u"SELECT /*PRG #4043*/ e.codigo_empresa"_s, u"  FROM talix.empresas_permitidas e"_s,
+        return !ConsultaTemporaria({u"SELECT /*PRG #4043*/ e.codigo_empresa"_s, u"  FROM talix.empresas_permitidas e"_s,
                           u" WHERE e.codigo_empresa = :codigo_empresa"_s},
                          {{"codigo_empresa", empresa}})
                     ->IsEmpty();
@@ -291,7 +279,7 @@ void RegistroTituloPagar::verificaDesconto()
 
 void RegistroTituloPagar::verificaEspecie()
 {
-    auto q = consulta({u"SELECT 1 FROM TALIX_FIN.ESPECIE_TITULO_USUARIO EU WHERE EU.ID_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO"_s,
+    auto q = ConsultaTemporaria({u"SELECT 1 FROM TALIX_FIN.ESPECIE_TITULO_USUARIO EU WHERE EU.ID_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO"_s,
                        u"AND EU.USUARIO = :USUARIO"_s},
                       {{"SEQUENCIAL_ESPECIE_TITULO", Q_TituloPagar.FieldByName(u"SEQUENCIAL_ESPECIE_TITULO"_s)->Value()},
                        {"USUARIO", usuarioSessao()}});
@@ -336,7 +324,7 @@ void RegistroTituloPagar::ajustaContaFavorecido()
         conta->Clear();
         return;
     }
-    auto q = consulta({u"SELECT ID_CONTA_CORRENTE_ENTIDADE  "_s,
+    auto q = ConsultaTemporaria({u"SELECT ID_CONTA_CORRENTE_ENTIDADE  "_s,
                        u"  FROM TALIX_FIN.CONTA_CORRENTE_ENTIDADE CCE, TALIX_MAT.FORNECEDOR F, TALIX_MAT.FORNECEDOR FAV"_s,
                        u" WHERE CCE.ID_ENTIDADE = F.ID_ENTIDADE"_s, u"   AND CCE.ID_ENTIDADE_FAVORECIDO = FAV.ID_ENTIDADE"_s,
                        u"   AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"_s, u"   AND FAV.CODIGO_FORNECEDOR = :CODIGO_FAVORECIDO"_s},
@@ -345,7 +333,7 @@ void RegistroTituloPagar::ajustaContaFavorecido()
     conta->SetValue(q->IsEmpty() ? QVariant() : q->Fields(0)->Value());
     if (t.State() != talix::db::DataSetState::Edit || favorecido->Value() == favorecido->OldValue())
         return;
-    auto situacao = consulta({u"SELECT situacao_aprovacao FROM talix_fin.titulo_pagar WHERE sequencial_titulo_pagar = :sequencial"_s},
+    auto situacao = ConsultaTemporaria({u"SELECT situacao_aprovacao FROM talix_fin.titulo_pagar WHERE sequencial_titulo_pagar = :sequencial"_s},
                              {{"sequencial", t.FieldByName(u"SEQUENCIAL_TITULO_PAGAR"_s)->Value()}});
     if (!situacao->IsEmpty() && situacao->Fields(0)->AsString() == u"A"_s)
         recusa(tr("Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o "
@@ -370,7 +358,7 @@ void RegistroTituloPagar::AfterEdit()
     t.FieldByName(u"VALOR_LIQUIDO"_s)->DisplayFormat = u"##,###,##0.00"_s;
     if (detalhe)
         detalhe->escolhasOrigem(t.FieldByName(u"ORIGEM"_s)->AsString());
-    auto q = consulta({u"SELECT /*PRG #4043*/ situacao_aprovacao,  DECODE(SITUACAO_APROVACAO,'N', 'Pendente',"_s,
+    auto q = ConsultaTemporaria({u"SELECT /*PRG #4043*/ situacao_aprovacao,  DECODE(SITUACAO_APROVACAO,'N', 'Pendente',"_s,
                        u"                                    'V', 'Vistado',"_s, u"                                    'A', 'Aprovado',"_s,
                        u"                                    'R', 'Não Aprovado') SITUACAO, DATA_VENCIMENTO "_s,
                        u"  FROM talix_fin.titulo_pagar"_s, u" WHERE sequencial_titulo_pagar = :sequencial"_s},
@@ -394,7 +382,7 @@ void RegistroTituloPagar::BeforeDelete()
                MsgDlgType::Information);
     if (BuscaConfiguracao(u"APROVACAO_PAGAMENTO"_s).toDouble() != 1)
         return;
-    auto q = consulta({u"Select /*PRG #4043*/ count(decode(tipo,'A',1)) aprovado,"_s, u"count(decode(tipo,'V',1)) vistado,"_s,
+    auto q = ConsultaTemporaria({u"Select /*PRG #4043*/ count(decode(tipo,'A',1)) aprovado,"_s, u"count(decode(tipo,'V',1)) vistado,"_s,
                        u"count(decode(tipo,'R',1)) reprovado"_s, u"from talix_fin.titulo_pagar_aprovacao"_s,
                        u"where sequencial_titulo_pagar = :sequencial"_s},
                       {{"sequencial", Q_TituloPagar.FieldByName(u"SEQUENCIAL_TITULO_PAGAR"_s)->Value()}});

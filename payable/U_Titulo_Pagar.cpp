@@ -79,6 +79,15 @@ const QStringList kTodosCriterios = {
     u"CRITERIO-B"_s,  u"CRITERIO-C"_s,  u"CRITERIO-D"_s,  u"CRITERIO-E"_s,  u"CRITERIO-U"_s,  u"CRITERIO-U2"_s,
     u"CRITERIO-R"_s,  u"CRITERIO-F"_s};
 
+// ALTERA_TITULO_PAGAR of a company: whether its approved titles may still be changed.
+int alteraTituloPagar(const QVariant &empresa)
+{
+    auto q = ConsultaTemporaria({u"SELECT /*PRG #4043*/ ALTERA_TITULO_PAGAR FROM TALIX_FIN.PARAMETROS"_s,
+                                 u"WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"_s},
+                                {{"CODIGO_EMPRESA", empresa}});
+    return q->IsEmpty() ? 0 : static_cast<int>(q->Fields(0)->AsInteger());
+}
+
 QString simNao(bool sim)
 {
     return sim ? u"S"_s : u"N"_s;
@@ -121,6 +130,9 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner)
 
     B_Recibo = AddToolButton(u"B_Recibo"_s, QString(), QString(), B_Sair);
     B_Recibo->hide();
+    // The list's own search and status boxes choose its rows; the base's filter is not offered.
+    B_Filtro->hide();
+    talix::ui::dropMenuItems({Filtro1});
     b_solicitacao = AddToolButton(u"b_solicitacao"_s, QString(), QString(), B_Sair);
     b_solicitacao->hide();
     B_Print->setEnabled(true);
@@ -151,13 +163,13 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner)
     talix::ui::DBGrid &grid = *ui->DBGrid1;
     grid.SetReadOnly(true);
     grid.SetDataSource(DS_TituloPagar);
-    grid.addColumns({{"colEmpresa", "CODIGO_EMPRESA", 50},
+    grid.addColumns({{"colEmpresa", "CODIGO_EMPRESA", 58},
                      {"colChave", "SEQUENCIAL_TITULO_PAGAR", 60},
                      {"colEspecie", "CODIGO_ESPECIE", 50},
                      {"colNumero", "NUMERO_TITULO", 90},
                      {"colFornecedor", "CODIGO_FORNECEDOR", 70},
-                     {"colFavorecido", "RAZAO_SOCIAL_FORNECEDOR", 230},
-                     {"colVencimento", "DATA_VENCIMENTO", 75},
+                     {"colFavorecido", "RAZAO_SOCIAL_FORNECEDOR", 220},
+                     {"colVencimento", "DATA_VENCIMENTO", 86},
                      {"colMoeda", "CIFRA", 45},
                      {"colValor", "VALOR", 90},
                      {"colSituacao", "SITUACAO", 90},
@@ -165,8 +177,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner)
                      {"colValorAtualizado", "VALOR_ATUALIZADO", 100},
                      {"colValorPago", "VALOR_PAGO", 90},
                      {"colTituloBanco", "NUMERO_TITULO_BANCO", 100},
-                     {"colVenctoOriginal", "DATA_VENCIMENTO_ORIGINAL", 90},
-                     {"colLiquidacao", "DATA_BAIXA", 75},
+                     {"colVenctoOriginal", "DATA_VENCIMENTO_ORIGINAL", 100},
+                     {"colLiquidacao", "DATA_BAIXA", 86},
                      {"colTipoBaixa", "CODIGO_TIPO_BAIXA", 60},
                      {"colModalidade", "DESCRICAO_MODALIDADE_PAGAMENTO", 150},
                      {"colBancoPagamento", "CODIGO_BANCO_PAGAMENTO", 100},
@@ -194,12 +206,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner)
     Grid = &grid;
 
     // The session company's rule on changing approved titles.
-    talix::db::Query bloqueio(nullptr);
-    bloqueio.SQL().SetLines({u"SELECT /*PRG #4043*/ ALTERA_TITULO_PAGAR FROM TALIX_FIN.PARAMETROS"_s,
-                             u"WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"_s});
-    bloqueio.ParamByName(u"CODIGO_EMPRESA"_s)->SetValue(RetornaEmpresa());
-    bloqueio.Open();
-    m_alteraTituloPagar = bloqueio.IsEmpty() ? 0 : static_cast<int>(bloqueio.Fields(0)->AsInteger());
+    m_alteraTituloPagar = alteraTituloPagar(RetornaEmpresa());
     m_detalhe->AlteraTituloPagar = m_alteraTituloPagar;
     Retranslate();
 }
@@ -233,7 +240,6 @@ void TF_Titulo_Pagar::FormShow()
     ui->ComboBox1->setCurrentIndex(0);
     ComboBox1Change();
     B_PesquisaClick();
-    B_Recibo->setVisible(BuscaConfiguracao(u"Recibo_Titulo_Pagar"_s).toDouble() == 1);
     v_origem = u"T"_s;
     TF_EntryGrid2::FormShow();
 }
@@ -249,10 +255,8 @@ void TF_Titulo_Pagar::keyPressEvent(QKeyEvent *event)
 
 bool TF_Titulo_Pagar::RestringeTitulosUsuario()
 {
-    talix::db::Query q(nullptr);
-    q.SQL().SetText(u"SELECT visualizar_titulo_pagar FROM talix_rh.funcionario WHERE username = trim(user)"_s);
-    q.Open();
-    return q.IsEmpty() || q.Fields(0)->AsInteger() == 0;
+    auto q = ConsultaTemporaria({u"SELECT visualizar_titulo_pagar FROM talix_rh.funcionario WHERE username = trim(user)"_s});
+    return q->IsEmpty() || q->Fields(0)->AsInteger() == 0;
 }
 
 // ---- new, change, delete through the record window -------------------------------------------
@@ -270,15 +274,7 @@ void TF_Titulo_Pagar::B_AlteraClick()
         return;
     const bool semAprovacao = Q_TituloPagar->FieldByName(u"EXISTE_APROVACAO"_s)->AsInteger() == 0
         && Q_TituloPagar->FieldByName(u"EXISTE_VISTO"_s)->AsInteger() == 0;
-    const auto alteraAprovado = [this] {
-        talix::db::Query q(nullptr);
-        q.SQL().SetLines({u"SELECT /*PRG #4043*/ ALTERA_TITULO_PAGAR FROM TALIX_FIN.PARAMETROS"_s,
-                          u"WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"_s});
-        q.ParamByName(u"CODIGO_EMPRESA"_s)->SetValue(Q_TituloPagar->FieldByName(u"CODIGO_EMPRESA"_s)->Value());
-        q.Open();
-        return !q.IsEmpty() && q.Fields(0)->AsInteger() != 0;
-    };
-    if (semAprovacao || alteraAprovado()) {
+    if (semAprovacao || alteraTituloPagar(Q_TituloPagar->FieldByName(u"CODIGO_EMPRESA"_s)->Value()) != 0) {
         m_detalhe->AtivaOuDesativa = true;
         m_detalhe->b_parcela->setEnabled(false);
         m_detalhe->AlteraRegistro(*Q_TituloPagar);

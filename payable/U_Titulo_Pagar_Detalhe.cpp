@@ -53,17 +53,6 @@ constexpr OpcaoOrigem kOrigens[] = {
     {QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Folha Pagamento"), "L", false},
 };
 
-// A one-off read of the shared database, open on its first row.
-std::unique_ptr<talix::db::Query> consulta(const QStringList &sql,
-                                           std::initializer_list<std::pair<const char *, QVariant>> params = {})
-{
-    auto q = std::make_unique<talix::db::Query>(nullptr, u"Data_Base"_s);
-    q->SQL().SetLines(sql);
-    for (const auto &[name, value] : params)
-        q->ParamByName(QLatin1StringView(name))->SetValue(value);
-    q->Open();
-    return q;
-}
 
 // The platform's clBtnFace: the grey of a control that cannot be used.
 QColor corDesabilitado()
@@ -96,7 +85,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(talix::db::Query &titulo, talix
       m_lista(std::move(lista))
 {
     setObjectName(u"F_Titulo_Pagar_Detalhe"_s);
-    resize(900, 640);
+    resize(1010, 700);
     MainTable = &m_titulo;
     b_parcela = AddToolButton(u"b_parcela"_s, QString(), QString(), B_Sair);
     SetupForm(*ui);
@@ -142,6 +131,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(talix::db::Query &titulo, talix
         {ui->b_Banco, [this] { b_BancoClick(); }},
         {ui->b_indice, [this] { b_indiceClick(); }},
         {ui->btnFavorecido, [this] { btnFavorecidoClick(); }},
+        {ui->B_Contrato, [this] { B_ContratoClick(); }},
+        {ui->b_Matricula, [this] { b_MatriculaClick(); }},
     };
     for (const auto &[botao, busca] : buscas)
         talix::ui::connectGuarded(botao, &QToolButton::clicked, this, busca);
@@ -154,6 +145,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(talix::db::Query &titulo, talix
 
     ui->RG_Origem->OnEnter = [this](QObject *) { oldOrigem = ui->RG_Origem->ItemIndex(); };
     ui->RG_Origem->OnClick = [this](QObject *) { RG_OrigemClick(); };
+    ui->RG_Origem->OnExit = [this](QObject *) { RG_OrigemExit(); };
     talix::ui::connectGuarded(ui->PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     Retranslate();
 }
@@ -241,7 +233,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     if (editando() && campo("ORIGEM").AsString().isEmpty())
         campo("ORIGEM").SetAsString(u"M"_s);
 
-    auto cheque = consulta({u"SELECT /*PRG #4044*/ pedido_cheque FROM TALIX_FIN.TITULO_PAGAR "_s,
+    auto cheque = ConsultaTemporaria({u"SELECT /*PRG #4044*/ pedido_cheque FROM TALIX_FIN.TITULO_PAGAR "_s,
                             u" WHERE SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo "_s},
                            {{"sequencial_titulo", campo("SEQUENCIAL_TITULO_PAGAR").Value()}});
     if (!cheque->IsEmpty() && cheque->Fields(0)->AsInteger() == 1)
@@ -297,7 +289,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
                 ui->PageControl1->setTabVisible(ui->PageControl1->indexOf(ui->TabSheet6), false);
             }
             empresaPorReplicacao();
-            auto distribuicao = consulta({u"SELECT /*PRG #4044*/ ALTERAR_DISTRIBUICAO FROM TALIX_RH.FUNCIONARIO"_s,
+            auto distribuicao = ConsultaTemporaria({u"SELECT /*PRG #4044*/ ALTERAR_DISTRIBUICAO FROM TALIX_RH.FUNCIONARIO"_s,
                                           u"WHERE USERNAME = USER"_s});
             if (!distribuicao->IsEmpty())
                 altera_distribuicao = distribuicao->Fields(0)->AsInteger() != 0;
@@ -541,7 +533,7 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick()
     CarregaLocalCobranca();
     if (item <= 2)
         return;
-    auto notas = consulta({u"SELECT 1 FROM TALIX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :s"_s,
+    auto notas = ConsultaTemporaria({u"SELECT 1 FROM TALIX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :s"_s,
                            u"   AND SEQUENCIAL_NOTA_ENTRADA IS NOT NULL"_s, u"UNION ALL"_s,
                            u"SELECT 1 FROM TALIX_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_TITULO_PAGAR = :s"_s},
                           {{"s", campo("SEQUENCIAL_TITULO_PAGAR").Value()}});
@@ -569,7 +561,7 @@ void TF_Titulo_Pagar_Detalhe::CarregaLocalCobranca()
 {
     if (origem() != u"M"_s)
         return;
-    auto local = consulta({u"SELECT /*PRG #4044*/ p.codigo_empresa_local, e.razao_social"_s,
+    auto local = ConsultaTemporaria({u"SELECT /*PRG #4044*/ p.codigo_empresa_local, e.razao_social"_s,
                            u"  FROM talix_fin.parametro_local_cobranca p,"_s, u"       talix_fis.empresa e"_s,
                            u" WHERE p.codigo_empresa_local = e.codigo_empresa"_s,
                            u"   AND p.codigo_empresa = :codigo_empresa"_s, u"   AND upper(p.usuario) = upper(USER)"_s},
@@ -589,7 +581,7 @@ void TF_Titulo_Pagar_Detalhe::AjustaPainelFechamentoCambio()
 {
     bool visivel = false;
     try {
-        auto moeda = consulta({u"SELECT /*PRG #4044*/ moeda_nacional FROM talix.config_talix"_s});
+        auto moeda = ConsultaTemporaria({u"SELECT /*PRG #4044*/ moeda_nacional FROM talix.config_talix"_s});
         visivel = !moeda->IsEmpty() && campo("CODIGO_INDICE").AsFloat() != moeda->Fields(0)->AsFloat();
     } catch (const talix::Error &) {
         visivel = false;
@@ -612,7 +604,7 @@ namespace {
 // The company must be one the session may use; refused, the focus stays.
 void verificaEmpresaPermitida(talix::ui::DBEdit &edit, const QVariant &empresa)
 {
-    auto q = consulta({u"select * from talix.empresas_permitidas where codigo_empresa = :codigo_empresa"_s},
+    auto q = ConsultaTemporaria({u"select * from talix.empresas_permitidas where codigo_empresa = :codigo_empresa"_s},
                       {{"codigo_empresa", empresa}});
     if (!q->IsEmpty())
         return;
@@ -665,7 +657,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit15Exit()
 {
     if (!editando())
         return;
-    auto q = consulta({u"SELECT E.DESCRICAO FROM TALIX_FIN.ESPECIE_TITULO E"_s,
+    auto q = ConsultaTemporaria({u"SELECT E.DESCRICAO FROM TALIX_FIN.ESPECIE_TITULO E"_s,
                        u" WHERE E.CODIGO_ESPECIE = :especie"_s,
                        u"   AND EXISTS (SELECT 1 FROM TALIX_FIN.ESPECIE_TITULO_USUARIO U"_s,
                        u"                WHERE U.ID_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO AND U.USUARIO = :usuario)"_s},
@@ -695,7 +687,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit2Exit()
 {
     if (!editando() || ui->DBEdit2->text().trimmed().isEmpty())
         return;
-    auto q = consulta({u"SELECT /*PRG #4044*/ codigo_fornecedor, razao_social, cgc, "_s,
+    auto q = ConsultaTemporaria({u"SELECT /*PRG #4044*/ codigo_fornecedor, razao_social, cgc, "_s,
                        u"       TALIX_MAT.SITUACAO_FORNECEDOR(codigo_fornecedor) situacao, tipo_pessoa, id_entidade "_s,
                        u"  FROM talix_mat.fornecedor "_s, u" WHERE codigo_fornecedor = :codigo_fornecedor and situacao = 'A' "_s},
                       {{"codigo_fornecedor", campo("CODIGO_FORNECEDOR").Value()}});
@@ -749,7 +741,7 @@ void TF_Titulo_Pagar_Detalhe::AtualizaCotacaoDia()
     ui->DBTextCotacaoDia->setVisible(visivel);
     if (!editando())
         return;
-    auto q = consulta({u"SELECT /*PRG #4044*/ trunc(sysdate) || ' - ' || TO_CHAR(talix_fin.valor_indice(:codigo_indice,TRUNC(SYSDATE)),'FM9990D000') Cotacao_Dia From dual"_s},
+    auto q = ConsultaTemporaria({u"SELECT /*PRG #4044*/ TO_CHAR(trunc(sysdate), 'DD/MM/YYYY') || ' - ' || TO_CHAR(talix_fin.valor_indice(:codigo_indice,TRUNC(SYSDATE)),'FM9990D000') Cotacao_Dia From dual"_s},
                       {{"codigo_indice", campo("CODIGO_INDICE").Value()}});
     campo("COTACAO_DIA").SetValue(q->Fields(0)->Value());
 }
@@ -758,7 +750,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit18Exit()
 {
     if (!editando() || ui->RG_Origem->Value() != u"T"_s || ui->DBEdit18->text().trimmed().isEmpty())
         return;
-    auto q = consulta({u" select /*PRG #4043*/ id_contrato                 "_s,
+    auto q = ConsultaTemporaria({u" select /*PRG #4043*/ id_contrato                 "_s,
                        u" from   talix_fin.contrato C, talix_fin.tipo_contrato T "_s,
                        u" where  C.id_tipo_contrato  = T.id_tipo_contrato  "_s,
                        u" and    T.tipo              in ('FO', 'DP','CG')     "_s,
@@ -874,13 +866,13 @@ void TF_Titulo_Pagar_Detalhe::DBEdit7Exit()
     dbMoraPercExit();
     if (m_titulo.State() != DataSetState::Insert)
         return;
-    auto cotacao = consulta({u"SELECT DECODE(:ORIGEM, 'T', :VALOR, TALIX_FIN.VALOR_INDICE(:CODIGO_INDICE,:HOJE)) VALOR_CAMBIO,"_s,
+    auto cotacao = ConsultaTemporaria({u"SELECT DECODE(:ORIGEM, 'T', :VALOR, TALIX_FIN.VALOR_INDICE(:CODIGO_INDICE,:HOJE)) VALOR_CAMBIO,"_s,
                              u"       TALIX_FIN.VALOR_INDICE(:CODIGO_INDICE,:HOJE) COTACAO_HOJE"_s, u"  FROM DUAL"_s},
                             {{"ORIGEM", ui->RG_Origem->Value()},
                              {"VALOR", campo("VALOR_CAMBIO").Value()},
                              {"CODIGO_INDICE", campo("CODIGO_INDICE").Value()},
                              {"HOJE", campo("DATA_EMISSAO").Value()}});
-    auto taxa = consulta({u"SELECT TALIX_FIN.VALOR_INDICE(:CODIGO_INDICE, TRUNC(SYSDATE)) FROM DUAL"_s},
+    auto taxa = ConsultaTemporaria({u"SELECT TALIX_FIN.VALOR_INDICE(:CODIGO_INDICE, TRUNC(SYSDATE)) FROM DUAL"_s},
                          {{"CODIGO_INDICE", campo("CODIGO_INDICE").Value()}});
     const double r = taxa->Fields(0)->IsNull() ? 1 : taxa->Fields(0)->AsFloat();
     const double valor = campo("VALOR").AsFloat();
@@ -901,7 +893,7 @@ void TF_Titulo_Pagar_Detalhe::edtFavorecidoExit()
 {
     if (campo("CODIGO_FAVORECIDO").AsFloat() <= 0)
         return;
-    auto q = consulta({u"SELECT   F.ID_ENTIDADE,               F.RAZAO_SOCIAL,              F.CGC,                       F.TIPO_PESSOA,"
+    auto q = ConsultaTemporaria({u"SELECT   F.ID_ENTIDADE,               F.RAZAO_SOCIAL,              F.CGC,                       F.TIPO_PESSOA,"
                        u"               CCE.CODIGO_BANCO,              CCE.AGENCIA ,           CCE.DIGITO_AGENCIA ,"
                        u"            CCE.CONTA , CCE.DIGITO_CONTA , B.NOME NOME_BANCO,  CCE.TIPO_PESSOA_FAVORECIDO "_s,
                        u"  FROM TALIX_FIN.CONTA_CORRENTE_ENTIDADE CCE, TALIX_MAT.FORNECEDOR F, TALIX_MAT.FORNECEDOR F2,"
@@ -937,7 +929,7 @@ void TF_Titulo_Pagar_Detalhe::mascaraFavorecido()
 {
     const QString tipo = campo("TIPO_PESSOA_FAVORECIDO_CCE").AsString();
     ui->lblCNPJ->setText(tipo == u"J"_s ? tr("CNPJ") : tr("CPF"));
-    auto q = consulta({u"SELECT DECODE(:TIPO_ENTIDADE, 'J', C.MASCARA_CNPJ, 'F', C.MASCARA_CPF) MASCARA"_s,
+    auto q = ConsultaTemporaria({u"SELECT DECODE(:TIPO_ENTIDADE, 'J', C.MASCARA_CNPJ, 'F', C.MASCARA_CPF) MASCARA"_s,
                        u"  FROM TALIX.CONFIG_TALIX C"_s},
                       {{"TIPO_ENTIDADE", tipo}});
     // The suite's masks: '0' a digit, the literals shown; ";0;_" says literals are not stored.
@@ -1079,6 +1071,55 @@ void TF_Titulo_Pagar_Detalhe::btnFavorecidoClick()
     edtFavorecidoExit();
 }
 
+void TF_Titulo_Pagar_Detalhe::B_ContratoClick()
+{
+    ui->DBEdit18->setFocus();
+    if (!modulo::F_PesquisaGlobal5)
+        return;
+    // The supplier's code is a number the row holds, written into the statement as one.
+    const QString fornecedor = QString::number(campo("CODIGO_FORNECEDOR").AsInteger());
+    const QVariant contrato = modulo::F_PesquisaGlobal5->Open(
+        u"select C.codigo_empresa \"Empresa\", C.id_contrato \"Contrato\", F.razao_social \"Fornecedor\","
+        u" C.data \"Data\", C.data_vencimento \"Vencimento\", C.valor \"Valor\""
+        u" from talix_fin.contrato C join talix_fin.tipo_contrato T on C.id_tipo_contrato = T.id_tipo_contrato"
+        u" left join talix_mat.fornecedor F on C.codigo_fornecedor = F.codigo_fornecedor"
+        u" where T.tipo in ('FO', 'DP', 'CG') and C.codigo_fornecedor = "_s + fornecedor,
+        2, 3, 1, pgWordSearch, u"Contrato"_s);
+    if (contrato.isNull())
+        return;
+    if (!editando())
+        m_titulo.Edit();
+    campo("ID_CONTRATO").SetValue(contrato);
+}
+
+void TF_Titulo_Pagar_Detalhe::b_MatriculaClick()
+{
+    ui->dbdtDocumento->setFocus();
+    if (!modulo::F_PesquisaGlobal5)
+        return;
+    const QString empresa = QString::number(campo("CODIGO_EMPRESA").AsInteger());
+    const QVariant matricula = modulo::F_PesquisaGlobal5->Open(
+        u"select M.id_matricula \"Matricula\", to_char(M.data_matricula, 'YYYY') \"Ano\","
+        u" M.id_pessoa_aluno \"Código\", P.nome \"Aluno\", M.situacao \"Situação\""
+        u" from talix_acad.matricula M join talix_acad.serie S on M.id_serie = S.id_serie"
+        u" join talix_acad.curso C on S.id_curso = C.id_curso"
+        u" left join talix_ven.entidade P on M.id_pessoa_aluno = P.id_entidade"
+        u" where C.codigo_empresa = "_s + empresa,
+        1, 4, 1, pgWordSearch);
+    if (matricula.isNull())
+        return;
+    if (!editando())
+        m_titulo.Edit();
+    campo("DOCUMENTO").SetAsString(matricula.toString());
+}
+
+void TF_Titulo_Pagar_Detalhe::RG_OrigemExit()
+{
+    if (ui->RG_Origem->Value() == u"T"_s && m_titulo.Active() && campo("CONTRATO_CAMBIO").AsFloat() == 0
+        && ui->DBEdit18->isVisible())
+        ui->DBEdit18->setFocus();
+}
+
 // ---- derived values ------------------------------------------------------------------------------
 
 double TF_Titulo_Pagar_Detalhe::CalculaValorLiquidoTitulo(const ValoresTitulo &t, const QDate &hoje)
@@ -1111,7 +1152,7 @@ double TF_Titulo_Pagar_Detalhe::CalculaValorLiquidoTitulo(const ValoresTitulo &t
 
 void TF_Titulo_Pagar_Detalhe::Calcula_Valor_Liquido()
 {
-    auto atualizado = consulta({u"select /* PRG #4044 */ TALIX_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE) )  valor_atualizado"_s,
+    auto atualizado = ConsultaTemporaria({u"select /* PRG #4044 */ TALIX_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE) )  valor_atualizado"_s,
                                 u"  from talix_fin.titulo_pagar T where T.sequencial_titulo_pagar = :sequencial"_s},
                                {{"sequencial", campo("SEQUENCIAL_TITULO_PAGAR").Value()}});
     if (!editando())

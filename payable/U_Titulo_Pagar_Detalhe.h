@@ -117,10 +117,13 @@ private:
     void b_BancoClick();
     void b_indiceClick();
     void btnFavorecidoClick();
+    void B_ContratoClick();
+    void b_MatriculaClick();
 
     void PageControl1Change();
     void RG_OrigemChange();
     void RG_OrigemClick();
+    void RG_OrigemExit();
     void CarregaLocalCobranca();
     void AjustaPainelFechamentoCambio();
     void AtualizaCotacaoDia();

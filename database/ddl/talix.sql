@@ -185,6 +185,7 @@ CREATE TABLE "TALIX.EMPRESA_USUARIO" (
 
 -- The companies of the session's user, one column, so that
 -- "codigo_empresa in (select * from talix.empresas_permitidas)" works.
+-- TALIX.PERMISSAO_EMPRESA(company) answers 1 for a company listed here, else 0.
 -- TALIX_USER() is the registered function that answers the session's
 -- database user (what Oracle's USER gives).
 CREATE VIEW "TALIX.EMPRESAS_PERMITIDAS" AS

@@ -20,6 +20,49 @@
 --       whose catalogue entry abates the amount (CAMPO_MODIFICACAO = 'A',
 --       TIPO_MODIFICACAO = 'A'), never below 0.
 --
+-- Payable titles
+-- --------------
+-- For a title T, N the national currency (CONFIG_TALIX.MOEDA_NACIONAL) and
+-- C = NVL(T.CODIGO_INDICE, N) the title's currency, the payments of T are
+-- its rows of PAGAMENTO_TITULO (amounts in the row's CODIGO_INDICE) and of
+-- PAGAMENTO_FATURA (amounts in C), each dated its DATA_PAGAMENTO. A title
+-- with neither (settled before payments were recorded) has one payment of
+-- its VALOR_PAGO, gross and net, in C, dated DATA_BAIXA (undated when that
+-- is NULL), when VALOR_PAGO is not 0. A reversed payment is no longer in
+-- PAGAMENTO_TITULO; a request of TALIX_GER.PAGAMENTO_FATURA_WF pays nothing.
+-- An amount paid in currency X on day d is worth, in currency Y, the amount
+-- times VALOR_INDICE(X, d) / VALOR_INDICE(Y, d) (the rates of the payment
+-- day; an unknown rate reads as 1, and X = Y takes the amount as it is).
+-- The day of a date is its date without the time; a NULL date means "up to
+-- any date". An unknown title answers NULL.
+--
+--   PKG_TITULO_PAGAR.VALOR_LIQUIDADO(title, date, index)   the sum of the
+--       VALOR_BRUTO (the part of the title's amount settled: no interest,
+--       no discount) of T's payments up to the day of the date, in the
+--       index (NULL: C), rounded to 2 places; 0 without payments.
+--   PKG_TITULO_PAGAR.VALOR_PAGO(title)   the same of VALOR_LIQUIDO (what
+--       was paid, interest added and discounts taken off), every payment,
+--       in C.
+--   PKG_TITULO_PAGAR.VALOR_ABERTO(title [, date])   0 when DATA_BAIXA is
+--       set and not after the day of the date; otherwise VALOR -
+--       NVL(ABATIMENTO, 0) - VALOR_LIQUIDADO(title, date, NULL), never below
+--       0: a title paid in parts is open for the rest.
+--   PKG_TITULO_PAGAR.VALOR_ATUALIZADO(title, date)   the open value on the
+--       date; when it is not 0 and there is a date d (its day):
+--         d after DATA_VENCIMENTO: + MULTA + MORA_DIARIA x the days late
+--                                  + VALOR_JUROS
+--         otherwise: - the discount while d is not after DATA_DESCONTO
+--                      (DESCONTO % of VALOR for TIPO_DESCONTO 'P', DESCONTO
+--                      itself for 'V')
+--                    - DESCONTO_DIARIO x the days left to DATA_VENCIMENTO
+--       + TAXA_BOLETO; rounded to 2 places, never below 0.
+--   A title's VALOR_PAGO is VALOR_PAGO(title), and its DATA_BAIXA the day
+--       of the payment after which nothing was open (NULL while something
+--       is): whoever records or reverses a payment writes both.
+--
+--   DESCRICAO_TITULO(title)   the creditor: RAZAO_SOCIAL of the customer
+--       when T.CODIGO_CLIENTE is set, else of the supplier.
+--
 -- Amounts written into text columns (COMPLEMENTO of instructions and
 -- occurrences) use the decimal comma: '150', '150,5', '10,00'.
 -- =============================================================================
@@ -271,6 +314,11 @@ CREATE TABLE "TALIX_FIN.CONTRATO" (
   CODIGO_FORNECEDOR     NUMBER,
   NUMERO_CONTRATO       VARCHAR2(30),
   DESCRICAO             VARCHAR2(100),
+  -- the company that signed it, when and until when, and its value
+  CODIGO_EMPRESA        NUMBER,
+  DATA                  DATE,
+  DATA_VENCIMENTO       DATE,
+  VALOR                 NUMBER,
   CONSTRAINT PK_CONTRATO PRIMARY KEY (ID_CONTRATO),
   CONSTRAINT FK_CONTRATO_TIPO FOREIGN KEY (ID_TIPO_CONTRATO)
     REFERENCES "TALIX_FIN.TIPO_CONTRATO" (ID_TIPO_CONTRATO),

@@ -35,8 +35,10 @@ CREATE TABLE "TALIX_MAT.FORNECEDOR" (
 CREATE INDEX "TALIX_MAT.IX_FORNECEDOR_ENTIDADE" ON "TALIX_MAT.FORNECEDOR" (ID_ENTIDADE);
 
 -- Blocks of suppliers (missing documents, a dispute). While a block has no
--- DATA_DESBLOQUEIO the supplier is blocked: TALIX_MAT.SITUACAO_FORNECEDOR
--- answers 'B' and no payable title may be written for him.
+-- DATA_DESBLOQUEIO the supplier is blocked, and no payable title may be
+-- written for him. TALIX_MAT.SITUACAO_FORNECEDOR(supplier) answers 'I' for
+-- a SITUACAO 'I', else 'B' while a block is in force, else 'A' (NULL for an
+-- unknown supplier).
 CREATE TABLE "TALIX_MAT.FORNECEDOR_BLOQUEIO" (
   ID_FORNECEDOR_BLOQUEIO  NUMBER          NOT NULL,
   CODIGO_FORNECEDOR       NUMBER          NOT NULL,

@@ -355,6 +355,16 @@ Query &AbreConsulta(std::unique_ptr<Query> &consulta, const QString &sql)
     return *consulta;
 }
 
+std::unique_ptr<Query> ConsultaTemporaria(const QStringList &sql,
+                                          std::initializer_list<std::pair<const char *, QVariant>> params)
+{
+    auto q = temporaryQuery(sql);
+    for (const auto &[name, value] : params)
+        q->ParamByName(QLatin1StringView(name))->SetValue(value);
+    q->Open();
+    return q;
+}
+
 bool RegistroAlterado(const talix::db::DataSet *query)
 {
     if (!query || !query->Active() || query->IsEmpty())

@@ -73,5 +73,9 @@ QString SubstituiTexto(const QString &texto, const QString &antigo, const QStrin
 void SubstituiSQL(talix::db::Query &query, const QString &antigo, const QString &novo);
 void AtivaCriterios(talix::db::Query &query, const QStringList &tags, bool ativar);
 talix::db::Query &AbreConsulta(std::unique_ptr<talix::db::Query> &consulta, const QString &sql);
+// A one-off read on the shared database: the statement with its named
+// parameters, open on its first row; freed with the pointer.
+std::unique_ptr<talix::db::Query> ConsultaTemporaria(const QStringList &sql,
+                                                     std::initializer_list<std::pair<const char *, QVariant>> params = {});
 bool RegistroAlterado(const talix::db::DataSet *query);
 QVariant IIf(const QVariant &condicao, const QVariant &seVerdadeiro, const QVariant &seFalso);

@@ -9,6 +9,13 @@ namespace {
 
 const QDate kToday(2026, 12, 15);
 
+// Payable titles whose paid value or settlement date are not what their payments make them.
+const char *const kFiguresThatDisagree =
+    "select * from talix_fin.titulo_pagar t"
+    " where abs(nvl(t.valor_pago, 0) - talix_fin.pkg_titulo_pagar.valor_pago(t.sequencial_titulo_pagar)) > 0.005"
+    "    or decode(t.data_baixa, null, 0, 1) <> decode(sign(t.valor - nvl(t.abatimento, 0)"
+    "       - talix_fin.pkg_titulo_pagar.valor_liquidado(t.sequencial_titulo_pagar, null, null) - 0.005), 1, 0, 1)";
+
 class DemoData : public ::testing::Test {
 protected:
     void SetUp() override { talix::database::generateDemo(db.connection(), kToday, 7); }
@@ -47,6 +54,112 @@ TEST_F(DemoData, ShowsEverySituationOfTheSettlement)
     EXPECT_EQ(db.count(u"select * from talix.usuario_permissao where no_update = 1"_s), 1);
 }
 
+// The payable list and detail show every rule and colour on the demo data.
+TEST_F(DemoData, ShowsEverySituationOfThePayableTitles)
+{
+    const struct {
+        const char *what;
+        const char *sql;
+        int atLeast;
+    } situations[] = {
+        {"open and overdue", "select * from talix_fin.titulo_pagar where data_baixa is null"
+                             " and data_vencimento < to_date('15/12/2026', 'DD/MM/YYYY')", 3},
+        {"open, due today", "select * from talix_fin.titulo_pagar where data_baixa is null"
+                            " and trunc(data_vencimento) = to_date('15/12/2026', 'DD/MM/YYYY')", 1},
+        {"open, due later", "select * from talix_fin.titulo_pagar where data_baixa is null"
+                            " and data_vencimento > to_date('15/12/2026', 'DD/MM/YYYY')", 5},
+        {"settled", "select * from talix_fin.titulo_pagar where data_baixa is not null", 5},
+        {"pending", "select * from talix_fin.titulo_pagar where situacao_aprovacao = 'N'", 1},
+        {"endorsed", "select * from talix_fin.titulo_pagar where situacao_aprovacao = 'V'", 1},
+        {"approved", "select * from talix_fin.titulo_pagar where situacao_aprovacao = 'A'", 1},
+        {"rejected", "select * from talix_fin.titulo_pagar where situacao_aprovacao = 'R'", 1},
+        {"suppliers", "select distinct codigo_fornecedor from talix_fin.titulo_pagar", 8},
+        {"companies", "select distinct codigo_empresa from talix_fin.titulo_pagar", 2},
+        {"currencies", "select distinct codigo_indice from talix_fin.titulo_pagar", 3},
+        {"species", "select distinct sequencial_especie_titulo from talix_fin.titulo_pagar", 5},
+        {"paid through several accounts",
+         "select pt.sequencial_titulo_pagar from talix_fin.pagamento_titulo pt join talix_fin.movimento_bancario mb"
+         " on mb.sequencial_movimento_bancario = pt.sequencial_movimento_bancario group by pt.sequencial_titulo_pagar"
+         " having count(distinct mb.sequencial_conta_corrente) > 1", 1},
+        {"paid in part", "select * from talix_fin.titulo_pagar where data_baixa is null and valor_pago > 0", 2},
+        {"several modalities", "select sequencial_titulo_pagar from talix_fin.titulo_pagar_modalidade"
+                               " group by sequencial_titulo_pagar having count(distinct descricao_modalidade) > 1", 1},
+        {"waiting for the bank",
+         "select * from talix_fin.titulo_pagar t where t.data_baixa is null and exists (select 1"
+         " from talix_fin.item_pagamento_eletronico i where i.sequencial_titulo_pagar = t.sequencial_titulo_pagar"
+         " and i.retorno is null)", 1},
+        {"an order taken back", "select * from talix_fin.historico_cancelamento_pagfor", 1},
+        {"exchange contract", "select * from talix_fin.contrato_cambio c join talix_fin.titulo_pagar t"
+                              " on t.sequencial_titulo_pagar = c.sequencial_titulo_pagar where t.origem = 'T'", 1},
+        {"favoured through an entity account",
+         "select * from talix_fin.titulo_pagar t join talix_fin.conta_corrente_entidade c"
+         " on c.id_conta_corrente_entidade = t.id_conta_corrente_entidade where t.codigo_favorecido > 0", 1},
+        {"occurrences", "select * from talix_fin.historico_ocorrencia", 3},
+        {"a reversed payment", "select * from talix_fin.estorno_pagamento_titulo", 1},
+        {"a settlement undone", "select * from talix_fin.historico_cancelamento_liquida where tipo = 'P'", 1},
+        {"paid by invoice", "select * from talix_fin.pagamento_fatura", 2},
+        {"an invoice payment waiting", "select * from talix_ger.pagamento_fatura_wf where situacao = 'P'", 1},
+        {"an advance used", "select * from talix_fin.pagamento_tit_com_adiantamento", 2},
+        {"a conversion", "select * from talix_fin.item_conversao_pagar", 3},
+        {"entry-note installments", "select * from talix_mat.vencimentos_nota", 3},
+        {"a cattle purchase", "select * from talix_pec.acerto_forma_pagamento", 2},
+        {"a customer as creditor", "select * from talix_fin.titulo_pagar where codigo_cliente is not null", 1},
+        {"a blocked supplier", "select * from talix_fin.titulo_pagar"
+                               " where talix_mat.situacao_fornecedor(codigo_fornecedor) = 'B'", 1},
+        {"an inactive supplier", "select * from talix_fin.titulo_pagar"
+                                 " where talix_mat.situacao_fornecedor(codigo_fornecedor) = 'I'", 1},
+        {"JOAO's own titles", "select * from talix_fin.titulo_pagar where usuario_criacao = 'JOAO'", 2},
+        {"a bulletin's reimbursement", "select * from talix_fin.titulo_pagar"
+                                       " where id_boletim_ocorrencia_gnre is not null and codigo_empresa is not null", 1},
+    };
+    for (const auto &s : situations)
+        EXPECT_GE(db.count(QString::fromUtf8(s.sql)), s.atLeast) << s.what;
+
+    // JOAO sees only his own titles, and those of species granted to him.
+    EXPECT_EQ(db.scalar(u"select visualizar_titulo_pagar from talix_rh.funcionario where username = 'JOAO'"_s).toInt(), 0);
+    EXPECT_EQ(db.count(u"select * from talix_fin.titulo_pagar t where t.usuario_criacao = 'JOAO' and not exists"
+                       u" (select 1 from talix_fin.especie_titulo_usuario e where e.usuario = 'JOAO'"
+                       u" and e.id_especie_titulo = t.sequencial_especie_titulo)"_s),
+              0);
+    EXPECT_EQ(db.count(QString::fromUtf8(kFiguresThatDisagree)), 0);
+    EXPECT_EQ(db.count(u"select * from talix_fin.titulo_pagar t where nvl(t.abatimento, 0) <> nvl((select"
+                       u" sum(to_number(h.complemento)) from talix_fin.historico_ocorrencia h, talix_fin.ocorrencia_pagar o"
+                       u" where h.sequencial_titulo_pagar = t.sequencial_titulo_pagar"
+                       u" and o.id_ocorrencia_pagar = h.id_ocorrencia_pagar and o.tipo_complemento = 'N'"
+                       u" and o.campo_modificacao = 'A' and o.tipo_modificacao = 'A' and o.atualiza_titulo = 1), 0)"_s),
+              0)
+        << "abatements that are not the sum of their occurrences";
+    // New keys continue after the demo's.
+    EXPECT_EQ(db.scalar(u"select talix_fin.sq_titulo_pagar.nextval from dual"_s).toInt(),
+              db.scalar(u"select max(sequencial_titulo_pagar) + 1 from talix_fin.titulo_pagar"_s).toInt());
+}
+
+// The scale's payable titles come on top of the demo's, spread around today,
+// some 40 % open, with payments that agree with them.
+TEST(ScaleData, PayableTitlesSpreadAroundTodayWithTheirPayments)
+{
+    talix::test::TalixDatabaseFixture db;
+    talix::database::generateScale(db.connection(), kToday, 0, 7, 0, 600);
+    const QString scale = u"select * from talix_fin.titulo_pagar where id_boletim_ocorrencia_gnre is null"
+                          u" and sequencial_titulo_pagar > (select max(sequencial_titulo_pagar) - 600"
+                          u" from talix_fin.titulo_pagar)"_s;
+    const auto count = [&](const char *condition) {
+        return db.count(u"select * from ("_s + scale + u") where "_s + QString::fromLatin1(condition));
+    };
+    ASSERT_EQ(count("1 = 1"), 600);
+    EXPECT_GT(count("data_baixa is null"), 180);
+    EXPECT_LT(count("data_baixa is null"), 300);
+    EXPECT_GE(count("data_vencimento < to_date('15/12/2026', 'DD/MM/YYYY') - 90"), 100);
+    EXPECT_GE(count("data_vencimento > to_date('15/12/2026', 'DD/MM/YYYY') + 30"), 100);
+    EXPECT_GE(count("codigo_empresa = 2"), 100);
+    EXPECT_GE(db.count(u"select distinct codigo_fornecedor from ("_s + scale + u")"_s), 15);
+    EXPECT_GE(db.count(u"select distinct t.sequencial_titulo_pagar from ("_s + scale
+                       + u") t join talix_fin.pagamento_titulo p on p.sequencial_titulo_pagar = t.sequencial_titulo_pagar"
+                         u" where p.sequencial_movimento_bancario is not null"_s),
+              300);
+    EXPECT_EQ(db.count(QString::fromUtf8(kFiguresThatDisagree)), 0);
+}
+
 TEST(DemoDataSeed, SameSeedSameDatabase)
 {
     // One database at a time: queries find their database by name.
@@ -54,7 +167,8 @@ TEST(DemoDataSeed, SameSeedSameDatabase)
         talix::test::TalixDatabaseFixture db;
         talix::database::generateDemo(db.connection(), kToday, seed);
         return db.scalar(u"select sum(length(nome_fantazia) * codigo_cliente) + (select sum(valor * sequencial_titulo_receber)"
-                         u" from talix_fin.titulo_receber) from talix_fin.cliente"_s)
+                         u" from talix_fin.titulo_receber) + (select sum(valor * sequencial_titulo_pagar)"
+                         u" from talix_fin.titulo_pagar) from talix_fin.cliente"_s)
             .toDouble();
     };
     EXPECT_EQ(digestOf(7), digestOf(7));

@@ -48,16 +48,22 @@ INSERT INTO "TALIX_FIN.INSTRUCAO_TITULO" (SEQUENCIAL_INSTRUCAO_RECEBER, CODIGO_I
          (3, 30, 10, 46370, '3,00', 1, NULL), (4, 6, 10, 46370, '99', 1, NULL),
          (5, 4, 12, 46370, '20,00', NULL, NULL);
 UPDATE TALIX_SEQUENCE SET LAST_VALUE = 5 WHERE NAME = 'TALIX_FIN.SQ_INSTRUCAO_TITULO';
-INSERT INTO "TALIX_FIN.TITULO_PAGAR" (SEQUENCIAL_TITULO_PAGAR, VALOR, ID_BOLETIM_OCORRENCIA_GNRE, DATA_VENCIMENTO, MULTA, MORA_DIARIA, DESCONTO, DATA_DESCONTO, DATA_BAIXA, VALOR_PAGO)
-  VALUES (1, 4.11, 1, 46380, 2, 0.5, 1, 46375, NULL, 0),
-         (2, 10.6, NULL, 46380, 0, 0, 0, NULL, 46381, 10.6);
+INSERT INTO "TALIX_FIN.TITULO_PAGAR" (SEQUENCIAL_TITULO_PAGAR, VALOR, ID_BOLETIM_OCORRENCIA_GNRE, DATA_VENCIMENTO, MULTA, MORA_DIARIA, DESCONTO, TIPO_DESCONTO, DATA_DESCONTO, DATA_BAIXA, VALOR_PAGO)
+  VALUES (1, 4.11, 1, 46380, 2, 0.5, 1, 'V', 46375, NULL, 0),
+         (2, 10.6, NULL, 46380, 0, 0, 0, 'P', NULL, 46381, 10.6);
 )SQL";
 
-class Routines : public ::testing::Test {
+// A database with the rows of a fixture, and a routine call read from DUAL.
+class FixtureRows : public ::testing::Test {
 protected:
-    void SetUp() override { db.load(QString::fromUtf8(kFixture)); }
+    explicit FixtureRows(const char *rows) { db.load(QString::fromUtf8(rows)); }
     QVariant call(const QString &expression) { return db.scalar(u"select "_s + expression + u" from dual"_s); }
     talix::test::TalixDatabaseFixture db;
+};
+
+class Routines : public FixtureRows {
+protected:
+    Routines() : FixtureRows(kFixture) {}
 };
 
 struct Case {
@@ -65,18 +71,21 @@ struct Case {
     QVariant expected;  // null: NULL
 };
 
-class RoutineResults : public Routines, public ::testing::WithParamInterface<Case> {};
-
-TEST_P(RoutineResults, AnswerFromTheRows)
+void expectResult(const QVariant &got, const QVariant &want)
 {
-    const QVariant got = call(QString::fromUtf8(GetParam().expression));
-    const QVariant &want = GetParam().expected;
     if (want.isNull())
         EXPECT_TRUE(got.isNull()) << got.toString().toStdString();
     else if (want.typeId() == QMetaType::QString)
         EXPECT_EQ(got.toString(), want.toString());
     else
         EXPECT_NEAR(got.toDouble(), want.toDouble(), 1e-9);
+}
+
+class RoutineResults : public Routines, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(RoutineResults, AnswerFromTheRows)
+{
+    expectResult(call(QString::fromUtf8(GetParam().expression)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -272,6 +281,137 @@ TEST_F(Routines, InconsistenciesOutliveTheFailedAccountingUntilWrittenOrCleared)
     db.execute(u"BEGIN  TALIX_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE TALIX_FIS.INCONSISTENCIA_CONTABILIZACAO;END;"_s);
     db.execute(u"BEGIN  TALIX_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;"_s);
     EXPECT_EQ(call(u"(select count(*) from talix_fis.inconsistencia_contabilizacao)"_s).toInt(), 0);
+}
+
+// Payable titles paid in parts, in another currency, by invoice, with a
+// reversal and a request still waiting, carried over without payments, and
+// with discounts; suppliers active, inactive and blocked; purchase orders.
+const char *const kPayableFixture = R"SQL(
+INSERT INTO "TALIX_FIN.INDICE" (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (1, 'REAL', 'R$'), (2, 'DÓLAR', 'US$');
+-- 04/12, 09/12 and 15/12/2026
+INSERT INTO "TALIX_FIN.COTACAO_INDICE" (CODIGO_INDICE, DATA, VALOR) VALUES (2, 46360, 5.0), (2, 46365, 5.2), (2, 46371, 5.3);
+INSERT INTO "TALIX_FIS.EMPRESA" (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Um'), (2, 'Dois'), (3, 'Três');
+INSERT INTO "TALIX.USUARIO" (CODIGO_USUARIO, USERNAME) VALUES (1, 'TALIX');
+INSERT INTO "TALIX.EMPRESA_USUARIO" (USUARIO, CODIGO_EMPRESA) VALUES ('TALIX', 1), ('TALIX', 2);
+INSERT INTO "TALIX_FIN.CLIENTE" (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES (5, 'Cliente Cinco');
+INSERT INTO "TALIX_MAT.FORNECEDOR" (CODIGO_FORNECEDOR, RAZAO_SOCIAL, SITUACAO)
+  VALUES (10, 'Fornecedor Dez', 'A'), (11, 'Fornecedor Onze', 'I'), (12, 'Fornecedor Doze', 'A'), (13, 'Fornecedor Treze', 'A');
+INSERT INTO "TALIX_MAT.FORNECEDOR_BLOQUEIO" (ID_FORNECEDOR_BLOQUEIO, CODIGO_FORNECEDOR, DATA_BLOQUEIO, MOTIVO, DATA_DESBLOQUEIO)
+  VALUES (1, 12, 46300, 'Certidão vencida', NULL), (2, 13, 46300, 'Certidão vencida', 46310);
+INSERT INTO "TALIX_FIN.OCORRENCIA_PAGAR" (ID_OCORRENCIA_PAGAR, DESCRICAO) VALUES (1, 'ABATIMENTO'), (2, 'PRORROGAÇÃO');
+INSERT INTO "TALIX_FIN.OCORRENCIA_PAGAR_USUARIO" (ID_OCORRENCIA_PAGAR, USUARIO) VALUES (1, 'TALIX');
+-- 1: R$ 1000 due 14/12, 400 paid on 04/12, 300 (and 5 of interest) on 09/12
+-- 2: US$ 100 paid with R$ 520 on 09/12 (5.2)
+-- 3: US$ 200: US$ 50 on 04/12, US$ 30 by invoice on 09/12; a reversed payment and a waiting request do not count
+-- 4: carried over settled on 29/11 without payments
+-- 5: R$ 500 to a customer, abated by 20, 2 % discount up to 19/12, 0.50 a day before 24/12, slip fee 3.50
+INSERT INTO "TALIX_FIN.TITULO_PAGAR" (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, CODIGO_CLIENTE, CODIGO_INDICE, VALOR,
+  VALOR_PAGO, DATA_BAIXA, DATA_VENCIMENTO, MULTA, MORA_DIARIA, VALOR_JUROS, ABATIMENTO, DESCONTO, TIPO_DESCONTO,
+  DATA_DESCONTO, DESCONTO_DIARIO, TAXA_BOLETO)
+  VALUES (1, 10, NULL, 1, 1000, 705, NULL, 46370, 10, 1, 0, 0, 0, 'P', NULL, 0, 0),
+         (2, 10, NULL, 2, 100, 100, 46365, 46370, 0, 0, 0, 0, 0, 'P', NULL, 0, 0),
+         (3, 10, NULL, 2, 200, 80, NULL, 46390, 0, 0, 0, 0, 0, 'P', NULL, 0, 0),
+         (4, 10, NULL, NULL, 80, 80, 46350, 46350, 0, 0, 0, 0, 0, 'P', NULL, 0, 0),
+         (5, 10, 5, 1, 500, 0, NULL, 46380, 7, 1, 2, 20, 2, 'P', 46375, 0.5, 3.5);
+INSERT INTO "TALIX_FIN.PAGAMENTO_TITULO" (SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA_PAGAMENTO,
+  VALOR_BRUTO, ACRESCIMO1, VALOR_LIQUIDO, CODIGO_INDICE)
+  VALUES (1, 1, 46360, 400, 0, 400, 1), (2, 1, 46365.7, 300, 5, 305, 1), (3, 2, 46365, 520, 0, 520, 1), (4, 3, 46360, 50, 0, 50, 2);
+INSERT INTO "TALIX_FIN.PAGAMENTO_FATURA" (ID_PAGAMENTO_FATURA, NUMERO_FATURA, SEQUENCIAL_TITULO_PAGAR, DATA_PAGAMENTO,
+  VALOR_BRUTO, VALOR_LIQUIDO) VALUES (1, 1, 3, 46365, 30, 30);
+INSERT INTO "TALIX_FIN.AGENCIA" (SEQUENCIAL_AGENCIA, CODIGO_BANCO, CODIGO_AGENCIA) VALUES (1, 1, '1');
+INSERT INTO "TALIX_FIN.BANCO" (CODIGO_BANCO, NOME) VALUES (1, 'Banco');
+INSERT INTO "TALIX_FIN.CONTA_CORRENTE" (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, CODIGO_EMPRESA, NUMERO_CONTA) VALUES (1, 1, 1, '1');
+INSERT INTO "TALIX_FIN.MOVIMENTO_BANCARIO" (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA_MOVIMENTO, TIPO, VALOR)
+  VALUES (1, 1, 46361, 'D', 70), (2, 1, 46362, 'C', 70);
+INSERT INTO "TALIX_FIN.ESTORNO_PAGAMENTO" (ID_ESTORNO_PAGAMENTO, SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_MOVIMENTO_ESTORNO,
+  DATA_ESTORNO, USUARIO) VALUES (1, 1, 2, 46362, 'TALIX');
+INSERT INTO "TALIX_FIN.ESTORNO_PAGAMENTO_TITULO" (ID_ESTORNO_PAGAMENTO, SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR,
+  DATA_PAGAMENTO, VALOR_BRUTO, VALOR_LIQUIDO, CODIGO_INDICE) VALUES (1, 9, 3, 46361, 70, 70, 2);
+INSERT INTO "TALIX_GER.PAGAMENTO_FATURA_WF" (ID_PAGAMENTO_FATURA_WF, NUMERO_FATURA, SEQUENCIAL_TITULO_PAGAR, DATA_PAGAMENTO,
+  VALOR_BRUTO, VALOR_LIQUIDO) VALUES (1, 2, 3, 46366, 20, 20);
+INSERT INTO "TALIX_MAT.NOTA_ENTRADA" (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA) VALUES (1, 501, 1), (2, 502, 1);
+INSERT INTO "TALIX_MAT.ORDEM_COMPRA" (SEQUENCIAL_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_EMPRESA)
+  VALUES (1, 7003, 1), (2, 7001, 1), (3, 7001, 2), (4, 7002, 1);
+INSERT INTO "TALIX_MAT.ORDEM_COMPRA_ENTREGUE" (SEQUENCIAL_ORDEM_COMPRA, SEQUENCIAL_NOTA_ENTRADA) VALUES (1, 1), (2, 1), (3, 1);
+)SQL";
+
+class PayableRoutines : public FixtureRows {
+protected:
+    PayableRoutines() : FixtureRows(kPayableFixture) {}
+};
+
+class PayableRoutineResults : public PayableRoutines, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(PayableRoutineResults, AnswerFromThePayments)
+{
+    expectResult(call(QString::fromUtf8(GetParam().expression)), GetParam().expected);
+}
+
+#define ON(day) "to_date('" day "/12/2026 18:00', 'DD/MM/YYYY HH24:MI')"
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PayableRoutineResults,
+    ::testing::Values(
+        Case{"talix_fin.pkg_titulo_pagar.valor_aberto(1)", 300.0},  // paid in parts: open for the rest
+        Case{"talix_fin.pkg_titulo_pagar.valor_aberto(1, " ON("06") ")", 600.0},
+        Case{"talix_fin.pkg_titulo_pagar.valor_aberto(1, " ON("03") ")", 1000.0},
+        Case{"talix_fin.pkg_titulo_pagar.valor_liquidado(1, " ON("09") ", 1)", 700.0},  // gross: no interest
+        Case{"talix_fin.pkg_titulo_pagar.valor_liquidado(1, null, null)", 700.0},
+        Case{"talix_fin.pkg_titulo_pagar.valor_pago(1)", 705.0},                      // net
+        Case{"talix_fin.pkg_titulo_pagar.valor_atualizado(1, " ON("15") ")", 311.0},  // a day late: fine and arrears
+        Case{"talix_fin.pkg_titulo_pagar.valor_aberto(2)", 0.0},
+        Case{"talix_fin.pkg_titulo_pagar.valor_aberto(2, " ON("08") ")", 100.0},
+        Case{"talix_fin.pkg_titulo_pagar.valor_liquidado(2, " ON("15") ", 2)", 100.0},  // R$ 520 at 5.2
+        Case{"talix_fin.pkg_titulo_pagar.valor_liquidado(2, " ON("15") ", 1)", 520.0},
+        Case{"talix_fin.pkg_titulo_pagar.valor_liquidado(2, " ON("15") ", null)", 100.0},  // the title's currency
+        Case{"talix_fin.pkg_titulo_pagar.valor_pago(2)", 100.0},
+        Case{"talix_fin.pkg_titulo_pagar.valor_aberto(3)", 120.0},
+        Case{"talix_fin.pkg_titulo_pagar.valor_liquidado(3, " ON("15") ", 1)", 406.0},  // 50 x 5.0 + 30 x 5.2
+        Case{"talix_fin.pkg_titulo_pagar.valor_liquidado(3, " ON("05") ", 2)", 50.0},
+        Case{"talix_fin.pkg_titulo_pagar.valor_pago(3)", 80.0},
+        Case{"talix_fin.pkg_titulo_pagar.valor_liquidado(4, " ON("15") ", 1)", 80.0},  // carried over
+        Case{"talix_fin.pkg_titulo_pagar.valor_liquidado(4, " ON("20") " - 30, 1)", 0.0},
+        Case{"talix_fin.pkg_titulo_pagar.valor_aberto(4, " ON("20") " - 30)", 80.0},
+        Case{"talix_fin.pkg_titulo_pagar.valor_aberto(5)", 480.0},  // less the abatement
+        Case{"talix_fin.pkg_titulo_pagar.valor_atualizado(5, " ON("15") ")", 469.0},  // 480 - 10 - 9 x 0.5 + 3.5
+        Case{"talix_fin.pkg_titulo_pagar.valor_atualizado(5, " ON("20") ")", 481.5},  // 480 - 4 x 0.5 + 3.5
+        Case{"talix_fin.pkg_titulo_pagar.valor_atualizado(5, " ON("26") ")", 494.5},  // 480 + 7 + 2 x 1 + 2 + 3.5
+        Case{"talix_fin.pkg_titulo_pagar.valor_atualizado(5, null)", 480.0},
+        Case{"talix_fin.pkg_titulo_pagar.valor_aberto(404)", QVariant()},
+        Case{"talix_fin.pkg_titulo_pagar.valor_pago(404)", QVariant()},
+        Case{"talix_fin.descricao_titulo(1)", u"Fornecedor Dez"_s},
+        Case{"talix_fin.descricao_titulo(5)", u"Cliente Cinco"_s},  // the customer is the creditor
+        Case{"talix_fin.descricao_titulo(404)", QVariant()},
+        Case{"talix.permissao_empresa(2)", 1.0},
+        Case{"talix.permissao_empresa(3)", 0.0},
+        Case{"talix.permissao_empresa(null)", 0.0},
+        Case{"talix_mat.situacao_fornecedor(10)", u"A"_s},
+        Case{"talix_mat.situacao_fornecedor(11)", u"I"_s},
+        Case{"talix_mat.situacao_fornecedor(12)", u"B"_s},
+        Case{"talix_mat.situacao_fornecedor(13)", u"A"_s},  // its block was lifted
+        Case{"talix_mat.situacao_fornecedor(404)", QVariant()},
+        Case{"talix_mat.pkg_ordem_compra_entregue.concatena_ordem_compra(1)", u"7001, 7003"_s},
+        Case{"talix_mat.pkg_ordem_compra_entregue.concatena_ordem_compra(2)", QVariant()},
+        Case{"talix_fin.pkg_ocorrencia_pagar.permissao_usuario(1)", 1.0},
+        Case{"talix_fin.pkg_ocorrencia_pagar.permissao_usuario(2)", 0.0}));
+
+#undef ON
+
+// Recording the rest of a payment settles the title; reversing a payment
+// opens it again for that amount.
+TEST_F(PayableRoutines, TheOpenValueFollowsThePaymentsAsTheyAreRecordedAndReversed)
+{
+    db.connection().setServerTime(QDateTime(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC));
+    const auto open = [this] { return call(u"talix_fin.pkg_titulo_pagar.valor_aberto(1, sysdate)"_s).toDouble(); };
+    EXPECT_DOUBLE_EQ(open(), 300.0);
+    db.execute(u"insert into talix_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar,"
+               u" data_pagamento, valor_bruto, desconto1, valor_liquido, codigo_indice)"
+               u" values (10, 1, sysdate, 300, 15, 285, 1)"_s);
+    EXPECT_DOUBLE_EQ(open(), 0.0);
+    EXPECT_DOUBLE_EQ(call(u"talix_fin.pkg_titulo_pagar.valor_pago(1)"_s).toDouble(), 990.0);  // with the discount
+    db.execute(u"delete talix_fin.pagamento_titulo where sequencial_pagamento_titulo = 1"_s);
+    EXPECT_DOUBLE_EQ(open(), 400.0);
+    EXPECT_DOUBLE_EQ(call(u"talix_fin.pkg_titulo_pagar.valor_atualizado(1, sysdate)"_s).toDouble(), 411.0);  // a day late
 }
 
 } // namespace

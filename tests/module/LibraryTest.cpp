@@ -8,10 +8,12 @@
 #include "tests/support/BulletinRows.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/PayableRows.h"
 #include "tests/support/UiActions.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLibrary>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +32,7 @@ namespace {
 struct Module {
     void (*dbSync)(void *, TalixEngineHandle *, void *);
     void (*entry)(void *, unsigned char);
+    void (*payables)(void *, unsigned char);
     void (*libExit)();
     TalixTestHooks *hooks;
 };
@@ -42,6 +45,7 @@ const Module &module()
             ADD_FAILURE() << library.errorString().toStdString();
         return Module{reinterpret_cast<decltype(Module::dbSync)>(library.resolve("DBSync")),
                       reinterpret_cast<decltype(Module::entry)>(library.resolve("Ex_F_BoletimDevolucaoFinanceira")),
+                      reinterpret_cast<decltype(Module::payables)>(library.resolve("Ex_F_Titulo_Pagar")),
                       reinterpret_cast<decltype(Module::libExit)>(library.resolve("LibExit")),
                       reinterpret_cast<TalixTestHooks *(*)()>(library.resolve("TalixModuleTestHooks"))()};
     }();
@@ -283,6 +287,48 @@ TEST_F(Host, ABulletinSettledFromTheListToZero)
     EXPECT_EQ(discountsAfter, 1);
     EXPECT_TRUE(detailShowsIt) << amount.toStdString();
     EXPECT_TRUE(closedShowsIt);
+}
+
+// The payable list on its own: find an overdue title, give it a fine, save;
+// the search again shows the updated value, and the database holds the fine.
+TEST_F(Host, APayableTitleFoundChangedAndSaved)
+{
+    const QDate today = QDate::currentDate();
+    talix::database::loadInTransaction(*connection, [&] {
+        connection->execute(talix::test::datedFrom(today, talix::test::kPayableRows));
+    });
+    auto scalar = [this](const QString &oracle) {
+        return talix::database::scalar(*connection, connection->dialect().translate(oracle).statements.front().sql);
+    };
+    sessionRow(u"*BDE*USER NAME"_s, u"TALIX"_s, 1);
+    sessionRow(u"*BDE*DEFAULT COMPANY"_s, u"1"_s, 2);
+    dbSync();
+
+    int found = -1;
+    bool updatedShown = false;
+    driver.on(u"F_Titulo_Pagar"_s, [&](QDialog &list) {
+        talix::test::showActive(list);
+        named<QCheckBox>(list, "CheckBox3").setChecked(true);  // overdue ones too
+        talix::test::typeOver(named<QLineEdit>(list, "Word_Search"), u"100/2"_s);
+        QTest::keyClick(&named<QLineEdit>(list, "Word_Search"), Qt::Key_F9);
+        found = rows(list, "DBGrid1");
+        table(list, "DBGrid1").setCurrentIndex(table(list, "DBGrid1").model()->index(0, 0));
+        driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &detail) {
+            talix::test::showActive(detail);
+            typeInto(named<QLineEdit>(detail, "DBEdit8"), u"7,5"_s);
+            named<QToolButton>(detail, "B_Grava").click();
+        });
+        named<QToolButton>(list, "B_Altera").click();
+        named<QToolButton>(list, "B_Pesquisa").click();
+        updatedShown = showsText(list, "DBGrid1", u"207,50"_s);  // 200 plus the fine, no daily interest
+        list.close();
+    });
+    module().payables(nullptr, 1);
+
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
+    EXPECT_EQ(found, 1);
+    EXPECT_TRUE(updatedShown);
+    EXPECT_EQ(scalar(u"select multa from talix_fin.titulo_pagar where sequencial_titulo_pagar = 2"_s).toDouble(), 7.5);
 }
 
 } // namespace

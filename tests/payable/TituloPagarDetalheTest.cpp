@@ -98,23 +98,24 @@ public:
 };
 
 // Change a title through the detail and save: the list and the database show it.
+// From the shown list the title's identity (number, supplier, dates, value) stays as it is.
 TEST_F(PayableDetail, ATitleChangedAndSavedIsWrittenAndListed)
 {
     ASSERT_TRUE(list->Q_TituloPagar->Locate(u"SEQUENCIAL_TITULO_PAGAR"_s, 1));
     driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &w) {
         EXPECT_EQ(list->Q_TituloPagar->State(), DataSetState::Edit);
         EXPECT_TRUE(detalhe().AtivaOuDesativa);
-        auto &numero = control<talix::ui::DBEdit>(w, "DBEdit1");
-        talix::test::focus(numero);
-        talix::test::typeOver(numero, u"Nº 1ª/Ação"_s);
-        talix::test::focus(control<talix::ui::DBEdit>(w, "DBEdit11"));
+        for (const char *fixo : {"DBEdit1", "DBEdit2", "DBEdit7", "DBEdit15", "DBEdit20"})
+            EXPECT_FALSE(control<talix::ui::DBEdit>(w, fixo).isEnabled()) << fixo;
+        talix::test::typeOver(control<talix::ui::DBEdit>(w, "DBEdit8"), u"7,5"_s);  // fine
+        talix::test::focus(control<talix::ui::DBEdit>(w, "DBEdit14"));
         detalhe().B_Grava->click();
     });
     list->B_Altera->click();
     EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
-    EXPECT_EQ(stored(1, u"numero_titulo"_s).toString(), u"N. 1./Acao"_s);  // ordinals to ".", accents off, ç stays
-    EXPECT_EQ(campo("NUMERO_TITULO").AsString(), u"N. 1./Acao"_s);
+    EXPECT_EQ(stored(1, u"multa"_s).toDouble(), 7.5);
+    EXPECT_EQ(campo("MULTA").AsFloat(), 7.5);
     EXPECT_EQ(list->Q_TituloPagar->State(), DataSetState::Browse);
 }
 
@@ -152,9 +153,8 @@ TEST_F(PayableDetail, AnInactiveSupplierIsRefusedWhenSaving)
     driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &w) {
         auto &fornecedor = control<talix::ui::DBEdit>(w, "DBEdit2");
         fornecedor.setEnabled(true);  // as in the hidden host, where the supplier may be typed
-        talix::test::focus(fornecedor);
         talix::test::typeOver(fornecedor, u"12"_s);
-        talix::test::focus(control<talix::ui::DBEdit>(w, "DBEdit11"));
+        talix::test::focus(control<talix::ui::DBEdit>(w, "DBEdit8"));
         EXPECT_TRUE(campo("RAZAO_SOCIAL_FORNECEDOR").IsNull());
         detalhe().B_Grava->click();
         EXPECT_TRUE(w.isVisible());
@@ -175,27 +175,24 @@ TEST_F(PayableDetail, ANewTitleIsTypedAndSaved)
         EXPECT_EQ(list->Q_TituloPagar->State(), DataSetState::Insert);
         EXPECT_EQ(campo("ORIGEM").AsString(), u"D"_s);
         const auto type = [&](const char *name, const QString &text) {
-            auto &edit = control<talix::ui::DBEdit>(w, name);
-            talix::test::focus(edit);
-            talix::test::typeOver(edit, text);
+            talix::test::typeOver(control<talix::ui::DBEdit>(w, name), text);
         };
         type("DBEdit2", u"11"_s);
-        type("DBEdit1", u"NOVO-9"_s);
+        type("DBEdit1", u"Nº 9ª/Ação"_s);
         type("DBEdit7", u"250,00"_s);
-        auto &vencimento = control<talix::ui::DBDateEdit>(w, "DBDateEdit3");
-        talix::test::focus(vencimento);
-        vencimento.SetDate(QDate(2027, 1, 5));
-        talix::test::focus(control<talix::ui::DBEdit>(w, "DBEdit11"));
+        talix::test::typeOver(control<talix::ui::DBDateEdit>(w, "DBDateEdit3"), u"05/01/2027"_s);
+        talix::test::focus(control<talix::ui::DBEdit>(w, "DBEdit8"));
         EXPECT_EQ(campo("RAZAO_SOCIAL_FORNECEDOR").AsString(), u"BETA SERVICOS"_s);
         detalhe().B_Grava->click();
     });
     list->B_Novo->click();
     EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
-    EXPECT_EQ(stored(8, u"numero_titulo"_s).toString(), u"NOVO-9"_s);
+    EXPECT_EQ(stored(8, u"numero_titulo"_s).toString(), u"N. 9./Açao"_s);  // ordinals to ".", accents off, ç stays
     EXPECT_EQ(stored(8, u"valor"_s).toDouble(), 250.0);
     EXPECT_EQ(stored(8, u"codigo_fornecedor"_s).toInt(), 11);
     EXPECT_EQ(stored(8, u"usuario_criacao"_s).toString(), u"TALIX"_s);
+    EXPECT_EQ(stored(8, u"to_char(data_vencimento, 'DD/MM/YYYY')"_s).toString(), u"05/01/2027"_s);
 }
 
 // Deleting asks first; a title of an entry note is refused once the list is shown.

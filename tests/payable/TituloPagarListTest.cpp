@@ -140,7 +140,7 @@ TEST_F(PayableList, ATextThatIsNoDateGoesToTheErrorWindow)
 {
     search(7, u"="_s, u"amanhã"_s);
     ASSERT_EQ(collected.errors.size(), 1);
-    EXPECT_TRUE(collected.errors.first().contains(u"amanhã"_s));
+    EXPECT_TRUE(collected.errors.first().contains(u"AMANHÃ"_s)) << collected.errors.first().toStdString();
     EXPECT_FALSE(list->Q_TituloPagar->Active());
 }
 

@@ -48,7 +48,17 @@ inline void typeOver(QLineEdit &edit, const QString &text)
 {
     focus(edit);
     edit.selectAll();
-    QTest::keyClicks(&edit, text);
+    // Qt Test types ASCII only; any other character comes as a key giving that text.
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(&edit, c.toLatin1());
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(&edit, &press);
+        QCoreApplication::sendEvent(&edit, &release);
+    }
 }
 
 // Opens a date edit's calendar with a click on its drop-down button.

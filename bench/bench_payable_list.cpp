@@ -1,0 +1,142 @@
+// The payable title list with "Abertos" on a database of 200 000 payable titles:
+// from the search to the rows on the screen, against the sqlite3 shell with the
+// TALIX extension running the same translated statement with the same
+// parameters, side by side in one run; and the window's memory per row.
+#include "bench/Median.h"
+#include "payable/U_Titulo_Pagar.h"
+
+#include "database/DemoData.h"
+#include "database/TalixDatabase.h"
+#include "platform/db/DateConv.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTableView>
+#include <QTemporaryFile>
+#include <QToolButton>
+
+#include <cstdio>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDate kToday(2026, 12, 15);
+constexpr qint64 kPayables = 200000;
+
+long residentKb()
+{
+    QFile statm(u"/proc/self/statm"_s);
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> parts = statm.readAll().split(' ');
+    return parts.size() > 1 ? parts[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+// A parameter's value as the shell's ".parameter set" takes it.
+QString shellValue(const talix::db::Param &p)
+{
+    const QVariant v = p.Value();
+    if (v.isNull())
+        return u"NULL"_s;
+    switch (p.DataType()) {
+    case talix::db::FieldType::DateTime:
+        return QString::number(talix::db::dateTimeToDays(v.toDateTime()), 'g', 17);
+    case talix::db::FieldType::String:
+        return u"'"_s + v.toString().replace(u'\'', u"''"_s) + u"'"_s;
+    default:
+        return v.toString();
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // Made once and kept, but made again when this program (and the generator
+    // built into it) is newer than the file.
+    const QString file = u"/tmp/talix-bench-payables.db"_s;
+    const QFileInfo made(file);
+    if (!made.exists() || made.lastModified() < QFileInfo(QCoreApplication::applicationFilePath()).lastModified()) {
+        QFile::remove(file);
+        std::printf("creating %s ...\n", qPrintable(file));
+        auto c = talix::database::create(file);
+        talix::database::generateScale(*c, kToday, 0, 1, 0, kPayables);
+    }
+    auto connection = talix::database::open(file);
+    talix::database::setSessionUser(*connection, u"TALIX"_s);
+    connection->setServerTime(QDateTime(kToday, QTime(10, 0), Qt::UTC));
+    talix::db::Database database;
+    database.SetHandle(connection.get());
+
+    // The window's memory: everything it took to show its first search, "Abertos" alone.
+    const long before = residentKb();
+    TF_Titulo_Pagar list;
+    list.show();
+    QCoreApplication::processEvents();
+    const long windowKb = residentKb() - before;
+    auto *view = list.findChild<QTableView *>();
+    auto *search = list.findChild<QToolButton *>(u"B_Pesquisa"_s);
+
+    // The shell's side: the statement as the list ran it, with its parameters.
+    const talix::db::Query &q = *list.Q_TituloPagar;
+    const auto translated = connection->dialect().translate(q.SQL().Text()).statements.front();
+    QString setup = u".load "_s + QCoreApplication::applicationDirPath() + u"/../bin/talix\n"_s;
+    for (int i = 0; i < translated.parameters.size(); ++i)
+        setup += u".parameter set ?"_s + QString::number(i + 1) + u' '
+            + shellValue(*q.ParamByName(translated.parameters[i])) + u'\n';
+    QTemporaryFile script;
+    script.open();
+    script.write((setup + u".output /dev/null\n"_s + translated.sql + u";\n"_s).toUtf8());
+    script.flush();
+    auto shell = [&] {
+        QElapsedTimer t;
+        t.start();
+        QProcess p;
+        p.setStandardInputFile(script.fileName());
+        p.start(u"sqlite3"_s, {file});
+        p.waitForFinished(-1);
+        return static_cast<double>(t.nsecsElapsed()) / 1e6;
+    };
+
+    int rows = 0;
+    auto module = [&] {
+        list.Q_TituloPagar->Close();
+        QCoreApplication::processEvents();
+        QElapsedTimer t;
+        t.start();
+        search->click();
+        QCoreApplication::processEvents();  // painted
+        const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        rows = view->model()->rowCount();
+        return ms;
+    };
+
+    shell();
+    module();  // warm the page cache
+    std::vector<double> moduleMs, shellMs, ratios;
+    for (int run = 0; run < 5; ++run) {
+        const double m = module();
+        const double s = shell();
+        moduleMs.push_back(m);
+        shellMs.push_back(s);
+        ratios.push_back(m / s);
+    }
+    std::printf("payable titles: %lld, open and due from today: %d rows\n", static_cast<long long>(kPayables), rows);
+    std::printf("search to rows shown:            median %8.1f ms\n", median(moduleMs));
+    std::printf("sqlite3 shell, same statement:   median %8.1f ms\n", median(shellMs));
+    std::printf("ratio module / shell:            median %.2fx (goal <= 1.1x)\n", median(ratios));
+    std::printf("resident memory of the window:   %ld KiB (%.0f bytes per row)\n", windowKb,
+                rows ? windowKb * 1024.0 / rows : 0.0);
+    list.close();
+    return 0;
+}

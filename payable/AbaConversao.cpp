@@ -1,6 +1,7 @@
 #include "payable/AbaConversao.h"
 #include "ui_AbaConversao.h"
 
+#include "module/session/U_Datamodule_Library.h"
 #include "payable/TituloConsultado.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Translator.h"
@@ -65,10 +66,11 @@ void AbaConversao::abre(const TituloConsultado &titulo)
 {
     m_titulo = titulo.sequencial;
     // A title takes part in one conversion, as origin or as destination.
-    const QVariant sequencial = primeiro({u"SELECT SEQUENCIAL_CONVERSAO"_s, u"FROM TALIX_FIN.ITEM_CONVERSAO_PAGAR"_s,
-                                          u"WHERE SEQUENCIAL_TITULO_ORIGEM = :SEQUENCIAL_TITULO"_s,
-                                          u"OR SEQUENCIAL_TITULO_DESTINO = :SEQUENCIAL_TITULO"_s},
-                                         {{"SEQUENCIAL_TITULO", titulo.sequencial}});
+    const auto conversao = ConsultaTemporaria({u"SELECT SEQUENCIAL_CONVERSAO"_s, u"FROM TALIX_FIN.ITEM_CONVERSAO_PAGAR"_s,
+                                               u"WHERE SEQUENCIAL_TITULO_ORIGEM = :SEQUENCIAL_TITULO"_s,
+                                               u"OR SEQUENCIAL_TITULO_DESTINO = :SEQUENCIAL_TITULO"_s},
+                                              {{"SEQUENCIAL_TITULO", titulo.sequencial}});
+    const QVariant sequencial = conversao->IsEmpty() ? QVariant() : conversao->Fields(0)->Value();
     for (talix::db::Query *query : {Q_ConversaoOrigem, Q_ConversaoDestino})
         reabre(*query, {{"SEQUENCIAL_CONVERSAO", sequencial}});
 }

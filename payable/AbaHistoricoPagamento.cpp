@@ -280,12 +280,15 @@ void AbaHistoricoPagamento::ExibePainelMoeda(const TituloConsultado &titulo)
     const bool estrangeira = titulo.estrangeira();
     ui->pnlCotacao->setVisible(estrangeira);
     ui->pnlMoedaEstrangeira->setVisible(estrangeira);
-    // The title's currency may have changed since the list read its symbol.
-    const QVariant cifra = estrangeira
-        ? primeiro({u"SELECT CIFRA FROM TALIX_FIN.INDICE WHERE CODIGO_INDICE = :CODIGO_MOEDA"_s},
-                   {{"CODIGO_MOEDA", titulo.codigoIndice}})
-        : QVariant(titulo.cifra);
-    ui->lbMoedaEstrangeira->setText(cifra.toString());
+    QString cifra = titulo.cifra;
+    if (estrangeira) {
+        // The title's currency may have changed since the list read its symbol.
+        const auto indice = ConsultaTemporaria({u"SELECT CIFRA FROM TALIX_FIN.INDICE WHERE CODIGO_INDICE = :CODIGO_MOEDA"_s},
+                                               {{"CODIGO_MOEDA", titulo.codigoIndice}});
+        if (!indice->IsEmpty())
+            cifra = indice->Fields(0)->AsString();
+    }
+    ui->lbMoedaEstrangeira->setText(cifra);
     ui->lblValorMoedaEstrangeira->setText(valor(titulo.valor));
     // A title with nothing open has no rate to show.
     ui->lblCotacao->setText(talix::text::formatFloat(u",0.0000"_s, titulo.valorAberto == 0 ? 0 : titulo.cotacaoHoje));

@@ -32,14 +32,6 @@ void AbaTitulo::reabre(talix::db::Query &query, std::initializer_list<std::pair<
     query.Open();
 }
 
-QVariant AbaTitulo::primeiro(const QStringList &sql, std::initializer_list<std::pair<const char *, QVariant>> parametros)
-{
-    talix::db::Query query(nullptr);
-    query.SQL().SetLines(sql);
-    reabre(query, parametros);
-    return query.IsEmpty() ? QVariant() : query.Fields(0)->Value();
-}
-
 void AbaTitulo::valores(talix::db::Query &query, std::initializer_list<const char *> campos)
 {
     for (const char *campo : campos)

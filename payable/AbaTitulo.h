@@ -36,8 +36,6 @@ protected:
                 std::span<const talix::ui::DBGrid::ColumnSpec> colunas);
     // Closes the query, binds its parameters and opens it again.
     static void reabre(talix::db::Query &query, std::initializer_list<std::pair<const char *, QVariant>> parametros);
-    // The first value of a one-off read of the shared database; null without rows.
-    static QVariant primeiro(const QStringList &sql, std::initializer_list<std::pair<const char *, QVariant>> parametros);
     // Amount columns: numbers whatever the engine tells, shown as the tabs show amounts.
     static void valores(talix::db::Query &query, std::initializer_list<const char *> campos);
 };

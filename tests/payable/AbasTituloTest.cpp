@@ -162,9 +162,10 @@ TEST_F(AbasTitulo, TheDetailShowsThePagesThatHaveRows)
     list.show();
     struct Caso {
         int key;
-        bool pagFor, conversao, historico;
+        bool pagFor, conversao, historico, notas;
     };
-    for (const Caso &c : {Caso{6, true, false, false}, Caso{12, false, true, false}, Caso{1, false, false, true}}) {
+    for (const Caso &c : {Caso{6, true, false, false, true}, Caso{12, false, true, false, false},
+                          Caso{1, false, false, true, true}}) {
         SCOPED_TRACE(c.key);
         ASSERT_TRUE(list.Q_TituloPagar->Locate(u"SEQUENCIAL_TITULO_PAGAR"_s, c.key));
         driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &w) {
@@ -177,7 +178,7 @@ TEST_F(AbasTitulo, TheDetailShowsThePagesThatHaveRows)
             EXPECT_FALSE(visivel("tabTitulosAdiantamento"));
             EXPECT_TRUE(visivel("tbHistoricoCancelamentoBaixa"));
             EXPECT_EQ(list.Detalhe().abaHistoricoPagamento->temHistorico(), c.historico);
-            EXPECT_EQ(list.Detalhe().abaNotaEntrada->temLinhas(), c.key == 1);  // a due date of note 1002
+            EXPECT_EQ(list.Detalhe().abaNotaEntrada->temLinhas(), c.notas);
             list.Detalhe().B_Sair->click();
         });
         list.B_Altera->click();

@@ -25,9 +25,9 @@ QStringList titulosDaConversao(const QString &lado)
 
 constexpr talix::ui::DBGrid::ColumnSpec kColunas[] = {
     {"colChave", "SEQUENCIAL_TITULO_PAGAR", 60}, {"colEspecie", "CODIGO_ESPECIE", 50},
-    {"colNumero", "NUMERO_TITULO", 110},         {"colEmissao", "DATA_EMISSAO", 80},
-    {"colVencimento", "DATA_VENCIMENTO", 80},    {"colMoeda", "CIFRA", 45},
-    {"colValor", "VALOR", 90},                   {"colLiquidacao", "DATA_BAIXA", 80},
+    {"colNumero", "NUMERO_TITULO", 110},         {"colEmissao", "DATA_EMISSAO", 90},
+    {"colVencimento", "DATA_VENCIMENTO", 90},    {"colMoeda", "CIFRA", 45},
+    {"colValor", "VALOR", 90},                   {"colLiquidacao", "DATA_BAIXA", 90},
 };
 
 } // namespace

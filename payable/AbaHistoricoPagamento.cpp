@@ -151,12 +151,12 @@ const QStringList kQ_Resumo = {
     u"       TALIX.CONFIG_TALIX C"_s};
 
 constexpr talix::ui::DBGrid::ColumnSpec kColunas[] = {
-    {"colConciliado", "CONCILIADO", 35}, {"colData", "DATA", 75},         {"colTipo", "TIPO", 130},
+    {"colConciliado", "CONCILIADO", 35}, {"colData", "DATA", 85},         {"colTipo", "TIPO", 130},
     {"colMoeda", "CIFRA", 45},           {"colBruto", "BRUTO", 85},       {"colAcrescimos", "ACRESCIMOS", 80},
     {"colDescontos", "DESCONTOS", 80},   {"colLiquido", "LIQUIDO", 85},   {"colCotacao", "COTACAO", 60},
     {"colBanco", "BANCO", 45},           {"colAgencia", "AGENCIA", 55},   {"colConta", "CONTA", 80},
     {"colSituacao", "SITUACAO", 130},    {"colDocumento", "DOCUMENTO", 150}, {"colObservacoes", "OBSERVACAO", 200},
-    {"colUsuario", "USUARIO", 80},       {"colDataCriacao", "DATA_CRIACAO", 115},
+    {"colUsuario", "USUARIO", 80},       {"colDataCriacao", "DATA_CRIACAO", 125},
 };
 
 QString valor(double v)

@@ -341,8 +341,11 @@ void DetailGridForm<Root, Generation>::B_GravaClick()
 template <class Root, int Generation>
 bool DetailGridForm<Root, Generation>::textoPendente() const
 {
-    const auto *control = dynamic_cast<const talix::ui::DataControl *>(this->focusWidget());
-    return control && control->Modified();
+    // The focus may be on a part of the control (a radio group's button).
+    for (const QWidget *w = this->focusWidget(); w && w != this; w = w->parentWidget())
+        if (const auto *control = dynamic_cast<const talix::ui::DataControl *>(w))
+            return control->Modified();
+    return false;
 }
 
 template <class Root, int Generation>

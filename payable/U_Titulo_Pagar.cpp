@@ -124,7 +124,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner)
 
     m_detalhe = new TF_Titulo_Pagar_Detalhe(
         *Q_TituloPagar, *DS_TituloPagar,
-        TF_Titulo_Pagar_Detalhe::Lista{[this] { return isVisible(); }, [this] { return v_origem; }}, this);
+        TF_Titulo_Pagar_Detalhe::Lista{[this] { return isVisible(); }}, this);
     m_registro->detalhe = m_detalhe;
     modulo::F_Titulo_Pagar_Detalhe = m_detalhe;
 

@@ -309,8 +309,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     CarregaLocalCobranca();
 
     // The origin options: "Conversão" is the converted titles' own; payroll titles are never typed.
-    const bool conversao = m_lista.origem && m_lista.origem() == u"O"_s;
-    if (conversao)
+    if (origem() == u"O"_s)
         ui->RG_Origem->setEnabled(false);
     else if (QAbstractButton *b = ui->RG_Origem->button(ui->RG_Origem->Values().indexOf(u"O"_s)))
         b->setEnabled(false);

@@ -43,8 +43,7 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public DetalheTitulo {
 public:
     // What the detail reads of the list it belongs to.
     struct Lista {
-        std::function<bool()> mostrada;     // the list window itself is showing
-        std::function<QString()> origem;    // "O" for the hidden host, "T" once shown
+        std::function<bool()> mostrada;  // the list window itself is showing
     };
 
     TF_Titulo_Pagar_Detalhe(talix::db::Query &titulo, talix::db::DataSource &fonte, Lista lista,

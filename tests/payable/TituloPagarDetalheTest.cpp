@@ -215,4 +215,40 @@ TEST_F(PayableDetail, DeletingAsksAndFollowsTheOriginRule)
     EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
 }
 
+// Leaving the entry notes behind asks first: No keeps the origin, Yes unlinks the notes at once.
+TEST_F(PayableWindows, AnOriginWithoutNotesUnlinksThemOnlyWhenConfirmed)
+{
+    load("INSERT INTO \"TALIX_MAT.NOTA_ENTRADA\" (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, SITUACAO)"
+         " VALUES (70, 700, 1, 'F');"
+         "INSERT INTO \"TALIX_MAT.VENCIMENTOS_NOTA\" (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR) VALUES (70, 1);");
+    TF_Titulo_Pagar list;  // hidden, as the bulletin keeps it: the origin may be changed
+    talix::db::Query &q = *list.Q_TituloPagar;
+    for (const auto &[name, value] : {std::pair{"EMPRESA", QVariant(0)}, {"CHAVE", QVariant(1)},
+                                       {"ABERTO", QVariant(u"S"_s)}, {"LIQUIDADO", QVariant(u"N"_s)},
+                                       {"VENCIDO", QVariant(u"N"_s)}, {"RETORNO_PAGFOR", QVariant(0)}})
+        q.ParamByName(QLatin1StringView(name))->SetValue(value);
+    q.Open();
+    const auto vinculadas = [&] {
+        return db.count(u"select 1 from talix_mat.vencimentos_nota where sequencial_titulo_pagar = 1"_s);
+    };
+    driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &w) {
+        auto &origem = child<talix::ui::DBRadioGroup>(w, u"RG_Origem"_s);
+        talix::test::focus(origem);
+        const int antes = origem.ItemIndex();
+        ASSERT_EQ(origem.Value(), u"D"_s);
+        dialogs.answer(talix::ui::ModalResult::No);
+        origem.button(4)->click();  // "Previsões"
+        EXPECT_EQ(origem.ItemIndex(), antes);
+        EXPECT_EQ(vinculadas(), 1);
+        dialogs.answer(talix::ui::ModalResult::Yes);
+        origem.button(4)->click();
+        EXPECT_EQ(vinculadas(), 0);
+        dialogs.answer(talix::ui::ModalResult::No);  // "Dados alterados...": not saved
+        list.Detalhe().B_Sair->click();
+    });
+    list.B_AlteraClick();
+    EXPECT_EQ(dialogs.texts().first(), u"As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?"_s);
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
+}
+
 } // namespace

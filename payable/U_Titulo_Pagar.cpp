@@ -282,6 +282,7 @@ void TF_Titulo_Pagar::B_AlteraClick()
         m_detalhe->AtivaOuDesativa = false;
         m_detalhe->ConsultaRegistro(*Q_TituloPagar);
     }
+    m_detalhe->ReabreTotal();
 }
 
 void TF_Titulo_Pagar::B_ExcluiClick()

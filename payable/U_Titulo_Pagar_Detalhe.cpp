@@ -301,6 +301,12 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     gerou_parcela = false;
     AtivaDesativaControle();
 
+    // A title already paid keeps its currency.
+    if (ui->DBEdit4->isEnabled()) {
+        const bool pago = abaHistoricoPagamento->temHistorico();
+        habilita(*ui->DBEdit4, !pago);
+        ui->b_indice->setEnabled(!pago);
+    }
     if (m_titulo.State() == DataSetState::Insert) {
         ui->DBEdit20->setEnabled(true);
         ui->DBEdit20->SetReadOnly(false);
@@ -1176,8 +1182,20 @@ void TF_Titulo_Pagar_Detalhe::Calcula_Valor_Liquido()
 void TF_Titulo_Pagar_Detalhe::PageControl1Change()
 {
     desabilita_origem_avulso();
-    if (ui->PageControl1->currentWidget() == ui->tbFavorecido)
+    QWidget *pagina = ui->PageControl1->currentWidget();
+    if (pagina == ui->tbFavorecido) {
         mascaraFavorecido();
+    } else if (pagina == ui->TabSheet3) {
+        abaHistoricoPagamento->ExibePainelMoeda(TituloConsultado::daLinha(m_titulo));
+        // Nothing open, nothing to convert at today's rate (a title only seen stays as read).
+        if (editando() && campo("VALOR_ABERTO").AsFloat() == 0 && campo("COTACAO_HOJE").AsFloat() != 0)
+            campo("COTACAO_HOJE").SetAsFloat(0);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::ReabreTotal()
+{
+    abaNotaEntrada->abre(TituloConsultado::daLinha(m_titulo));
 }
 
 // ---- the read-only tabs --------------------------------------------------------------------------

@@ -71,6 +71,8 @@ public:
     AbaCancelamentoBaixa *abaCancelamentoBaixa = nullptr;
 
     void AtivaDesativaControle();
+    // Q_Total again, for the title the list stands on (after the window closed).
+    void ReabreTotal();
     void Calcula_Valor_Liquido();
     void desabilita_origem_avulso();
     void habilita_origem_previsao();

@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>Chave</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Key</translation>
     </message>
     <message>
         <source>Esp.</source>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>Número</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Number</translation>
     </message>
     <message>
         <source>Favorecido</source>
@@ -505,11 +505,11 @@
     </message>
     <message>
         <source>Emissão</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Issue</translation>
     </message>
     <message>
         <source>Vencimento</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Due Date</translation>
     </message>
     <message>
         <source>Vr. Original</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Total</translation>
     </message>
     <message>
         <source>Usuário: </source>
@@ -604,7 +604,7 @@
     </message>
     <message>
         <source>Situação</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Status</translation>
     </message>
     <message>
         <source>Abertos</source>
@@ -644,15 +644,15 @@
     </message>
     <message>
         <source>Chave</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Key</translation>
     </message>
     <message>
         <source>Espécie</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kind</translation>
     </message>
     <message>
         <source>Número</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Number</translation>
     </message>
     <message>
         <source>Fornecedor</source>
@@ -664,23 +664,23 @@
     </message>
     <message>
         <source>Vencimento</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Due Date</translation>
     </message>
     <message>
         <source>Moeda</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Currency</translation>
     </message>
     <message>
         <source>Valor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Amount</translation>
     </message>
     <message>
         <source>Valor Atualizado</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Updated Amount</translation>
     </message>
     <message>
         <source>Valor Pago</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Amount Paid</translation>
     </message>
     <message>
         <source>Nº Título Banco</source>
@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>Liquidação</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Settlement</translation>
     </message>
     <message>
         <source>Tipo Baixa</source>
@@ -723,7 +723,7 @@
     <name>TF_Titulo_Pagar_Detalhe</name>
     <message>
         <source>Chave</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Key</translation>
     </message>
     <message>
         <source>Empresa</source>
@@ -731,11 +731,11 @@
     </message>
     <message>
         <source>Espécie</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kind</translation>
     </message>
     <message>
         <source>Número</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Number</translation>
     </message>
     <message>
         <source>Fornecedor</source>
@@ -755,7 +755,7 @@
     </message>
     <message>
         <source>Documento</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Document</translation>
     </message>
     <message>
         <source>Origem</source>
@@ -771,7 +771,7 @@
     </message>
     <message>
         <source>Emissão</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Issue</translation>
     </message>
     <message>
         <source>Vencimento Original</source>
@@ -779,15 +779,15 @@
     </message>
     <message>
         <source>Vencimento</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Due Date</translation>
     </message>
     <message>
         <source>Valor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Amount</translation>
     </message>
     <message>
         <source>Moeda</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Currency</translation>
     </message>
     <message>
         <source>Desconto</source>
@@ -843,7 +843,7 @@
     </message>
     <message>
         <source>Valor Atualizado</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Updated Amount</translation>
     </message>
     <message>
         <source>Fechamento Câmbio</source>
@@ -851,7 +851,7 @@
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Date</translation>
     </message>
     <message>
         <source>Usuários</source>
@@ -895,15 +895,15 @@
     </message>
     <message>
         <source>Banco</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bank</translation>
     </message>
     <message>
         <source>Agência</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Branch</translation>
     </message>
     <message>
         <source>Conta</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Account</translation>
     </message>
     <message>
         <source>Modalidade Pagamento</source>
@@ -947,7 +947,7 @@
     </message>
     <message>
         <source>Adiantamento</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Advance</translation>
     </message>
     <message>
         <source>Outras Despesas</source>

@@ -355,87 +355,87 @@
     <name>RegistroTituloPagar</name>
     <message>
         <source>Fornecedor inexistente ou inativo!</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier does not exist or is inactive!</translation>
     </message>
     <message>
         <source>A matrícula informada não pertence a mesma empresa do título!</source>
-        <translation type="unfinished"></translation>
+        <translation>The enrollment entered does not belong to the same company as the title!</translation>
     </message>
     <message>
         <source>Data vencimento maior que </source>
-        <translation type="unfinished"></translation>
+        <translation>Due date more than </translation>
     </message>
     <message>
         <source> dias!</source>
-        <translation type="unfinished"></translation>
+        <translation> days after issue!</translation>
     </message>
     <message>
         <source>ATENÇÃO: Este fornecedor está inativo !</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION: This supplier is inactive!</translation>
     </message>
     <message>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! This Supplier is inactive in the System. Check the Entity Register! </translation>
     </message>
     <message>
         <source>É necessário informar o contrato !</source>
-        <translation type="unfinished"></translation>
+        <translation>The contract must be entered!</translation>
     </message>
     <message>
         <source>Este contrato não pertence a este fornecedor !</source>
-        <translation type="unfinished"></translation>
+        <translation>This contract does not belong to this supplier!</translation>
     </message>
     <message>
         <source>Empresa não permitida para este usuário! </source>
-        <translation type="unfinished"></translation>
+        <translation>Company not allowed for this user! </translation>
     </message>
     <message>
         <source>Local de Cobrança não permitido para este usuário! </source>
-        <translation type="unfinished"></translation>
+        <translation>Collection Location not allowed for this user! </translation>
     </message>
     <message>
         <source>Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>A Discount was entered for this Title but no Discount Deadline was entered. Please check!</translation>
     </message>
     <message>
         <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>Title kind not allowed for the user! Please check!</translation>
     </message>
     <message>
         <source>Data de Emissão não permitida!</source>
-        <translation type="unfinished"></translation>
+        <translation>Issue Date not allowed!</translation>
     </message>
     <message>
         <source> Informe uma data entre </source>
-        <translation type="unfinished"></translation>
+        <translation> Enter a date between </translation>
     </message>
     <message>
         <source> e </source>
-        <translation type="unfinished"></translation>
+        <translation> and </translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention</translation>
     </message>
     <message>
         <source>Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de aprovação!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! The Payee cannot be changed while the Title is Approved; if necessary, undo the approval!</translation>
     </message>
     <message>
         <source>Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e Conversão por suas respectivas Telas!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Titles originating from Entry Invoices, Contracts, Advances and Conversion may only be deleted in their own Screens!</translation>
     </message>
     <message>
         <source>Atenção! Não é permitido excluir um título já aprovado!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Deleting an already approved title is not allowed!</translation>
     </message>
     <message>
         <source>Atenção! Não é permitido excluir um título já vistado!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Deleting an already reviewed title is not allowed!</translation>
     </message>
     <message>
         <source>Atenção! Não é permitido excluir um título reprovado!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Deleting a rejected title is not allowed!</translation>
     </message>
 </context>
 <context>
@@ -485,561 +485,561 @@
     <name>RelatorioTitulosPagar</name>
     <message>
         <source>Emp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Co.</translation>
     </message>
     <message>
         <source>Chave</source>
-        <translation type="unfinished">Key</translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Esp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>Número</source>
-        <translation type="unfinished">Number</translation>
+        <translation>Number</translation>
     </message>
     <message>
         <source>Favorecido</source>
-        <translation type="unfinished"></translation>
+        <translation>Payee</translation>
     </message>
     <message>
         <source>Emissão</source>
-        <translation type="unfinished">Issue</translation>
+        <translation>Issue</translation>
     </message>
     <message>
         <source>Vencimento</source>
-        <translation type="unfinished">Due Date</translation>
+        <translation>Due Date</translation>
     </message>
     <message>
         <source>Vr. Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Orig. Amount</translation>
     </message>
     <message>
         <source>Vr. Aberto</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Amount</translation>
     </message>
     <message>
         <source>Vr. Atualizado</source>
-        <translation type="unfinished"></translation>
+        <translation>Upd. Amount</translation>
     </message>
     <message>
         <source>Vr.Pago</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount Paid</translation>
     </message>
     <message>
         <source>Listagem de Títulos a Pagar</source>
-        <translation type="unfinished"></translation>
+        <translation>Payable Titles Report</translation>
     </message>
     <message>
         <source>Abertos</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Liquidados</source>
-        <translation type="unfinished"></translation>
+        <translation>Settled</translation>
     </message>
     <message>
         <source>Vencidos</source>
-        <translation type="unfinished"></translation>
+        <translation>Overdue</translation>
     </message>
     <message>
         <source>PagFor</source>
-        <translation type="unfinished"></translation>
+        <translation>PagFor</translation>
     </message>
     <message>
         <source>Empresa:</source>
-        <translation type="unfinished"></translation>
+        <translation>Company:</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished">Total</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Usuário: </source>
-        <translation type="unfinished"></translation>
+        <translation>User: </translation>
     </message>
 </context>
 <context>
     <name>TF_Titulo_Pagar</name>
     <message>
         <source>E&amp;mpresa</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mpany</translation>
     </message>
     <message>
         <source>Pesquisa</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>&amp;Campo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fi&amp;eld</translation>
     </message>
     <message>
         <source>&amp;Operador</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Operator</translation>
     </message>
     <message>
         <source>Co&amp;nteúdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ntent</translation>
     </message>
     <message>
         <source>&amp;Pesquisa</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Search</translation>
     </message>
     <message>
         <source>Pesquisa (F9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Search (F9)</translation>
     </message>
     <message>
         <source>&amp;Maiúsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Upper case</translation>
     </message>
     <message>
         <source>Mi&amp;núsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo&amp;wer case</translation>
     </message>
     <message>
         <source>&amp;Idêntico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Identical</translation>
     </message>
     <message>
         <source>Situação</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Abertos</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Liquidados</source>
-        <translation type="unfinished"></translation>
+        <translation>Settled</translation>
     </message>
     <message>
         <source>Vencidos</source>
-        <translation type="unfinished"></translation>
+        <translation>Overdue</translation>
     </message>
     <message>
         <source>PagFor</source>
-        <translation type="unfinished"></translation>
+        <translation>PagFor</translation>
     </message>
     <message>
         <source>Título a Pagar</source>
-        <translation type="unfinished"></translation>
+        <translation>Payable Title</translation>
     </message>
     <message>
         <source>&amp;Recibo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Receipt</translation>
     </message>
     <message>
         <source>Imprime o recibo de pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Prints the payment receipt</translation>
     </message>
     <message>
         <source>Solicitação de C&amp;heque</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;heque Request</translation>
     </message>
     <message>
         <source>Empresa</source>
-        <translation type="unfinished"></translation>
+        <translation>Company</translation>
     </message>
     <message>
         <source>Chave</source>
-        <translation type="unfinished">Key</translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Espécie</source>
-        <translation type="unfinished">Kind</translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>Número</source>
-        <translation type="unfinished">Number</translation>
+        <translation>Number</translation>
     </message>
     <message>
         <source>Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier</translation>
     </message>
     <message>
         <source>Favorecido</source>
-        <translation type="unfinished"></translation>
+        <translation>Payee</translation>
     </message>
     <message>
         <source>Vencimento</source>
-        <translation type="unfinished">Due Date</translation>
+        <translation>Due Date</translation>
     </message>
     <message>
         <source>Moeda</source>
-        <translation type="unfinished">Currency</translation>
+        <translation>Currency</translation>
     </message>
     <message>
         <source>Valor</source>
-        <translation type="unfinished">Amount</translation>
+        <translation>Amount</translation>
     </message>
     <message>
         <source>Valor Atualizado</source>
-        <translation type="unfinished">Updated Amount</translation>
+        <translation>Updated Amount</translation>
     </message>
     <message>
         <source>Valor Pago</source>
-        <translation type="unfinished">Amount Paid</translation>
+        <translation>Amount Paid</translation>
     </message>
     <message>
         <source>Nº Título Banco</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank Title No.</translation>
     </message>
     <message>
         <source>Vencto Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Orig. Due Date</translation>
     </message>
     <message>
         <source>Liquidação</source>
-        <translation type="unfinished">Settlement</translation>
+        <translation>Settlement</translation>
     </message>
     <message>
         <source>Tipo Baixa</source>
-        <translation type="unfinished"></translation>
+        <translation>Settlement Type</translation>
     </message>
     <message>
         <source>Modalidade Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment Type</translation>
     </message>
     <message>
         <source>Banco Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment Bank</translation>
     </message>
     <message>
         <source>Agência Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment Branch</translation>
     </message>
     <message>
         <source>Conta Corrente Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment Current Account</translation>
     </message>
     <message>
         <source>Documento Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment Document</translation>
     </message>
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe</name>
     <message>
         <source>Chave</source>
-        <translation type="unfinished">Key</translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Empresa</source>
-        <translation type="unfinished"></translation>
+        <translation>Company</translation>
     </message>
     <message>
         <source>Espécie</source>
-        <translation type="unfinished">Kind</translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>Número</source>
-        <translation type="unfinished">Number</translation>
+        <translation>Number</translation>
     </message>
     <message>
         <source>Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier</translation>
     </message>
     <message>
         <source>CNPJ</source>
-        <translation type="unfinished"></translation>
+        <translation>CNPJ</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Location</translation>
     </message>
     <message>
         <source>Contrato</source>
-        <translation type="unfinished"></translation>
+        <translation>Contract</translation>
     </message>
     <message>
         <source>Documento</source>
-        <translation type="unfinished">Document</translation>
+        <translation>Document</translation>
     </message>
     <message>
         <source>Origem</source>
-        <translation type="unfinished"></translation>
+        <translation>Origin</translation>
     </message>
     <message>
         <source>Nota Entrada</source>
-        <translation type="unfinished"></translation>
+        <translation>Entry Invoice</translation>
     </message>
     <message>
         <source>Cotação Dia</source>
-        <translation type="unfinished"></translation>
+        <translation>Day's Rate</translation>
     </message>
     <message>
         <source>Emissão</source>
-        <translation type="unfinished">Issue</translation>
+        <translation>Issue</translation>
     </message>
     <message>
         <source>Vencimento Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original Due Date</translation>
     </message>
     <message>
         <source>Vencimento</source>
-        <translation type="unfinished">Due Date</translation>
+        <translation>Due Date</translation>
     </message>
     <message>
         <source>Valor</source>
-        <translation type="unfinished">Amount</translation>
+        <translation>Amount</translation>
     </message>
     <message>
         <source>Moeda</source>
-        <translation type="unfinished">Currency</translation>
+        <translation>Currency</translation>
     </message>
     <message>
         <source>Desconto</source>
-        <translation type="unfinished"></translation>
+        <translation>Discount</translation>
     </message>
     <message>
         <source>Até</source>
-        <translation type="unfinished"></translation>
+        <translation>Until</translation>
     </message>
     <message>
         <source>Desconto Diário</source>
-        <translation type="unfinished"></translation>
+        <translation>Daily Discount</translation>
     </message>
     <message>
         <source>Até Vencimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Until Due Date</translation>
     </message>
     <message>
         <source>Multa</source>
-        <translation type="unfinished"></translation>
+        <translation>Penalty</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Mora Diária</source>
-        <translation type="unfinished"></translation>
+        <translation>Daily Late Interest</translation>
     </message>
     <message>
         <source>Valor Juros</source>
-        <translation type="unfinished"></translation>
+        <translation>Interest Amount</translation>
     </message>
     <message>
         <source>Despesas</source>
-        <translation type="unfinished"></translation>
+        <translation>Expenses</translation>
     </message>
     <message>
         <source>Abatimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Abatement</translation>
     </message>
     <message>
         <source>Taxa de Boleto</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank Slip Fee</translation>
     </message>
     <message>
         <source>Nº Título Banco</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank Title No.</translation>
     </message>
     <message>
         <source>Banco Portador</source>
-        <translation type="unfinished"></translation>
+        <translation>Collecting Bank</translation>
     </message>
     <message>
         <source>Valor Atualizado</source>
-        <translation type="unfinished">Updated Amount</translation>
+        <translation>Updated Amount</translation>
     </message>
     <message>
         <source>Fechamento Câmbio</source>
-        <translation type="unfinished"></translation>
+        <translation>Exchange Closing</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished">Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Usuários</source>
-        <translation type="unfinished"></translation>
+        <translation>Users</translation>
     </message>
     <message>
         <source>Criação</source>
-        <translation type="unfinished"></translation>
+        <translation>Creation</translation>
     </message>
     <message>
         <source>Visto</source>
-        <translation type="unfinished"></translation>
+        <translation>Review</translation>
     </message>
     <message>
         <source>Aprovação</source>
-        <translation type="unfinished"></translation>
+        <translation>Approval</translation>
     </message>
     <message>
         <source>Redirecionamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Redirection</translation>
     </message>
     <message>
         <source>Observação</source>
-        <translation type="unfinished"></translation>
+        <translation>Remark</translation>
     </message>
     <message>
         <source>Observação Pagamento Eletrônico</source>
-        <translation type="unfinished"></translation>
+        <translation>Electronic Payment Remark</translation>
     </message>
     <message>
         <source>Distribuição Financeira</source>
-        <translation type="unfinished"></translation>
+        <translation>Financial Distribution</translation>
     </message>
     <message>
         <source>Favorecido</source>
-        <translation type="unfinished"></translation>
+        <translation>Payee</translation>
     </message>
     <message>
         <source>Razão Social</source>
-        <translation type="unfinished"></translation>
+        <translation>Company Name</translation>
     </message>
     <message>
         <source>Banco</source>
-        <translation type="unfinished">Bank</translation>
+        <translation>Bank</translation>
     </message>
     <message>
         <source>Agência</source>
-        <translation type="unfinished">Branch</translation>
+        <translation>Branch</translation>
     </message>
     <message>
         <source>Conta</source>
-        <translation type="unfinished">Account</translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>Modalidade Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment Type</translation>
     </message>
     <message>
         <source>Histórico Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment History</translation>
     </message>
     <message>
         <source>Ocorrências</source>
-        <translation type="unfinished"></translation>
+        <translation>Occurrences</translation>
     </message>
     <message>
         <source>Anexos</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachments</translation>
     </message>
     <message>
         <source>Histórico Cancelamento PagFor</source>
-        <translation type="unfinished"></translation>
+        <translation>PagFor Cancellation History</translation>
     </message>
     <message>
         <source>Conversão</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion</translation>
     </message>
     <message>
         <source>Títulos de Adiantamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Advance Titles</translation>
     </message>
     <message>
         <source>Hist. Cancelamento Baixa</source>
-        <translation type="unfinished"></translation>
+        <translation>Settlement Cancellation Hist.</translation>
     </message>
     <message>
         <source>Notas de Entradas</source>
-        <translation type="unfinished"></translation>
+        <translation>Entry Invoices</translation>
     </message>
     <message>
         <source>Contratos</source>
-        <translation type="unfinished"></translation>
+        <translation>Contracts</translation>
     </message>
     <message>
         <source>Adiantamento</source>
-        <translation type="unfinished">Advance</translation>
+        <translation>Advance</translation>
     </message>
     <message>
         <source>Outras Despesas</source>
-        <translation type="unfinished"></translation>
+        <translation>Other Expenses</translation>
     </message>
     <message>
         <source>Previsões</source>
-        <translation type="unfinished"></translation>
+        <translation>Forecasts</translation>
     </message>
     <message>
         <source>Acadêmico</source>
-        <translation type="unfinished"></translation>
+        <translation>Academic</translation>
     </message>
     <message>
         <source>Folha Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Payroll</translation>
     </message>
     <message>
         <source>Título Pagar Detalhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Payable Title Detail</translation>
     </message>
     <message>
         <source>G&amp;erar Parcelas</source>
-        <translation type="unfinished"></translation>
+        <translation>G&amp;enerate Installments</translation>
     </message>
     <message>
         <source>Compensação</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>Movimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Posting</translation>
     </message>
     <message>
         <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION: A cheque request has already been made for this title!</translation>
     </message>
     <message>
         <source>As notas relacionadas ao título serão excluidas!</source>
-        <translation type="unfinished"></translation>
+        <translation>The invoices linked to the title will be deleted!</translation>
     </message>
     <message>
         <source>Confirma a exclusão?</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm the deletion?</translation>
     </message>
     <message>
         <source>Empresa não permitida!</source>
-        <translation type="unfinished"></translation>
+        <translation>Company not allowed!</translation>
     </message>
     <message>
         <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>Title kind not allowed for the user! Please check!</translation>
     </message>
     <message>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! This Supplier is inactive in the System. Check the Entity Register! </translation>
     </message>
     <message>
         <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
-        <translation type="unfinished"></translation>
+        <translation>This operation cannot be performed with a blocked supplier</translation>
     </message>
     <message>
         <source>Fornecedor bloqueado</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocked supplier</translation>
     </message>
     <message>
         <source>Moeda Inválida</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid Currency</translation>
     </message>
     <message>
         <source>Este contrato não pertence a este fornecedor !</source>
-        <translation type="unfinished"></translation>
+        <translation>This contract does not belong to this supplier!</translation>
     </message>
     <message>
         <source>Atenção! Informe a data de vencimento! </source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Enter the due date! </translation>
     </message>
     <message>
         <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION: The Discount Deadline cannot be later than the Title Due Date!</translation>
     </message>
     <message>
         <source>Favorecido inválido, ou não ativo no Sistema!</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid Payee, or not active in the System!</translation>
     </message>
     <message>
         <source>CPF</source>
-        <translation type="unfinished"></translation>
+        <translation>CPF</translation>
     </message>
     <message>
         <source>Informe o Fornecedor!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the Supplier!</translation>
     </message>
 </context>
 </TS>

@@ -355,87 +355,87 @@
     <name>RegistroTituloPagar</name>
     <message>
         <source>Fornecedor inexistente ou inativo!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Proveedor inexistente o inactivo!</translation>
     </message>
     <message>
         <source>A matrícula informada não pertence a mesma empresa do título!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La matrícula informada no pertenece a la misma empresa del título!</translation>
     </message>
     <message>
         <source>Data vencimento maior que </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Fecha de vencimiento mayor que </translation>
     </message>
     <message>
         <source> dias!</source>
-        <translation type="unfinished"></translation>
+        <translation> días!</translation>
     </message>
     <message>
         <source>ATENÇÃO: Este fornecedor está inativo !</source>
-        <translation type="unfinished"></translation>
+        <translation>ATENCIÓN: ¡Este proveedor está inactivo!</translation>
     </message>
     <message>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! Este Proveedor se encuentra inactivado en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>
     <message>
         <source>É necessário informar o contrato !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Es necesario informar el contrato!</translation>
     </message>
     <message>
         <source>Este contrato não pertence a este fornecedor !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Este contrato no pertenece a este proveedor!</translation>
     </message>
     <message>
         <source>Empresa não permitida para este usuário! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Empresa no permitida para este usuario! </translation>
     </message>
     <message>
         <source>Local de Cobrança não permitido para este usuário! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Local de Cobranza no permitido para este usuario! </translation>
     </message>
     <message>
         <source>Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>Se informó Descuento para este Título pero no se informó la Fecha Límite del Descuento. ¡Por favor, verifique!</translation>
     </message>
     <message>
         <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Especie de título no permitida para el usuario! ¡Por favor, verifique!</translation>
     </message>
     <message>
         <source>Data de Emissão não permitida!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Fecha de Emisión no permitida!</translation>
     </message>
     <message>
         <source> Informe uma data entre </source>
-        <translation type="unfinished"></translation>
+        <translation> Informe una fecha entre </translation>
     </message>
     <message>
         <source> e </source>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención</translation>
     </message>
     <message>
         <source>Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de aprovação!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡El Beneficiario no puede ser modificado con el Título Aprobado, si es necesario deshaga el proceso de aprobación!</translation>
     </message>
     <message>
         <source>Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e Conversão por suas respectivas Telas!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡Solo se permite borrar Títulos de Origen Notas de Entrada, Contratos, Anticipos y Conversión en sus respectivas Pantallas!</translation>
     </message>
     <message>
         <source>Atenção! Não é permitido excluir um título já aprovado!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡No se permite borrar un título ya aprobado!</translation>
     </message>
     <message>
         <source>Atenção! Não é permitido excluir um título já vistado!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡No se permite borrar un título ya visado!</translation>
     </message>
     <message>
         <source>Atenção! Não é permitido excluir um título reprovado!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡No se permite borrar un título rechazado!</translation>
     </message>
 </context>
 <context>
@@ -485,561 +485,561 @@
     <name>RelatorioTitulosPagar</name>
     <message>
         <source>Emp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Emp.</translation>
     </message>
     <message>
         <source>Chave</source>
-        <translation type="unfinished">Clave</translation>
+        <translation>Clave</translation>
     </message>
     <message>
         <source>Esp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esp.</translation>
     </message>
     <message>
         <source>Número</source>
-        <translation type="unfinished">Número</translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Favorecido</source>
-        <translation type="unfinished"></translation>
+        <translation>Beneficiario</translation>
     </message>
     <message>
         <source>Emissão</source>
-        <translation type="unfinished">Emisión</translation>
+        <translation>Emisión</translation>
     </message>
     <message>
         <source>Vencimento</source>
-        <translation type="unfinished">Vencimiento</translation>
+        <translation>Vencimiento</translation>
     </message>
     <message>
         <source>Vr. Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Vr. Original</translation>
     </message>
     <message>
         <source>Vr. Aberto</source>
-        <translation type="unfinished"></translation>
+        <translation>Vr. Pendiente</translation>
     </message>
     <message>
         <source>Vr. Atualizado</source>
-        <translation type="unfinished"></translation>
+        <translation>Vr. Actualizado</translation>
     </message>
     <message>
         <source>Vr.Pago</source>
-        <translation type="unfinished"></translation>
+        <translation>Vr. Pagado</translation>
     </message>
     <message>
         <source>Listagem de Títulos a Pagar</source>
-        <translation type="unfinished"></translation>
+        <translation>Listado de Títulos por Pagar</translation>
     </message>
     <message>
         <source>Abertos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendientes</translation>
     </message>
     <message>
         <source>Liquidados</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquidados</translation>
     </message>
     <message>
         <source>Vencidos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vencidos</translation>
     </message>
     <message>
         <source>PagFor</source>
-        <translation type="unfinished"></translation>
+        <translation>PagFor</translation>
     </message>
     <message>
         <source>Empresa:</source>
-        <translation type="unfinished"></translation>
+        <translation>Empresa:</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished">Total</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Usuário: </source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario: </translation>
     </message>
 </context>
 <context>
     <name>TF_Titulo_Pagar</name>
     <message>
         <source>E&amp;mpresa</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;mpresa</translation>
     </message>
     <message>
         <source>Pesquisa</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda</translation>
     </message>
     <message>
         <source>&amp;Campo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Campo</translation>
     </message>
     <message>
         <source>&amp;Operador</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Operador</translation>
     </message>
     <message>
         <source>Co&amp;nteúdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ntenido</translation>
     </message>
     <message>
         <source>&amp;Pesquisa</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Busca</translation>
     </message>
     <message>
         <source>Pesquisa (F9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda (F9)</translation>
     </message>
     <message>
         <source>&amp;Maiúsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mayúsculas</translation>
     </message>
     <message>
         <source>Mi&amp;núsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi&amp;núsculas</translation>
     </message>
     <message>
         <source>&amp;Idêntico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idéntico</translation>
     </message>
     <message>
         <source>Situação</source>
-        <translation type="unfinished">Situación</translation>
+        <translation>Situación</translation>
     </message>
     <message>
         <source>Abertos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendientes</translation>
     </message>
     <message>
         <source>Liquidados</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquidados</translation>
     </message>
     <message>
         <source>Vencidos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vencidos</translation>
     </message>
     <message>
         <source>PagFor</source>
-        <translation type="unfinished"></translation>
+        <translation>PagFor</translation>
     </message>
     <message>
         <source>Título a Pagar</source>
-        <translation type="unfinished"></translation>
+        <translation>Título por Pagar</translation>
     </message>
     <message>
         <source>&amp;Recibo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recibo</translation>
     </message>
     <message>
         <source>Imprime o recibo de pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime el recibo de pago</translation>
     </message>
     <message>
         <source>Solicitação de C&amp;heque</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud de C&amp;heque</translation>
     </message>
     <message>
         <source>Empresa</source>
-        <translation type="unfinished"></translation>
+        <translation>Empresa</translation>
     </message>
     <message>
         <source>Chave</source>
-        <translation type="unfinished">Clave</translation>
+        <translation>Clave</translation>
     </message>
     <message>
         <source>Espécie</source>
-        <translation type="unfinished">Especie</translation>
+        <translation>Especie</translation>
     </message>
     <message>
         <source>Número</source>
-        <translation type="unfinished">Número</translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor</translation>
     </message>
     <message>
         <source>Favorecido</source>
-        <translation type="unfinished"></translation>
+        <translation>Beneficiario</translation>
     </message>
     <message>
         <source>Vencimento</source>
-        <translation type="unfinished">Vencimiento</translation>
+        <translation>Vencimiento</translation>
     </message>
     <message>
         <source>Moeda</source>
-        <translation type="unfinished">Moneda</translation>
+        <translation>Moneda</translation>
     </message>
     <message>
         <source>Valor</source>
-        <translation type="unfinished">Valor</translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Valor Atualizado</source>
-        <translation type="unfinished">Valor Actualizado</translation>
+        <translation>Valor Actualizado</translation>
     </message>
     <message>
         <source>Valor Pago</source>
-        <translation type="unfinished">Valor Pagado</translation>
+        <translation>Valor Pagado</translation>
     </message>
     <message>
         <source>Nº Título Banco</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Título Banco</translation>
     </message>
     <message>
         <source>Vencto Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Vto. Original</translation>
     </message>
     <message>
         <source>Liquidação</source>
-        <translation type="unfinished">Liquidación</translation>
+        <translation>Liquidación</translation>
     </message>
     <message>
         <source>Tipo Baixa</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo Baja</translation>
     </message>
     <message>
         <source>Modalidade Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalidad de Pago</translation>
     </message>
     <message>
         <source>Banco Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco de Pago</translation>
     </message>
     <message>
         <source>Agência Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Agencia de Pago</translation>
     </message>
     <message>
         <source>Conta Corrente Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta Corriente de Pago</translation>
     </message>
     <message>
         <source>Documento Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento de Pago</translation>
     </message>
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe</name>
     <message>
         <source>Chave</source>
-        <translation type="unfinished">Clave</translation>
+        <translation>Clave</translation>
     </message>
     <message>
         <source>Empresa</source>
-        <translation type="unfinished"></translation>
+        <translation>Empresa</translation>
     </message>
     <message>
         <source>Espécie</source>
-        <translation type="unfinished">Especie</translation>
+        <translation>Especie</translation>
     </message>
     <message>
         <source>Número</source>
-        <translation type="unfinished">Número</translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor</translation>
     </message>
     <message>
         <source>CNPJ</source>
-        <translation type="unfinished"></translation>
+        <translation>CNPJ</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Local</translation>
     </message>
     <message>
         <source>Contrato</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrato</translation>
     </message>
     <message>
         <source>Documento</source>
-        <translation type="unfinished">Documento</translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <source>Origem</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <source>Nota Entrada</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota de Entrada</translation>
     </message>
     <message>
         <source>Cotação Dia</source>
-        <translation type="unfinished"></translation>
+        <translation>Cotización del Día</translation>
     </message>
     <message>
         <source>Emissão</source>
-        <translation type="unfinished">Emisión</translation>
+        <translation>Emisión</translation>
     </message>
     <message>
         <source>Vencimento Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Vencimiento Original</translation>
     </message>
     <message>
         <source>Vencimento</source>
-        <translation type="unfinished">Vencimiento</translation>
+        <translation>Vencimiento</translation>
     </message>
     <message>
         <source>Valor</source>
-        <translation type="unfinished">Valor</translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Moeda</source>
-        <translation type="unfinished">Moneda</translation>
+        <translation>Moneda</translation>
     </message>
     <message>
         <source>Desconto</source>
-        <translation type="unfinished"></translation>
+        <translation>Descuento</translation>
     </message>
     <message>
         <source>Até</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <source>Desconto Diário</source>
-        <translation type="unfinished"></translation>
+        <translation>Descuento Diario</translation>
     </message>
     <message>
         <source>Até Vencimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta Vencimiento</translation>
     </message>
     <message>
         <source>Multa</source>
-        <translation type="unfinished"></translation>
+        <translation>Multa</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Mora Diária</source>
-        <translation type="unfinished"></translation>
+        <translation>Mora Diaria</translation>
     </message>
     <message>
         <source>Valor Juros</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor Intereses</translation>
     </message>
     <message>
         <source>Despesas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastos</translation>
     </message>
     <message>
         <source>Abatimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebaja</translation>
     </message>
     <message>
         <source>Taxa de Boleto</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarifa de Boleto</translation>
     </message>
     <message>
         <source>Nº Título Banco</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Título Banco</translation>
     </message>
     <message>
         <source>Banco Portador</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco Portador</translation>
     </message>
     <message>
         <source>Valor Atualizado</source>
-        <translation type="unfinished">Valor Actualizado</translation>
+        <translation>Valor Actualizado</translation>
     </message>
     <message>
         <source>Fechamento Câmbio</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre de Cambio</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished">Fecha</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Usuários</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuarios</translation>
     </message>
     <message>
         <source>Criação</source>
-        <translation type="unfinished"></translation>
+        <translation>Creación</translation>
     </message>
     <message>
         <source>Visto</source>
-        <translation type="unfinished"></translation>
+        <translation>Visado</translation>
     </message>
     <message>
         <source>Aprovação</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobación</translation>
     </message>
     <message>
         <source>Redirecionamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Redireccionamiento</translation>
     </message>
     <message>
         <source>Observação</source>
-        <translation type="unfinished"></translation>
+        <translation>Observación</translation>
     </message>
     <message>
         <source>Observação Pagamento Eletrônico</source>
-        <translation type="unfinished"></translation>
+        <translation>Observación Pago Electrónico</translation>
     </message>
     <message>
         <source>Distribuição Financeira</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribución Financiera</translation>
     </message>
     <message>
         <source>Favorecido</source>
-        <translation type="unfinished"></translation>
+        <translation>Beneficiario</translation>
     </message>
     <message>
         <source>Razão Social</source>
-        <translation type="unfinished"></translation>
+        <translation>Razón Social</translation>
     </message>
     <message>
         <source>Banco</source>
-        <translation type="unfinished">Banco</translation>
+        <translation>Banco</translation>
     </message>
     <message>
         <source>Agência</source>
-        <translation type="unfinished">Agencia</translation>
+        <translation>Agencia</translation>
     </message>
     <message>
         <source>Conta</source>
-        <translation type="unfinished">Cuenta</translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <source>Modalidade Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalidad de Pago</translation>
     </message>
     <message>
         <source>Histórico Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de Pago</translation>
     </message>
     <message>
         <source>Ocorrências</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocurrencias</translation>
     </message>
     <message>
         <source>Anexos</source>
-        <translation type="unfinished"></translation>
+        <translation>Anexos</translation>
     </message>
     <message>
         <source>Histórico Cancelamento PagFor</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial Cancelación PagFor</translation>
     </message>
     <message>
         <source>Conversão</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión</translation>
     </message>
     <message>
         <source>Títulos de Adiantamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Títulos de Anticipo</translation>
     </message>
     <message>
         <source>Hist. Cancelamento Baixa</source>
-        <translation type="unfinished"></translation>
+        <translation>Hist. Cancelación Baja</translation>
     </message>
     <message>
         <source>Notas de Entradas</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas de Entrada</translation>
     </message>
     <message>
         <source>Contratos</source>
-        <translation type="unfinished"></translation>
+        <translation>Contratos</translation>
     </message>
     <message>
         <source>Adiantamento</source>
-        <translation type="unfinished">Anticipo</translation>
+        <translation>Anticipo</translation>
     </message>
     <message>
         <source>Outras Despesas</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros Gastos</translation>
     </message>
     <message>
         <source>Previsões</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsiones</translation>
     </message>
     <message>
         <source>Acadêmico</source>
-        <translation type="unfinished"></translation>
+        <translation>Académico</translation>
     </message>
     <message>
         <source>Folha Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Nómina</translation>
     </message>
     <message>
         <source>Título Pagar Detalhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Título por Pagar Detalle</translation>
     </message>
     <message>
         <source>G&amp;erar Parcelas</source>
-        <translation type="unfinished"></translation>
+        <translation>G&amp;enerar Cuotas</translation>
     </message>
     <message>
         <source>Compensação</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensación</translation>
     </message>
     <message>
         <source>Movimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento</translation>
     </message>
     <message>
         <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
-        <translation type="unfinished"></translation>
+        <translation>ATENCIÓN: ¡Ya se efectuó una solicitud de cheque para este título!</translation>
     </message>
     <message>
         <source>As notas relacionadas ao título serão excluidas!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Las notas relacionadas con el título serán borradas!</translation>
     </message>
     <message>
         <source>Confirma a exclusão?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Confirma la eliminación?</translation>
     </message>
     <message>
         <source>Empresa não permitida!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Empresa no permitida!</translation>
     </message>
     <message>
         <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Especie de título no permitida para el usuario! ¡Por favor, verifique!</translation>
     </message>
     <message>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! Este Proveedor se encuentra inactivado en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>
     <message>
         <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
-        <translation type="unfinished"></translation>
+        <translation>No es posible realizar esta operación con un proveedor bloqueado</translation>
     </message>
     <message>
         <source>Fornecedor bloqueado</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor bloqueado</translation>
     </message>
     <message>
         <source>Moeda Inválida</source>
-        <translation type="unfinished"></translation>
+        <translation>Moneda Inválida</translation>
     </message>
     <message>
         <source>Este contrato não pertence a este fornecedor !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Este contrato no pertenece a este proveedor!</translation>
     </message>
     <message>
         <source>Atenção! Informe a data de vencimento! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡Informe la fecha de vencimiento! </translation>
     </message>
     <message>
         <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
-        <translation type="unfinished"></translation>
+        <translation>ATENCIÓN: ¡La Fecha Límite para el Descuento no puede ser mayor que la Fecha de Vencimiento del Título!</translation>
     </message>
     <message>
         <source>Favorecido inválido, ou não ativo no Sistema!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Beneficiario inválido, o no activo en el Sistema!</translation>
     </message>
     <message>
         <source>CPF</source>
-        <translation type="unfinished"></translation>
+        <translation>CPF</translation>
     </message>
     <message>
         <source>Informe o Fornecedor!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Informe el Proveedor!</translation>
     </message>
 </context>
 </TS>

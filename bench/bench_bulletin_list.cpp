@@ -3,6 +3,7 @@
 // holds 20 000, against the sqlite3 shell with the TALIX extension running the
 // same bulletin query with the same parameters, side by side in one run.
 #include "bench/Median.h"
+#include "bench/Memory.h"
 #include "api/TalixModule.h"
 #include "bulletin/U_BoletimDevolucaoFinanceira.h"
 
@@ -22,7 +23,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -31,15 +31,6 @@ namespace {
 const QDate kToday(2026, 12, 15);
 constexpr qint64 kBulletins = 100000;
 constexpr qint64 kOnToday = 20000;
-
-long residentKb()
-{
-    QFile statm(u"/proc/self/statm"_s);
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> parts = statm.readAll().split(' ');
-    return parts.size() > 1 ? parts[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
-}
 
 } // namespace
 

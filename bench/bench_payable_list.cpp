@@ -3,6 +3,7 @@
 // TALIX extension running the same translated statement with the same
 // parameters, side by side in one run; and the window's memory per row.
 #include "bench/Median.h"
+#include "bench/Memory.h"
 #include "payable/U_Titulo_Pagar.h"
 
 #include "database/DemoData.h"
@@ -22,7 +23,6 @@
 #include <QToolButton>
 
 #include <cstdio>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -30,15 +30,6 @@ namespace {
 
 const QDate kToday(2026, 12, 15);
 constexpr qint64 kPayables = 200000;
-
-long residentKb()
-{
-    QFile statm(u"/proc/self/statm"_s);
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> parts = statm.readAll().split(' ');
-    return parts.size() > 1 ? parts[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
-}
 
 // A parameter's value as the shell's ".parameter set" takes it.
 QString shellValue(const talix::db::Param &p)

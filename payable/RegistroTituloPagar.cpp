@@ -223,15 +223,20 @@ void RegistroTituloPagar::verificaContrato()
     const talix::db::Field *contrato = t.FieldByName(u"ID_CONTRATO"_s);
     if (contrato->IsNull() || contrato->AsFloat() == 0)
         recusa(tr("É necessário informar o contrato !"), MsgDlgType::Warning);
-    auto q = ConsultaTemporaria({u" select /*PRG #4043*/ id_contrato                 "_s,
-                       u" from   talix_fin.contrato C, talix_fin.tipo_contrato T "_s,
-                       u" where  C.id_tipo_contrato  = T.id_tipo_contrato  "_s,
-                       u" and    T.tipo              in ('FO', 'DP','CG')     "_s,
-                       u" and    C.id_contrato       = :p_id_contrato      "_s,
-                       u" and    nvl(C.codigo_fornecedor,:p_fornecedor) = :p_fornecedor       "_s},
-                      {{"p_id_contrato", contrato->Value()}, {"p_fornecedor", t.FieldByName(u"CODIGO_FORNECEDOR"_s)->Value()}});
-    if (q->IsEmpty())
+    if (!contratoDoFornecedor(contrato->Value(), t.FieldByName(u"CODIGO_FORNECEDOR"_s)->Value()))
         recusa(tr("Este contrato não pertence a este fornecedor !"), MsgDlgType::Warning);
+}
+
+bool RegistroTituloPagar::contratoDoFornecedor(const QVariant &contrato, const QVariant &fornecedor)
+{
+    auto q = ConsultaTemporaria({u" select /*PRG #4043*/ id_contrato                 "_s,
+                                 u" from   talix_fin.contrato C, talix_fin.tipo_contrato T "_s,
+                                 u" where  C.id_tipo_contrato  = T.id_tipo_contrato  "_s,
+                                 u" and    T.tipo              in ('FO', 'DP','CG')     "_s,
+                                 u" and    C.id_contrato       = :p_id_contrato      "_s,
+                                 u" and    nvl(C.codigo_fornecedor,:p_fornecedor) = :p_fornecedor       "_s},
+                                {{"p_id_contrato", contrato}, {"p_fornecedor", fornecedor}});
+    return !q->IsEmpty();
 }
 
 // The abatement is what the title's abating occurrences add up to.

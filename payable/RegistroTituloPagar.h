@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QString>
+#include <QVariant>
 #include <functional>
 
 namespace talix::db {
@@ -47,6 +48,8 @@ public:
 
     // Whether the issue date of the row being inserted may be typed.
     static bool habilitarDataEmissao(const talix::db::DataSet &dataSet);
+    // A contract of the kinds a payable title refers to, of the supplier or of none.
+    static bool contratoDoFornecedor(const QVariant &contrato, const QVariant &fornecedor);
     // The days back an issue date of a title typed by hand may go; 0: any.
     static int DiasEmissaoTituloAvulso();
 

@@ -18,6 +18,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBLookupComboBox.h"
 #include "platform/ui/GridColumn.h"
+#include "platform/ui/KeyPreview.h"
 #include "platform/ui/PopupMenu.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QStyle>
+#include <QTableView>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -203,7 +205,11 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner)
     talix::ui::connectGuarded(&grid, &talix::ui::DBGrid::titleClicked, this,
                               [this](talix::ui::GridColumn *column) { OnCliqueTitulo(*column); });
     talix::ui::connectGuarded(&grid, &talix::ui::DBGrid::recordDoubleClicked, this, [this] { B_AlteraClick(); });
+    grid.view().viewport()->installEventFilter(this);  // the PagFor column keeps its width
     Grid = &grid;
+    // Enter in the grid walks its columns, from the last back to the first.
+    if (auto *teclas = findChild<talix::ui::KeyPreview *>(QString(), Qt::FindDirectChildrenOnly))
+        teclas->SetRule(talix::ui::EnterRule{true, false});
 
     // The session company's rule on changing approved titles.
     m_alteraTituloPagar = alteraTituloPagar(RetornaEmpresa());
@@ -251,6 +257,13 @@ void TF_Titulo_Pagar::keyPressEvent(QKeyEvent *event)
         return;
     }
     TF_EntryGrid2::keyPressEvent(event);
+}
+
+bool TF_Titulo_Pagar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && watched == ui->DBGrid1->view().viewport())
+        ui->DBGrid1->Column(10).SetWidth(40);
+    return TF_EntryGrid2::eventFilter(watched, event);
 }
 
 bool TF_Titulo_Pagar::RestringeTitulosUsuario()

@@ -59,6 +59,7 @@ protected:
     void FormShow() override;
     void Retranslate() override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Q_TituloPagarBeforeOpen();

@@ -755,14 +755,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit18Exit()
 {
     if (!editando() || ui->RG_Origem->Value() != u"T"_s || ui->DBEdit18->text().trimmed().isEmpty())
         return;
-    auto q = ConsultaTemporaria({u" select /*PRG #4043*/ id_contrato                 "_s,
-                       u" from   talix_fin.contrato C, talix_fin.tipo_contrato T "_s,
-                       u" where  C.id_tipo_contrato  = T.id_tipo_contrato  "_s,
-                       u" and    T.tipo              in ('FO', 'DP','CG')     "_s,
-                       u" and    C.id_contrato       = :p_id_contrato      "_s,
-                       u" and    nvl(C.codigo_fornecedor,:p_fornecedor) = :p_fornecedor       "_s},
-                      {{"p_id_contrato", campo("ID_CONTRATO").Value()}, {"p_fornecedor", campo("CODIGO_FORNECEDOR").Value()}});
-    if (!q->IsEmpty())
+    if (RegistroTituloPagar::contratoDoFornecedor(campo("ID_CONTRATO").Value(), campo("CODIGO_FORNECEDOR").Value()))
         return;
     talix::ui::MessageDlg(tr("Este contrato não pertence a este fornecedor !"), MsgDlgType::Warning, MsgDlgBtn::OK);
     ui->DBEdit18->setFocus();
@@ -945,6 +938,16 @@ void TF_Titulo_Pagar_Detalhe::mascaraFavorecido()
 
 // ---- lookups ------------------------------------------------------------------------------------
 
+bool TF_Titulo_Pagar_Detalhe::recebe(const QString &nome, const QVariant &valor)
+{
+    if (valor.isNull())
+        return false;  // the search was cancelled
+    if (!editando())
+        m_titulo.Edit();
+    m_titulo.FieldByName(nome)->SetValue(valor);
+    return true;
+}
+
 namespace {
 
 // A pick list of generation 1 over the caller's SELECT; null when cancelled.
@@ -969,12 +972,8 @@ void TF_Titulo_Pagar_Detalhe::b_EmpresaClick(talix::ui::DBEdit &edit, const std:
         u"select codigo_empresa \"Código Empresa\", razao_social \"Razão Social\" from talix_fis.empresa"
         u" where codigo_empresa in (select codigo_empresa from talix.empresas_permitidas)"_s,
         1, 2, 1, pgWordSearch);
-    if (empresa.isNull())
-        return;
-    if (!editando())
-        m_titulo.Edit();
-    edit.field()->SetValue(empresa);
-    saida();
+    if (recebe(edit.DataField(), empresa))
+        saida();
 }
 
 void TF_Titulo_Pagar_Detalhe::B_EspecieClick()
@@ -995,12 +994,8 @@ void TF_Titulo_Pagar_Detalhe::B_EspecieClick()
         dialogo.WordSearch = false;
         return dialogo.Open();
     }();
-    if (especie.isNull())
-        return;
-    if (!editando())
-        m_titulo.Edit();
-    campo("CODIGO_ESPECIE").SetValue(especie);
-    DBEdit15Exit();
+    if (recebe(u"CODIGO_ESPECIE"_s, especie))
+        DBEdit15Exit();
 }
 
 void TF_Titulo_Pagar_Detalhe::b_FornecedorClick()
@@ -1013,12 +1008,8 @@ void TF_Titulo_Pagar_Detalhe::b_FornecedorClick()
         u" from talix_mat.fornecedor F where F.situacao = 'A'"
         u" and F.id_entidade in (select id_entidade from talix_ven.v_entidade)"_s,
         2, 1, 1, pgWordSearch);
-    if (fornecedor.isNull())
-        return;
-    if (!editando())
-        m_titulo.Edit();
-    campo("CODIGO_FORNECEDOR").SetValue(fornecedor);
-    DBEdit2Exit();
+    if (recebe(u"CODIGO_FORNECEDOR"_s, fornecedor))
+        DBEdit2Exit();
 }
 
 void TF_Titulo_Pagar_Detalhe::b_BancoClick()
@@ -1029,12 +1020,8 @@ void TF_Titulo_Pagar_Detalhe::b_BancoClick()
     const QVariant banco = pesquisa1(u"SELECT Nome \"Banco\", Codigo_Banco \"Código\" FROM TALIX_FIN.Banco"
                                      u" WHERE upper(Nome) LIKE :WordSearch"_s,
                                      2, true);
-    if (banco.isNull())
-        return;
-    if (!editando())
-        m_titulo.Edit();
-    campo("CODIGO_BANCO").SetValue(banco);
-    DBEdit10Exit();
+    if (recebe(u"CODIGO_BANCO"_s, banco))
+        DBEdit10Exit();
 }
 
 void TF_Titulo_Pagar_Detalhe::b_indiceClick()
@@ -1043,12 +1030,8 @@ void TF_Titulo_Pagar_Detalhe::b_indiceClick()
     if (!modulo::F_PesquisaGlobal)
         return;
     const QVariant indice = pesquisa1(u"SELECT descricao \"Descricao\", codigo_indice \"Código\" FROM TALIX_FIN.Indice"_s, 2, false);
-    if (indice.isNull())
-        return;
-    if (!editando())
-        m_titulo.Edit();
-    campo("CODIGO_INDICE").SetValue(indice);
-    DBEdit4Exit();
+    if (recebe(u"CODIGO_INDICE"_s, indice))
+        DBEdit4Exit();
 }
 
 void TF_Titulo_Pagar_Detalhe::btnFavorecidoClick()
@@ -1068,12 +1051,8 @@ void TF_Titulo_Pagar_Detalhe::btnFavorecidoClick()
         u" where CCE.id_entidade_favorecido = F.id_entidade and CCE.id_entidade = F2.id_entidade"
         u" and F2.codigo_fornecedor = "_s + fornecedor,
         1, 2, 1, pgWordSearch);
-    if (favorecido.isNull())
-        return;
-    if (!editando())
-        m_titulo.Edit();
-    campo("CODIGO_FAVORECIDO").SetValue(favorecido);
-    edtFavorecidoExit();
+    if (recebe(u"CODIGO_FAVORECIDO"_s, favorecido))
+        edtFavorecidoExit();
 }
 
 void TF_Titulo_Pagar_Detalhe::B_ContratoClick()
@@ -1090,11 +1069,7 @@ void TF_Titulo_Pagar_Detalhe::B_ContratoClick()
         u" left join talix_mat.fornecedor F on C.codigo_fornecedor = F.codigo_fornecedor"
         u" where T.tipo in ('FO', 'DP', 'CG') and C.codigo_fornecedor = "_s + fornecedor,
         2, 3, 1, pgWordSearch, u"Contrato"_s);
-    if (contrato.isNull())
-        return;
-    if (!editando())
-        m_titulo.Edit();
-    campo("ID_CONTRATO").SetValue(contrato);
+    recebe(u"ID_CONTRATO"_s, contrato);
 }
 
 void TF_Titulo_Pagar_Detalhe::b_MatriculaClick()
@@ -1111,11 +1086,7 @@ void TF_Titulo_Pagar_Detalhe::b_MatriculaClick()
         u" left join talix_ven.entidade P on M.id_pessoa_aluno = P.id_entidade"
         u" where C.codigo_empresa = "_s + empresa,
         1, 4, 1, pgWordSearch);
-    if (matricula.isNull())
-        return;
-    if (!editando())
-        m_titulo.Edit();
-    campo("DOCUMENTO").SetAsString(matricula.toString());
+    recebe(u"DOCUMENTO"_s, matricula);
 }
 
 void TF_Titulo_Pagar_Detalhe::RG_OrigemExit()

@@ -119,6 +119,8 @@ private:
     void b_indiceClick();
     void btnFavorecidoClick();
     void B_ContratoClick();
+    // A search's choice into the field (the row put in edit); false when the search was cancelled.
+    bool recebe(const QString &nome, const QVariant &valor);
     void b_MatriculaClick();
 
     void PageControl1Change();

@@ -26,7 +26,8 @@ class KeyPreview final : public QObject {
 public:
     // Installs itself for the form's window; lives as the form's child.
     KeyPreview(QWidget &form, EnterRule rule);
-
+    // A window that walks its grids otherwise than its base said.
+    void SetRule(EnterRule rule) { m_rule = rule; }
 
     // The form's own key handler (FormKeyDown), run first under the guard; it
     // returns true when it used the key.

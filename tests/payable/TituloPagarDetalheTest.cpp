@@ -195,6 +195,31 @@ TEST_F(PayableDetail, ANewTitleIsTypedAndSaved)
     EXPECT_EQ(stored(8, u"to_char(data_vencimento, 'DD/MM/YYYY')"_s).toString(), u"05/01/2027"_s);
 }
 
+// A save the database refuses half way writes nothing: the row stays as typed.
+TEST_F(PayableDetail, ASaveTheDatabaseRefusesWritesNothing)
+{
+    driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &w) {
+        const auto type = [&](const char *name, const QString &text) {
+            talix::test::typeOver(control<talix::ui::DBEdit>(w, name), text);
+        };
+        type("DBEdit2", u"11"_s);
+        type("DBEdit1", u"FALHA-1"_s);
+        type("DBEdit4", u"99"_s);  // a currency the database does not know
+        talix::test::focus(control<talix::ui::DBEdit>(w, "DBEdit8"));
+        detalhe().B_Grava->click();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_NE(list->Q_TituloPagar->State(), DataSetState::Browse);  // back in edit, as typed
+        EXPECT_EQ(campo("NUMERO_TITULO").AsString(), u"FALHA-1"_s);
+        dialogs.answer(talix::ui::ModalResult::No);
+        detalhe().B_Sair->click();
+    });
+    list->B_Novo->click();
+    ASSERT_EQ(collected.errors.size(), 1);
+    EXPECT_TRUE(collected.errors.first().contains(u"FOREIGN KEY"_s, Qt::CaseInsensitive)) << collected.errors.first().toStdString();
+    EXPECT_EQ(db.count(u"select 1 from talix_fin.titulo_pagar where numero_titulo = 'FALHA-1'"_s), 0);
+    EXPECT_FALSE(list->Q_TituloPagar->UpdatesPending());
+}
+
 // Deleting asks first; a title of an entry note is refused once the list is shown.
 TEST_F(PayableDetail, DeletingAsksAndFollowsTheOriginRule)
 {

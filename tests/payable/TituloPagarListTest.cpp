@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -226,6 +227,26 @@ TEST_F(PayableList, AUserWithoutTheRightSeesOnlyHisOwnTitles)
 
     db.load(u"DELETE FROM \"TALIX_RH.FUNCIONARIO\" WHERE USERNAME = 'ANA'"_s);
     EXPECT_TRUE(TF_Titulo_Pagar::RestringeTitulosUsuario());
+}
+
+// Enter walks the grid's columns and wraps; the PagFor column goes back to its width.
+TEST_F(PayableList, TheGridWalksItsColumnsAndKeepsThePagForWidth)
+{
+    talix::ui::DBGrid &grid = child<talix::ui::DBGrid>(*list, u"DBGrid1"_s);
+    QTableView &view = grid.view();
+    talix::test::showActive(*list);
+    view.setFocus();
+    const int last = grid.ColumnCount() - 1;
+    view.setCurrentIndex(view.model()->index(0, last));
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_EQ(view.currentIndex().column(), 0);
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_EQ(view.currentIndex().column(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), &view);
+
+    grid.Column(10).SetWidth(120);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(grid.Column(10).Width(), 40);
 }
 
 // The listing shows what the list was chosen by and totals the amounts.

@@ -4,6 +4,8 @@
 // loaded: the query's BeforeOpen switches them by the window's filter.
 #include "payable/TituloPagarSql.h"
 
+#include "platform/db/UpdateSQL.h"
+
 #include <QString>
 
 using namespace Qt::StringLiterals;
@@ -241,13 +243,10 @@ QString valorEscrito(const Coluna &coluna, bool inclusao)
 const QStringList &SqlInsereTitulo()
 {
     static const QStringList lines = [] {
-        QStringList colunas, valores;
-        for (const Coluna &c : kColunas) {
-            colunas << QLatin1StringView(c.nome);
-            valores << valorEscrito(c, true);
-        }
-        return QStringList{u"insert /*PRG #4043*/ into TALIX_FIN.TITULO_PAGAR"_s, u"  ("_s + colunas.join(u", "_s) + u')',
-                           u"values"_s, u"  ("_s + valores.join(u", "_s) + u')'};
+        std::vector<talix::db::WrittenColumn> colunas;
+        for (const Coluna &c : kColunas)
+            colunas.push_back({QLatin1StringView(c.nome), valorEscrito(c, true)});
+        return talix::db::insertStatement(u"insert /*PRG #4043*/ into TALIX_FIN.TITULO_PAGAR"_s, colunas);
     }();
     return lines;
 }
@@ -255,12 +254,12 @@ const QStringList &SqlInsereTitulo()
 const QStringList &SqlAlteraTitulo()
 {
     static const QStringList lines = [] {
-        QStringList atribuicoes;
+        std::vector<talix::db::WrittenColumn> colunas;
         for (const Coluna &c : kColunas)
             if (!c.soNaInclusao)
-                atribuicoes << QLatin1StringView(c.nome) + u" = "_s + valorEscrito(c, false);
-        return QStringList{u"update /*PRG #4043*/ TALIX_FIN.TITULO_PAGAR"_s, u"set"_s, u"  "_s + atribuicoes.join(u",\n  "_s),
-                           u"where"_s, u"  SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR"_s};
+                colunas.push_back({QLatin1StringView(c.nome), valorEscrito(c, false)});
+        return talix::db::updateStatement(u"update /*PRG #4043*/ TALIX_FIN.TITULO_PAGAR"_s, colunas,
+                                          u"SEQUENCIAL_TITULO_PAGAR"_s);
     }();
     return lines;
 }

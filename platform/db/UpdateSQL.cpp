@@ -43,4 +43,33 @@ void UpdateSQL::apply(Database &database, UpdateKind kind, const DataSet &dataSe
     database.execute(sql, &params);
 }
 
+namespace {
+
+QString valueOf(const WrittenColumn &c)
+{
+    return c.value.isEmpty() ? u':' + c.name : c.value;
+}
+
+} // namespace
+
+QStringList insertStatement(const QString &head, const std::vector<WrittenColumn> &columns)
+{
+    QStringList names, values;
+    for (const WrittenColumn &c : columns) {
+        names << c.name;
+        values << valueOf(c);
+    }
+    return {head, QStringLiteral("  (") + names.join(QStringLiteral(", ")) + u')', QStringLiteral("values"),
+            QStringLiteral("  (") + values.join(QStringLiteral(", ")) + u')'};
+}
+
+QStringList updateStatement(const QString &head, const std::vector<WrittenColumn> &columns, const QString &key)
+{
+    QStringList assignments;
+    for (const WrittenColumn &c : columns)
+        assignments << c.name + QStringLiteral(" = ") + valueOf(c);
+    return {head, QStringLiteral("set"), QStringLiteral("  ") + assignments.join(QStringLiteral(",\n  ")),
+            QStringLiteral("where"), QStringLiteral("  ") + key + QStringLiteral(" = :OLD_") + key};
+}
+
 } // namespace talix::db

@@ -8,6 +8,9 @@
 #include "platform/db/SqlLines.h"
 
 #include <QObject>
+#include <QStringList>
+
+#include <vector>
 
 namespace talix::db {
 
@@ -32,5 +35,18 @@ private:
     SqlLines m_insert;
     SqlLines m_delete;
 };
+
+// One column an update object writes, and the expression it is written as
+// (empty: its own parameter, ":NAME").
+struct WrittenColumn {
+    QString name;
+    QString value;
+};
+
+// "<head>" then the column list and the values, for an insert; "<head>" then
+// "set" with each column and "where" with the key compared to its old value,
+// for an update. head is the statement's opening ("insert /*PRG# 1*/ into T").
+QStringList insertStatement(const QString &head, const std::vector<WrittenColumn> &columns);
+QStringList updateStatement(const QString &head, const std::vector<WrittenColumn> &columns, const QString &key);
 
 } // namespace talix::db

@@ -4,6 +4,7 @@
 // types with their layouts, the column catalogue that checks a layout's
 // column name, the copy of a type to another bank as set statements, and the
 // statement texts and financial products of a bank.
+#include "tests/database/OracleQuery.h"
 #include "tests/support/TalixDatabaseFixture.h"
 
 #include "platform/Errors.h"
@@ -135,25 +136,11 @@ class BankingSchema : public ::testing::Test {
 protected:
     void SetUp() override { db.load(QString::fromUtf8(kFixture)); }
 
-    // Opens Oracle SQL with the given parameters.
-    std::unique_ptr<talix::db::Query> open(const QString &sql, const QVariantMap &params = {})
+    static std::unique_ptr<talix::db::Query> open(const QString &sql, const QVariantMap &params = {})
     {
-        auto q = std::make_unique<talix::db::Query>(nullptr);
-        q->SQL().SetText(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q->ParamByName(it.key())->SetValue(it.value());
-        q->Open();
-        return q;
+        return talix::test::openOracle(sql, params);
     }
-
-    void exec(const QString &sql, const QVariantMap &params = {})
-    {
-        talix::db::Query q(nullptr);
-        q.SQL().SetText(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.ParamByName(it.key())->SetValue(it.value());
-        q.ExecSQL();
-    }
+    static void exec(const QString &sql, const QVariantMap &params = {}) { talix::test::execOracle(sql, params); }
 
     // The copy of a type, in a transaction as the copy dialog runs it.
     void copyType(int type, int toBank)
@@ -362,8 +349,8 @@ TEST_F(BankingSchema, CopyingATypeGivesEachCopiedRowAKeyOfItsOwn)
 TEST_F(BankingSchema, ACopyToAnUnknownBankLeavesNothingBehind)
 {
     EXPECT_THROW(copyType(10, 999), talix::DatabaseError);
-    EXPECT_EQ(db.scalar(u"SELECT count(*) FROM TALIX_FIN.TIPO_CODBAR"_s).toInt(), 2);
-    EXPECT_EQ(db.scalar(u"SELECT count(*) FROM TALIX_FIN.CONFIG_BOLETO"_s).toInt(), 3);
+    EXPECT_EQ(db.count(u"SELECT * FROM TALIX_FIN.TIPO_CODBAR"_s), 2);
+    EXPECT_EQ(db.count(u"SELECT * FROM TALIX_FIN.CONFIG_BOLETO"_s), 3);
 }
 
 TEST_F(BankingSchema, StatementTextsShowTheirHistoriesAndGoWithTheirBank)
@@ -394,8 +381,8 @@ TEST_F(BankingSchema, StatementTextsShowTheirHistoriesAndGoWithTheirBank)
     EXPECT_EQ(db.scalar(u"SELECT ATUALIZA_EXTRATO || FORMA_BUSCA_HIST_BANCARIO FROM TALIX_FIN.HISTORICO_CONCILIACAO_EXTRATO"
                         " WHERE CODIGO_BANCO = 422"_s).toString(), u"10"_s);
     db.execute(u"delete from /*PRG# 3466*/ TALIX_FIN.BANCO where CODIGO_BANCO = 422"_s);
-    EXPECT_EQ(db.scalar(u"SELECT count(*) FROM TALIX_FIN.HISTORICO_CONCILIACAO_EXTRATO WHERE CODIGO_BANCO = 422"_s).toInt(), 0);
-    EXPECT_EQ(db.scalar(u"SELECT count(*) FROM TALIX_FIN.BANCO_PRODUTO_FINANCEIRO WHERE CODIGO_BANCO = 422"_s).toInt(), 0);
+    for (const QString &table : {u"HISTORICO_CONCILIACAO_EXTRATO"_s, u"BANCO_PRODUTO_FINANCEIRO"_s})
+        EXPECT_EQ(db.count(u"SELECT * FROM TALIX_FIN."_s + table + u" WHERE CODIGO_BANCO = 422"_s), 0) << table.toStdString();
 }
 
 TEST_F(BankingSchema, TheProductSearchOffersWhatTheBankDoesNotOfferYet)

@@ -1,4 +1,5 @@
 #include "database/DemoData.h"
+#include "database/BankData.h"
 #include "database/DemoLoader.h"
 #include "database/PayableData.h"
 #include "database/TalixDatabase.h"
@@ -48,13 +49,8 @@ const char *const kProducts[][2] = {
 };
 constexpr int kProductCount = sizeof(kProducts) / sizeof(kProducts[0]);
 
-// The Brazilian clearing numbers the banking windows know.
-const std::pair<int, const char *> kBanks[] = {
-    {1, "Banco do Brasil S.A."},  {33, "Banco Santander (Brasil) S.A."}, {41, "Banco do Estado do Rio Grande do Sul S.A."},
-    {237, "Banco Bradesco S.A."}, {341, "Itaú Unibanco S.A."},             {356, "Banco Real S.A."},
-    {399, "HSBC Bank Brasil S.A."}, {409, "Unibanco S.A."},                {422, "Banco Safra S.A."},
-    {637, "Banco Sofisa S.A."},   {745, "Banco Citibank S.A."},            {756, "Banco Cooperativo do Brasil S.A. (Sicoob)"},
-};
+// The banks that collect the receivable titles.
+const int kCollectingBanks[] = {1, 33, 41, 237, 341};
 
 // Instruction codes: abatements that reverse the commission (devolution side),
 // that do not (GNRE side), one nobody may use, the agreement cancellation, and
@@ -133,8 +129,6 @@ void Generator::referenceData()
                   {1, u"Talix Distribuidora de Alimentos Ltda"_s, u"Talix Distribuidora"_s, u"12.345.678/0001-95"_s, 1});
     m_load.insert("TALIX_FIS.EMPRESA", emp,
                   {2, u"Talix Comércio Exterior S.A."_s, u"Talix Exterior"_s, u"98.765.432/0001-98"_s, 1});
-    for (const auto &[code, name] : kBanks)
-        m_load.insert("TALIX_FIN.BANCO", {u"CODIGO_BANCO"_s, u"NOME"_s}, {code, QString::fromUtf8(name)});
 
     // Users: TALIX and MARIA may do everything, JOAO may not remove discounts
     // (his employee row says so), VISITANTE has no employee row and may only look.
@@ -281,7 +275,7 @@ void Generator::titlesOf(qint64 order, qint64 invoice, int customer, int company
         const QDate due = date.addDays(30 * n);
         // Titles due long ago are paid; a few recent ones too.
         const bool paid = due < m_today.addDays(-20) || m_rng.chance(10);
-        const int bank = kBanks[m_rng.between(0, 4)].first;
+        const int bank = kCollectingBanks[m_rng.between(0, 4)];
         m_load.insert("TALIX_FIN.TITULO_RECEBER",
                       {u"SEQUENCIAL_TITULO_RECEBER"_s, u"NUMERO_TITULO"_s, u"NUMERO_TITULO_BANCO"_s, u"CODIGO_EMPRESA"_s,
                        u"CODIGO_CLIENTE"_s, u"DATA_EMISSAO"_s, u"DATA_VENCIMENTO"_s, u"DATA_BAIXA"_s, u"VALOR"_s,
@@ -498,11 +492,14 @@ void run(db::SqliteConnection &connection, QDate today, quint32 seed, qint64 sca
         if (scaleBulletins > 0)
             generator.scaleBulletins(scaleBulletins, onToday);
         generator.finish();
+        demo::BankData banks(generator.loader());
+        banks.demo();
         demo::PayableData payables(generator.loader(), today, seed, generator.payableKeys());
         payables.demo();
         if (scalePayables > 0)
             payables.scale(scalePayables);
         payables.finish();
+        banks.finish();
     });
 }
 

@@ -78,13 +78,14 @@ struct BankAccount {
     const char *digit;
     const char *description;
     int currency;
+    const char *name;  // short, as account lookups show it
 };
 const BankAccount kAccounts[] = {
-    {1, Distribuidora, "12345", "6", "MOVIMENTO BANCO DO BRASIL", Real},
-    {2, Distribuidora, "67890", "1", "PAGAMENTOS ITAÚ", Real},
-    {3, Distribuidora, "44556", "0", "FORNECEDORES BRADESCO", Real},
-    {2, Exterior, "99887", "2", "MOVIMENTO ITAÚ", Real},
-    {2, Exterior, "70001", "5", "CÂMBIO EM DÓLAR", Dolar},
+    {1, Distribuidora, "12345", "6", "MOVIMENTO BANCO DO BRASIL", Real, "BB MOVIMENTO"},
+    {2, Distribuidora, "67890", "1", "PAGAMENTOS ITAÚ", Real, "ITAÚ PAGAMENTOS"},
+    {3, Distribuidora, "44556", "0", "FORNECEDORES BRADESCO", Real, "BRADESCO FORNECEDORES"},
+    {2, Exterior, "99887", "2", "MOVIMENTO ITAÚ", Real, "ITAÚ EXTERIOR"},
+    {2, Exterior, "70001", "5", "CÂMBIO EM DÓLAR", Dolar, "ITAÚ CÂMBIO US$"},
 };
 
 int bankOfAccount(int account)
@@ -300,8 +301,9 @@ void PayableData::accounts()
         const BankAccount &k = kAccounts[a];
         m_load.insert("TALIX_FIN.CONTA_CORRENTE",
                       {u"SEQUENCIAL_CONTA_CORRENTE"_s, u"SEQUENCIAL_AGENCIA"_s, u"CODIGO_EMPRESA"_s, u"NUMERO_CONTA"_s,
-                       u"DIGITO_CONTA"_s, u"DESCRICAO"_s, u"CODIGO_INDICE"_s},
-                      {a + 1, k.branch, k.company, text(k.number), text(k.digit), text(k.description), k.currency});
+                       u"DIGITO_CONTA"_s, u"DESCRICAO"_s, u"CODIGO_INDICE"_s, u"NOME"_s},
+                      {a + 1, k.branch, k.company, text(k.number), text(k.digit), text(k.description), k.currency,
+                       text(k.name)});
     }
 }
 

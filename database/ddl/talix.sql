@@ -15,8 +15,8 @@
 --
 -- Load order (each file after the ones it names in its REFERENCES, as far as
 -- the schemas allow):
---   1. talix.sql        DUAL, session, configuration, users, permissions,
---                       error wording, key lists
+--   1. talix.sql        DUAL and the column catalogue, session, configuration,
+--                       users, permissions, error wording, key lists
 --   2. talix_rh.sql     employees (rights columns)
 --   3. talix_ger.sql    cost objects and budget items
 --   4. talix_fis.sql    companies, accounting parameters and inconsistencies
@@ -42,6 +42,7 @@
 --   "TALIX_MAT.NOTA_SAIDA"           -> "TALIX_FIN.CLIENTE"
 --   "TALIX_MAT.VENCIMENTOS_NOTA"     -> "TALIX_FIN.TITULO_PAGAR"
 --   "TALIX_GER.PAGAMENTO_FATURA_WF"  -> "TALIX_FIN.TITULO_PAGAR", "TALIX_FIN.TIPO_BAIXA"
+--   "TALIX_FIN.BANCO"                -> "TALIX_FIN.CONTA_CORRENTE" (its accounts)
 -- Everything else references earlier files or earlier tables of its file.
 -- Bulk loaders (demo data, fixtures) should insert inside one transaction
 -- with PRAGMA defer_foreign_keys = ON, which checks every key at COMMIT.
@@ -67,6 +68,29 @@ CREATE TRIGGER DUAL_ONE_ROW_DELETE BEFORE DELETE ON DUAL
 BEGIN
   SELECT RAISE(ABORT, 'DUAL holds exactly one row');
 END;
+
+-- Oracle's catalogue of columns, answered from SQLite's own: every column of
+-- the schema-qualified tables and views ("OWNER.NAME"), names in upper case
+-- as Oracle keeps unquoted names, so a lower-case name finds nothing.
+-- DATA_TYPE is the declared type without its length (VARCHAR2, NUMBER,
+-- DATE, ...; NULL for a view's computed column), DATA_LENGTH the length of
+-- a text type. Views are read when it is queried, so it needs the stored
+-- routines registered, as the views that call them do.
+CREATE VIEW ALL_TAB_COLUMNS AS
+SELECT substr(M.name, 1, instr(M.name, '.') - 1) OWNER,
+       substr(M.name, instr(M.name, '.') + 1) TABLE_NAME,
+       upper(P.name) COLUMN_NAME,
+       nullif(upper(trim(CASE WHEN instr(P.type, '(') > 0 THEN substr(P.type, 1, instr(P.type, '(') - 1)
+                              ELSE P.type END)), '') DATA_TYPE,
+       CASE WHEN upper(P.type) GLOB '*CHAR*(*)'
+            THEN CAST(substr(P.type, instr(P.type, '(') + 1, instr(P.type, ')') - instr(P.type, '(') - 1) AS INTEGER)
+       END DATA_LENGTH,
+       CASE WHEN P."notnull" THEN 'N' ELSE 'Y' END NULLABLE,
+       P.cid + 1 COLUMN_ID
+  FROM sqlite_master M
+  JOIN pragma_table_info(M.name) P
+ WHERE M.type IN ('table', 'view')
+   AND instr(M.name, '.') > 0;
 
 -- -----------------------------------------------------------------------------
 -- Session key/value rows written by the host before it hands over the

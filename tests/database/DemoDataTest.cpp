@@ -1,6 +1,9 @@
 #include "database/DemoData.h"
 #include "tests/support/TalixDatabaseFixture.h"
 
+#include <map>
+#include <span>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -15,6 +18,19 @@ const char *const kFiguresThatDisagree =
     " where abs(nvl(t.valor_pago, 0) - talix_fin.pkg_titulo_pagar.valor_pago(t.sequencial_titulo_pagar)) > 0.005"
     "    or decode(t.data_baixa, null, 0, 1) <> decode(sign(t.valor - nvl(t.abatimento, 0)"
     "       - talix_fin.pkg_titulo_pagar.valor_liquidado(t.sequencial_titulo_pagar, null, null) - 0.005), 1, 0, 1)";
+
+// A situation the demo shows: at least so many rows answer its query.
+struct Situation {
+    const char *what;
+    const char *sql;
+    int atLeast;
+};
+
+void expectSituations(talix::test::TalixDatabaseFixture &db, std::span<const Situation> situations)
+{
+    for (const Situation &s : situations)
+        EXPECT_GE(db.count(QString::fromUtf8(s.sql)), s.atLeast) << s.what;
+}
 
 class DemoData : public ::testing::Test {
 protected:
@@ -57,11 +73,7 @@ TEST_F(DemoData, ShowsEverySituationOfTheSettlement)
 // The payable list and detail show every rule and colour on the demo data.
 TEST_F(DemoData, ShowsEverySituationOfThePayableTitles)
 {
-    const struct {
-        const char *what;
-        const char *sql;
-        int atLeast;
-    } situations[] = {
+    const Situation situations[] = {
         {"open and overdue", "select * from talix_fin.titulo_pagar where data_baixa is null"
                              " and data_vencimento < to_date('15/12/2026', 'DD/MM/YYYY')", 3},
         {"open, due today", "select * from talix_fin.titulo_pagar where data_baixa is null"
@@ -112,8 +124,7 @@ TEST_F(DemoData, ShowsEverySituationOfThePayableTitles)
         {"a bulletin's reimbursement", "select * from talix_fin.titulo_pagar"
                                        " where id_boletim_ocorrencia_gnre is not null and codigo_empresa is not null", 1},
     };
-    for (const auto &s : situations)
-        EXPECT_GE(db.count(QString::fromUtf8(s.sql)), s.atLeast) << s.what;
+    expectSituations(db, situations);
 
     // JOAO sees only his own titles, and those of species granted to him.
     EXPECT_EQ(db.scalar(u"select visualizar_titulo_pagar from talix_rh.funcionario where username = 'JOAO'"_s).toInt(), 0);
@@ -132,6 +143,96 @@ TEST_F(DemoData, ShowsEverySituationOfThePayableTitles)
     // New keys continue after the demo's.
     EXPECT_EQ(db.scalar(u"select talix_fin.sq_titulo_pagar.nextval from dual"_s).toInt(),
               db.scalar(u"select max(sequencial_titulo_pagar) + 1 from talix_fin.titulo_pagar"_s).toInt());
+}
+
+// The bank registry has what its windows tell apart: banks with and without
+// cheque geometry and payment files, one default barcode type per bank that
+// has types, statement texts, products and a bank held by a homologated slip.
+TEST_F(DemoData, ShowsTheBankRegistry)
+{
+    const Situation situations[] = {
+        {"banks", "select * from talix_fin.banco", 12},
+        {"with cheque geometry", "select * from talix_fin.banco where quantidade_linhas > 0 and linha_valor > 0", 3},
+        {"three cheques side by side", "select * from talix_fin.banco where coluna_valor_cheque3 > coluna_valor_cheque2"
+                                       " and coluna_valor_cheque2 > coluna_valor", 1},
+        {"a two-digit year", "select * from talix_fin.banco where ano_quantidade_casas = 2", 1},
+        {"paying electronically", "select * from talix_fin.banco where remessa_pagamento_eletronico is not null", 5},
+        {"not paying electronically", "select * from talix_fin.banco where remessa_pagamento_eletronico is null", 3},
+        {"another layout", "select * from talix_fin.banco where leiaute_pagfor <> 'CNAB 240'", 1},
+        {"with their own account", "select * from talix_fin.banco b join talix_fin.conta_corrente c"
+                                   " on c.sequencial_conta_corrente = b.sequencial_conta_corrente and c.nome is not null", 3},
+        {"a second barcode type", "select codigo_banco from talix_fin.tipo_codbar group by codigo_banco"
+                                  " having count(*) > 1", 2},
+        {"a type with barcode slices only", "select id_tipo_codbar from talix_fin.config_boleto"
+                                            " group by id_tipo_codbar having max(tipo) = 0", 1},
+        {"a column cut in several slices", "select id_tipo_codbar from talix_fin.config_boleto where tipo = 0"
+                                           " group by id_tipo_codbar, nome_campo having count(*) > 1", 1},
+        {"statement texts of banks", "select distinct codigo_banco from talix_fin.historico_conciliacao_extrato", 3},
+        {"a text with credit and debit", "select * from talix_fin.historico_conciliacao_extrato"
+                                         " where codigo_historico_bancario is not null"
+                                         " and codigo_historico_bancario_deb is not null", 1},
+        {"a text found by its start", "select * from talix_fin.historico_conciliacao_extrato"
+                                      " where forma_busca_hist_bancario = 1", 1},
+        {"products of banks", "select distinct codigo_banco from talix_fin.banco_produto_financeiro", 3},
+        {"a product nobody offers", "select * from talix_fin.produto_financeiro p where not exists (select 1"
+                                    " from talix_fin.banco_produto_financeiro b"
+                                    " where b.id_produto_financeiro = p.id_produto_financeiro)", 1},
+    };
+    expectSituations(db, situations);
+
+    EXPECT_EQ(db.count(u"select codigo_banco from talix_fin.tipo_codbar group by codigo_banco"
+                       u" having sum(codigo_barra_padrao) <> 1"_s), 0) << "banks without exactly one default type";
+    EXPECT_EQ(db.count(u"select * from talix_fin.banco where length(codigo_ispb) <> 8"_s), 0);
+    EXPECT_EQ(db.count(u"select * from talix_fin.config_boleto c where not exists (select 1 from all_tab_columns a"
+                       u" where a.owner = 'TALIX_FIN' and a.table_name = 'TITULO_PAGAR_MODALIDADE'"
+                       u" and a.column_name = c.nome_campo)"_s), 0) << "layouts naming no modality column";
+    EXPECT_EQ(db.count(u"select * from talix_fin.config_boleto"
+                       u" where posicao + tamanho - 1 > decode(tipo, 0, 44, 47)"_s), 0) << "slices past the end";
+    // Statement texts give credit histories of credit kinds and debit ones of debit kinds.
+    EXPECT_EQ(db.count(u"select * from talix_fin.historico_conciliacao_extrato h"
+                       u" join talix_fin.historico_bancario hb on hb.codigo_historico_bancario = h.codigo_historico_bancario"
+                       u" join talix_fin.especie_movimento e on e.codigo_especie_movimento = hb.codigo_especie_movimento"
+                       u" where e.tipo <> 'C'"_s), 0);
+    EXPECT_EQ(db.count(u"select * from talix_fin.historico_conciliacao_extrato h"
+                       u" join talix_fin.historico_bancario hb on hb.codigo_historico_bancario = h.codigo_historico_bancario_deb"
+                       u" join talix_fin.especie_movimento e on e.codigo_especie_movimento = hb.codigo_especie_movimento"
+                       u" where e.tipo <> 'D'"_s), 0);
+    // Itaú's account issues homologated slips.
+    EXPECT_EQ(db.scalar(u"select ag.codigo_banco from talix_fin.homologacao_boleto hb"
+                        u" join talix_fin.conta_corrente cc on cc.sequencial_conta_corrente = hb.sequencial_conta_corrente"
+                        u" join talix_fin.agencia ag on ag.sequencial_agencia = cc.sequencial_agencia"_s).toInt(), 341);
+    EXPECT_EQ(db.scalar(u"select talix_fin.sq_config_boleto.nextval from dual"_s).toInt(),
+              db.scalar(u"select max(sequencial_config_boleto) + 1 from talix_fin.config_boleto"_s).toInt());
+}
+
+// Every type cuts the same columns out of a slip's barcode and out of its
+// typeable line: the line carries the barcode's digits in its own order.
+TEST_F(DemoData, BarcodeAndTypeableLineLayoutsAgree)
+{
+    const QString barcode = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefgh"_s;  // 44 positions told apart
+    const QString line = barcode.mid(0, 4) + barcode.mid(19, 5) + u'*' + barcode.mid(24, 10) + u'*'
+        + barcode.mid(34, 10) + u'*' + barcode.mid(4, 1) + barcode.mid(5, 14);
+    ASSERT_EQ(line.size(), 47);
+
+    talix::db::Query q(nullptr);
+    q.SQL().Add(u"select id_tipo_codbar, tipo, nome_campo, posicao, tamanho from talix_fin.config_boleto"
+                u" order by id_tipo_codbar, tipo, ordem"_s);
+    q.Open();
+    std::map<std::pair<qint64, QString>, QString> cut[2];  // by kind: (type, column) -> the slices joined
+    for (q.First(); !q.Eof(); q.Next()) {
+        const int kind = q.FieldByName(u"TIPO"_s)->AsInteger();
+        const QString &source = kind == 0 ? barcode : line;
+        cut[kind][{q.FieldByName(u"ID_TIPO_CODBAR"_s)->AsInteger(), q.FieldByName(u"NOME_CAMPO"_s)->AsString()}] +=
+            source.mid(q.FieldByName(u"POSICAO"_s)->AsInteger() - 1, q.FieldByName(u"TAMANHO"_s)->AsInteger());
+    }
+    int compared = 0;
+    for (const auto &[key, fromLine] : cut[1]) {
+        SCOPED_TRACE(std::to_string(key.first) + " " + key.second.toStdString());
+        ASSERT_TRUE(cut[0].count(key));
+        EXPECT_EQ(fromLine, cut[0].at(key));
+        ++compared;
+    }
+    EXPECT_GE(compared, 40);
 }
 
 // The scale's payable titles come on top of the demo's, spread around today,

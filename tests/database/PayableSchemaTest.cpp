@@ -4,6 +4,7 @@
 // situation (paid through two accounts, foreign currency with an exchange
 // contract, a customer as creditor with a favoured party, a reversal, an
 // advance, a conversion, entry notes and a cattle purchase).
+#include "tests/database/OracleQuery.h"
 #include "tests/support/TalixDatabaseFixture.h"
 
 #include "platform/Errors.h"
@@ -322,16 +323,9 @@ class PayableSchema : public ::testing::Test {
 protected:
     void SetUp() override { db.load(QString::fromUtf8(kFixture)); }
 
-    // Opens Oracle SQL with the given parameters (those the SQL does not name are left out).
-    std::unique_ptr<talix::db::Query> open(const QString &sql, const QVariantMap &params = {})
+    static std::unique_ptr<talix::db::Query> open(const QString &sql, const QVariantMap &params = {})
     {
-        auto q = std::make_unique<talix::db::Query>(nullptr);
-        q->SQL().SetText(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            if (talix::db::Param *p = q->Params().FindParam(it.key()))
-                p->SetValue(it.value());
-        q->Open();
-        return q;
+        return talix::test::openOracle(sql, params);
     }
 
     // The title list for today and user TALIX, with the criteria lines given.

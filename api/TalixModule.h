@@ -22,6 +22,8 @@ TALIX_EXPORT void DBSync(void *unused1, TalixEngineHandle *handle, void *unused3
 TALIX_EXPORT void Ex_F_BoletimDevolucaoFinanceira(void *unused, unsigned char modal);
 /* The payable title list on its own, modal or not as above. */
 TALIX_EXPORT void Ex_F_Titulo_Pagar(void *unused, unsigned char modal);
+/* The bank registry on its own, modal or not as above. */
+TALIX_EXPORT void Ex_F_Banco(void *unused, unsigned char modal);
 TALIX_EXPORT void LibExit(void);
 
 /* For tests that drive the library as the host does: its own message service

@@ -94,7 +94,7 @@ int main(int argc, char **argv)
     const QCommandLineOption nonModalOption(u"nonmodal"_s, u"Open the window non-modally."_s);
     const QCommandLineOption screenshotOption(u"screenshot"_s, u"Render the window to a PNG file and exit."_s,
                                               u"FILE"_s);
-    const QCommandLineOption windowOption(u"window"_s, u"The window to open: bulletins (default) or payables."_s,
+    const QCommandLineOption windowOption(u"window"_s, u"The window to open: bulletins (default), payables or banks."_s,
                                           u"NAME"_s, u"bulletins"_s);
     parser.addOptions({dbOption, userOption, languageOption, nonModalOption, windowOption, screenshotOption});
     // Read before the GUI starts, so --help and a wrong option need no display.
@@ -106,10 +106,11 @@ int main(int argc, char **argv)
     }
     // Each window the host can open, by the exported entry that opens it.
     static const QHash<QString, const char *> entries = {{u"bulletins"_s, "Ex_F_BoletimDevolucaoFinanceira"},
-                                                        {u"payables"_s, "Ex_F_Titulo_Pagar"}};
+                                                        {u"payables"_s, "Ex_F_Titulo_Pagar"},
+                                                        {u"banks"_s, "Ex_F_Banco"}};
     const QString windowName = parser.value(windowOption);
     if (!entries.contains(windowName))
-        return fail(u"--window takes bulletins or payables"_s);
+        return fail(u"--window takes bulletins, payables or banks"_s);
     const bool screenshot = parser.isSet(screenshotOption);
     // A screenshot needs no display.
     if (screenshot && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

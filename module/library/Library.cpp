@@ -9,6 +9,7 @@
 #include "module/session/Globals.h"
 #include "bulletin/U_BoletimDevolucaoFinanceira.h"
 #include "payable/U_Titulo_Pagar.h"
+#include "banking/U_Banco.h"
 #include "module/session/U_Datamodule_Library.h"
 #include "module/errors/U_Erro.h"
 #include "platform/db/DateConv.h"
@@ -123,6 +124,11 @@ void Ex_F_BoletimDevolucaoFinanceira(void *, unsigned char modal)
 void Ex_F_Titulo_Pagar(void *, unsigned char modal)
 {
     abreJanela(modulo::F_Titulo_Pagar, modal != 0);
+}
+
+void Ex_F_Banco(void *, unsigned char modal)
+{
+    abreJanela(modulo::F_Banco, modal != 0);
 }
 
 void LibExit(void)

@@ -16,6 +16,8 @@ class TF_BoletimDevolucaoFinanceiraDetalhe;
 class TF_BoletimDevolucaoFinanceiraDetalheInstrucao;
 class TF_BoletimDevolucaoFinanceiraInstrucaoDetalhe;
 class TF_Titulo_Pagar;
+class TF_Banco;
+class TF_Banco_Detalhe;
 class TF_Titulo_Pagar_Detalhe;
 
 namespace talix::ui {
@@ -36,6 +38,8 @@ inline QPointer<TF_BoletimDevolucaoFinanceiraDetalhe> F_BoletimDevolucaoFinancei
 inline QPointer<TF_BoletimDevolucaoFinanceiraDetalheInstrucao> F_BoletimDevolucaoFinanceiraDetalheInstrucao;
 inline QPointer<TF_BoletimDevolucaoFinanceiraInstrucaoDetalhe> F_BoletimDevolucaoFinanceiraInstrucaoDetalhe;
 inline QPointer<TF_Titulo_Pagar> F_Titulo_Pagar;
+inline QPointer<TF_Banco> F_Banco;
+inline QPointer<TF_Banco_Detalhe> F_Banco_Detalhe;
 inline QPointer<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;
 
 } // namespace modulo

@@ -37,7 +37,7 @@ QString rolePassword()
 } // namespace
 
 TDataModule_Library::TDataModule_Library(QObject *owner)
-    : QObject(owner), Database1(this), siLangDispatcher_Main({u"platform_db"_s, u"platform_ui"_s, u"framework"_s, u"module"_s, u"payable"_s, u"bulletin"_s}, this)
+    : QObject(owner), Database1(this), siLangDispatcher_Main({u"platform_db"_s, u"platform_ui"_s, u"framework"_s, u"module"_s, u"banking"_s, u"payable"_s, u"bulletin"_s}, this)
 {
     Database1.SetDatabaseName(u"Data_Base"_s);
     Database1.Params() = defaultParams();

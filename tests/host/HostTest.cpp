@@ -86,11 +86,14 @@ TEST(Host, TheWindowOptionPicksTheEntry)
 {
     QTemporaryDir dir;
     const QString file = emptyDatabase(dir);
-    const QString picture = dir.filePath(u"titulos.png"_s);
-    const HostRun run = host({u"--db"_s, file, u"--window"_s, u"payables"_s, u"--screenshot"_s, picture});
-    ASSERT_TRUE(run.finished) << "the host hung";
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(QFile::exists(picture));
+    const QString picture = dir.filePath(u"janela.png"_s);
+    for (const QString &window : {u"payables"_s, u"banks"_s}) {
+        QFile::remove(picture);
+        const HostRun run = host({u"--db"_s, file, u"--window"_s, window, u"--screenshot"_s, picture});
+        ASSERT_TRUE(run.finished) << "the host hung";
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(QFile::exists(picture)) << window.toStdString();
+    }
 
     const HostRun wrong = host({u"--db"_s, file, u"--window"_s, u"banks; rm -rf /"_s, u"--screenshot"_s, picture});
     ASSERT_TRUE(wrong.finished);

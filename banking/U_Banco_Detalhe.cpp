@@ -1,10 +1,12 @@
 #include "banking/U_Banco_Detalhe.h"
 #include "ui_U_Banco_Detalhe.h"
 
+#include "banking/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "banking/U_Detalhe_Banco_Cheque.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "module/session/Globals.h"
 #include "module/session/U_Datamodule_Library.h"
+#include "platform/Errors.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
@@ -133,10 +135,43 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(talix::db::Query &banco, talix::db::DataSourc
         {ui->btVencimento, "F_Detalhe_Banco_Cheque_Vencimento"}};
     for (const auto &[botao, janela] : posicoes)
         talix::ui::connectGuarded(botao, &QPushButton::clicked, this, [this, j = janela] { abrePosicao(j); });
-    // The barcode types and statement texts are edited in windows of their own, yet to come.
-    for (QToolButton *b : {ui->b_adiciona, ui->b_modifica, ui->b_exclui, ui->b_copia, ui->b_adicionaExtrato,
-                           ui->b_modificaExtrato, ui->b_excluiExtrato})
+    // The barcode types are edited in windows of their own, yet to come.
+    for (QToolButton *b : {ui->b_adiciona, ui->b_modifica, ui->b_exclui, ui->b_copia})
         b->setEnabled(false);
+
+    // The statement texts, in their own record window.
+    F_Extrato = new TF_Banco_Detalhe_Extrato_Bancario(*DS_HistConcBanco, this);
+    Q_HistConcBanco->AfterInsert = [this](talix::db::DataSet &ds) {
+        ds.FieldByName(u"ID_HISTOR_CONCILIACAO_EXTRATO"_s)
+            ->SetAsFloat(ProximoSequencial(u"TALIX_FIN.SQ_HISTOR_CONCILIACAO_EXTRATO"_s));
+        ds.FieldByName(u"CODIGO_BANCO"_s)->SetValue(m_banco.FieldByName(u"CODIGO_BANCO"_s)->Value());
+        ds.FieldByName(u"ATUALIZA_EXTRATO"_s)->SetAsInteger(1);
+        ds.FieldByName(u"FORMA_BUSCA_HIST_BANCARIO"_s)->SetAsInteger(0);
+    };
+    Q_HistConcBanco->BeforePost = [](talix::db::DataSet &ds) {
+        if (!ds.FieldByName(u"HISTORICO_CORRESPONDENTE"_s)->AsString().trimmed().isEmpty())
+            return;
+        talix::ui::MessageDlg(tr("Campo descrição precisa ser preenchido."), talix::ui::MsgDlgType::Information,
+                              talix::ui::MsgDlgBtn::OK);
+        throw talix::Abort();
+    };
+    const std::pair<QToolButton *, std::function<void()>> extrato[] = {
+        {ui->b_adicionaExtrato, [this] { F_Extrato->NovoRegistro(*Q_HistConcBanco); }},
+        {ui->b_modificaExtrato, [this] {
+             if (!Q_HistConcBanco->IsEmpty())
+                 F_Extrato->AlteraRegistro(*Q_HistConcBanco);
+         }},
+        {ui->b_excluiExtrato, [this] {
+             if (!Q_HistConcBanco->IsEmpty())
+                 F_Extrato->ExcluiRegistro(*Q_HistConcBanco);
+         }}};
+    for (const auto &[botao, acao] : extrato)
+        talix::ui::connectGuarded(botao, &QToolButton::clicked, this, [this, acao] {
+            gravaBancoEmEdicao();
+            acao();
+        });
+    talix::ui::connectGuarded(ui->DBGrid3, &talix::ui::DBGrid::recordDoubleClicked, this,
+                              [this] { ui->b_modificaExtrato->click(); });
     Retranslate();
 }
 

@@ -14,6 +14,7 @@ namespace talix::db {
 class DataSource;
 class UpdateSQL;
 }
+class TF_Banco_Detalhe_Extrato_Bancario;
 
 class TF_Banco_Detalhe : public TF_DetailGrid2 {
     Q_OBJECT
@@ -27,6 +28,7 @@ public:
     talix::db::DataSource *DS_TipoCodBar = nullptr;
     talix::db::DataSource *DS_HistConcBanco = nullptr;
     talix::db::DataSource *DS_ProdutoFinanceiro = nullptr;
+    TF_Banco_Detalhe_Extrato_Bancario *F_Extrato = nullptr;
 
     // A bank whose agencies hold a homologated slip account (or its correspondent account).
     static bool emUsoPorContaHomologada(const QVariant &codigoBanco);

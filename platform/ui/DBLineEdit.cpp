@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QStyle>
+#include <QValidator>
 
 namespace talix::ui {
 
@@ -28,6 +29,25 @@ void DBLineEdit::readOnlyChanged(bool readOnly)
     setReadOnly(readOnly);
     if (m_dropDown)
         m_dropDown->setEnabled(!readOnly);
+}
+
+namespace {
+
+class UpperCaseValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+void DBLineEdit::SetUpperCase(bool upper)
+{
+    setValidator(upper ? new UpperCaseValidator(this) : nullptr);
 }
 
 } // namespace talix::ui

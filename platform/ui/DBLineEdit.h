@@ -18,6 +18,9 @@ class DBLineEdit : public QLineEdit, public DataControl {
 public:
     explicit DBLineEdit(QWidget *parent);
 
+    // What is typed becomes upper case (the platform's CharCase).
+    void SetUpperCase(bool upper);
+
 protected:
     // The arrow button at the edit's end that opens its drop-down.
     void AddDropDownButton(const std::function<void()> &dropDown);

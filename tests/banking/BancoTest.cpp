@@ -1,5 +1,6 @@
 #include "banking/U_Banco.h"
 #include "banking/U_Banco_Detalhe.h"
+#include "banking/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "module/session/Globals.h"
 
@@ -39,6 +40,9 @@ INSERT INTO "TALIX_FIN.HOMOLOGACAO_BOLETO" (ID_HOMOLOGACAO_BOLETO, SEQUENCIAL_CO
 INSERT INTO "TALIX_FIN.TIPO_CODBAR" (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)
   VALUES (1, 237, 'BOLETO BRADESCO', 1), (2, 237, 'CONVENIO', 0);
 INSERT INTO "TALIX_FIN.PRODUTO_FINANCEIRO" (ID_PRODUTO_FINANCEIRO, DESCRICAO) VALUES (1, 'CDB'), (2, 'FUNDO DI');
+INSERT INTO "TALIX_FIN.ESPECIE_MOVIMENTO" (CODIGO_ESPECIE_MOVIMENTO, DESCRICAO, TIPO) VALUES (1, 'CREDITO', 'C'), (2, 'DEBITO', 'D');
+INSERT INTO "TALIX_FIN.HISTORICO_BANCARIO" (CODIGO_HISTORICO_BANCARIO, DESCRICAO, CODIGO_ESPECIE_MOVIMENTO)
+  VALUES (10, 'DEPOSITO', 1), (20, 'TARIFA', 2);
 )SQL";
 
 class Banks : public ::testing::Test {
@@ -160,6 +164,36 @@ TEST_F(Banks, FinancialProductsAreLinkedAndUnlinkedAtOnce)
     EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
     ASSERT_FALSE(dialogs.records().isEmpty());
     EXPECT_EQ(dialogs.records().first().text, u"Deseja excluir o registro ?"_s);
+}
+
+// A statement text: refused without a description or with a history of the wrong
+// kind; typed in upper case and saved with its histories.
+TEST_F(Banks, AStatementTextIsCheckedAndSavedWithItsHistories)
+{
+    edit(1, [&](QDialog &w) {
+        child<QTabWidget>(w, u"PageControl1"_s).setCurrentIndex(3);
+        driver.on(u"F_Banco_Detalhe_Extrato_Bancario"_s, [&](QDialog &extrato) {
+            auto &grava = *list.Detalhe().F_Extrato->B_Grava;
+            grava.click();  // no description
+            talix::test::typeOver(child<talix::ui::DBEdit>(extrato, u"edtHistorico"_s), u"dep dinheiro"_s);
+            talix::test::typeOver(child<talix::ui::DBEdit>(extrato, u"edtCredito"_s), u"20"_s);  // a debit history
+            talix::test::focus(child<talix::ui::DBEdit>(extrato, u"edtDebito"_s));
+            talix::test::typeOver(child<talix::ui::DBEdit>(extrato, u"edtCredito"_s), u"10"_s);
+            talix::test::typeOver(child<talix::ui::DBEdit>(extrato, u"edtDebito"_s), u"20"_s);
+            talix::test::focus(child<talix::ui::DBEdit>(extrato, u"edtHistorico"_s));
+            grava.click();
+        });
+        child<QToolButton>(w, u"b_adicionaExtrato"_s).click();
+        list.Detalhe().B_Grava->click();
+    });
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
+    EXPECT_EQ(dialogs.texts(), (QStringList{u"Campo descrição precisa ser preenchido."_s,
+                                            u"Histórico Bancário não é do tipo 'Crédito'."_s}));
+    const QString row = u"from talix_fin.historico_conciliacao_extrato where codigo_banco = 1"_s;
+    EXPECT_EQ(db.scalar(u"select historico_correspondente "_s + row).toString(), u"DEP DINHEIRO"_s);
+    EXPECT_EQ(db.scalar(u"select codigo_historico_bancario || '/' || codigo_historico_bancario_deb "_s + row).toString(),
+              u"10/20"_s);
+    EXPECT_EQ(db.scalar(u"select atualiza_extrato || '/' || forma_busca_hist_bancario "_s + row).toString(), u"1/0"_s);
 }
 
 // The bank's default barcode type is drawn in blue; the ISPB takes digits only.

@@ -5,249 +5,249 @@
     <name>TF_Banco</name>
     <message>
         <source>Banco</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank</translation>
     </message>
     <message>
         <source>Código</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Nome</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Home Page</translation>
     </message>
 </context>
 <context>
     <name>TF_Banco_Detalhe</name>
     <message>
         <source>Código</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Nome</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Home Page</translation>
     </message>
     <message>
         <source>Banco Correspondente</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondent Bank</translation>
     </message>
     <message>
         <source>Pagamento Eletrônico</source>
-        <translation type="unfinished"></translation>
+        <translation>Electronic Payment</translation>
     </message>
     <message>
         <source>Remessa</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch</translation>
     </message>
     <message>
         <source>Retorno</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank Answer</translation>
     </message>
     <message>
         <source>Leiaute</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>ISPB</source>
-        <translation type="unfinished"></translation>
+        <translation>ISPB</translation>
     </message>
     <message>
         <source>Versão do Leiaute</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout Version</translation>
     </message>
     <message>
         <source>Densidade de Gravação</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording Density</translation>
     </message>
     <message>
         <source>Número Inicial da Remessa</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting Batch Number</translation>
     </message>
     <message>
         <source>Cheque</source>
-        <translation type="unfinished"></translation>
+        <translation>Cheque</translation>
     </message>
     <message>
         <source>&amp;R$ 1.234,78</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;R$ 1,234.78</translation>
     </message>
     <message>
         <source>Pague por este cheque</source>
-        <translation type="unfinished"></translation>
+        <translation>Pay against this cheque</translation>
     </message>
     <message>
         <source>(&amp;Hum mil, Duzentos e trinta e quatro reais e Setenta e </source>
-        <translation type="unfinished"></translation>
+        <translation>(&amp;One Thousand, Two Hundred Thirty-Four Reais and Seventy </translation>
     </message>
     <message>
         <source>&amp;Oito Centavos)**************************</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eight Centavos)**************************</translation>
     </message>
     <message>
         <source>Nominal a</source>
-        <translation type="unfinished"></translation>
+        <translation>To the order of</translation>
     </message>
     <message>
         <source>No&amp;me da Empresa</source>
-        <translation type="unfinished"></translation>
+        <translation>Company &amp;Name</translation>
     </message>
     <message>
         <source>C&amp;idade, Dia de Mês </source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ity, Day of Month </translation>
     </message>
     <message>
         <source>&amp;Ano</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Year</translation>
     </message>
     <message>
         <source>&amp;Vencimento</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Due Date</translation>
     </message>
     <message>
         <source>____________________</source>
-        <translation type="unfinished"></translation>
+        <translation>____________________</translation>
     </message>
     <message>
         <source>Assinatura</source>
-        <translation type="unfinished"></translation>
+        <translation>Signature</translation>
     </message>
     <message>
         <source>Quantidade Linhas</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of Lines</translation>
     </message>
     <message>
         <source>Largura</source>
-        <translation type="unfinished"></translation>
+        <translation>Width</translation>
     </message>
     <message>
         <source>Digito Impressora</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer Digit</translation>
     </message>
     <message>
         <source>Quantidade Cheques</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of Cheques</translation>
     </message>
     <message>
         <source>Tipos de Códigos de Barra</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode Types</translation>
     </message>
     <message>
         <source>Código de Barra Padrão</source>
-        <translation type="unfinished"></translation>
+        <translation>Default Barcode</translation>
     </message>
     <message>
         <source>Adiciona</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Modifica</source>
-        <translation type="unfinished"></translation>
+        <translation>Modify</translation>
     </message>
     <message>
         <source>Exclui</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>&amp;Copia</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>Extrato Bancário</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank Statement</translation>
     </message>
     <message>
         <source>&amp;Adiciona</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Add</translation>
     </message>
     <message>
         <source>&amp;Modifica</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modify</translation>
     </message>
     <message>
         <source>&amp;Exclui</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>Produtos Financeiros</source>
-        <translation type="unfinished"></translation>
+        <translation>Financial Products</translation>
     </message>
     <message>
         <source>Detalhes do Banco</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank Details</translation>
     </message>
     <message>
         <source>Descrição</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Descrição Extrato</source>
-        <translation type="unfinished"></translation>
+        <translation>Statement Description</translation>
     </message>
     <message>
         <source>Histórico Crédito</source>
-        <translation type="unfinished"></translation>
+        <translation>Credit Entry Code</translation>
     </message>
     <message>
         <source>Histórico Débito</source>
-        <translation type="unfinished"></translation>
+        <translation>Debit Entry Code</translation>
     </message>
     <message>
         <source>Deseja excluir o registro ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to delete the record?</translation>
     </message>
 </context>
 <context>
     <name>TF_Detalhe_Banco_Cheque</name>
     <message>
         <source>Linha</source>
-        <translation type="unfinished"></translation>
+        <translation>Line</translation>
     </message>
     <message>
         <source>Coluna</source>
-        <translation type="unfinished"></translation>
+        <translation>Column</translation>
     </message>
     <message>
         <source>Qtd. Caracteres</source>
-        <translation type="unfinished"></translation>
+        <translation>No. of Characters</translation>
     </message>
     <message>
         <source>Descrição</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Detalhes do Valor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount Details...</translation>
     </message>
     <message>
         <source>Detalhes do Extenso 1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount in Words 1 Details...</translation>
     </message>
     <message>
         <source>Detalhes do Extenso 2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount in Words 2 Details...</translation>
     </message>
     <message>
         <source>Detalhes do Nominal...</source>
-        <translation type="unfinished"></translation>
+        <translation>Payee Details...</translation>
     </message>
     <message>
         <source>Detalhes da Cidade e Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>City and Date Details...</translation>
     </message>
     <message>
         <source>Detalhes do Ano...</source>
-        <translation type="unfinished"></translation>
+        <translation>Year Details...</translation>
     </message>
     <message>
         <source>Detalhes Vencimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Due Date Details</translation>
     </message>
 </context>
 </TS>

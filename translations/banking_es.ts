@@ -5,249 +5,249 @@
     <name>TF_Banco</name>
     <message>
         <source>Banco</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco</translation>
     </message>
     <message>
         <source>Código</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Nome</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página Web</translation>
     </message>
 </context>
 <context>
     <name>TF_Banco_Detalhe</name>
     <message>
         <source>Código</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Nome</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página Web</translation>
     </message>
     <message>
         <source>Banco Correspondente</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco Corresponsal</translation>
     </message>
     <message>
         <source>Pagamento Eletrônico</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago Electrónico</translation>
     </message>
     <message>
         <source>Remessa</source>
-        <translation type="unfinished"></translation>
+        <translation>Remesa</translation>
     </message>
     <message>
         <source>Retorno</source>
-        <translation type="unfinished"></translation>
+        <translation>Retorno</translation>
     </message>
     <message>
         <source>Leiaute</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>ISPB</source>
-        <translation type="unfinished"></translation>
+        <translation>ISPB</translation>
     </message>
     <message>
         <source>Versão do Leiaute</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión del Formato</translation>
     </message>
     <message>
         <source>Densidade de Gravação</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de Grabación</translation>
     </message>
     <message>
         <source>Número Inicial da Remessa</source>
-        <translation type="unfinished"></translation>
+        <translation>Número Inicial de la Remesa</translation>
     </message>
     <message>
         <source>Cheque</source>
-        <translation type="unfinished"></translation>
+        <translation>Cheque</translation>
     </message>
     <message>
         <source>&amp;R$ 1.234,78</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;R$ 1.234,78</translation>
     </message>
     <message>
         <source>Pague por este cheque</source>
-        <translation type="unfinished"></translation>
+        <translation>Páguese por este cheque</translation>
     </message>
     <message>
         <source>(&amp;Hum mil, Duzentos e trinta e quatro reais e Setenta e </source>
-        <translation type="unfinished"></translation>
+        <translation>(&amp;Un mil, Doscientos treinta y cuatro reales y Setenta y </translation>
     </message>
     <message>
         <source>&amp;Oito Centavos)**************************</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ocho Centavos)**************************</translation>
     </message>
     <message>
         <source>Nominal a</source>
-        <translation type="unfinished"></translation>
+        <translation>A la orden de</translation>
     </message>
     <message>
         <source>No&amp;me da Empresa</source>
-        <translation type="unfinished"></translation>
+        <translation>No&amp;mbre de la Empresa</translation>
     </message>
     <message>
         <source>C&amp;idade, Dia de Mês </source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;iudad, Día de Mes </translation>
     </message>
     <message>
         <source>&amp;Ano</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Año</translation>
     </message>
     <message>
         <source>&amp;Vencimento</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vencimiento</translation>
     </message>
     <message>
         <source>____________________</source>
-        <translation type="unfinished"></translation>
+        <translation>____________________</translation>
     </message>
     <message>
         <source>Assinatura</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Quantidade Linhas</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de Líneas</translation>
     </message>
     <message>
         <source>Largura</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>Digito Impressora</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito Impresora</translation>
     </message>
     <message>
         <source>Quantidade Cheques</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de Cheques</translation>
     </message>
     <message>
         <source>Tipos de Códigos de Barra</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de Códigos de Barras</translation>
     </message>
     <message>
         <source>Código de Barra Padrão</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de Barras Predeterminado</translation>
     </message>
     <message>
         <source>Adiciona</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrega</translation>
     </message>
     <message>
         <source>Modifica</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Exclui</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra</translation>
     </message>
     <message>
         <source>&amp;Copia</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>Extrato Bancário</source>
-        <translation type="unfinished"></translation>
+        <translation>Extracto Bancario</translation>
     </message>
     <message>
         <source>&amp;Adiciona</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Agrega</translation>
     </message>
     <message>
         <source>&amp;Modifica</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Exclui</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borra</translation>
     </message>
     <message>
         <source>Produtos Financeiros</source>
-        <translation type="unfinished"></translation>
+        <translation>Productos Financieros</translation>
     </message>
     <message>
         <source>Detalhes do Banco</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del Banco</translation>
     </message>
     <message>
         <source>Descrição</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Descrição Extrato</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción Extracto</translation>
     </message>
     <message>
         <source>Histórico Crédito</source>
-        <translation type="unfinished"></translation>
+        <translation>Concepto Crédito</translation>
     </message>
     <message>
         <source>Histórico Débito</source>
-        <translation type="unfinished"></translation>
+        <translation>Concepto Débito</translation>
     </message>
     <message>
         <source>Deseja excluir o registro ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea borrar el registro?</translation>
     </message>
 </context>
 <context>
     <name>TF_Detalhe_Banco_Cheque</name>
     <message>
         <source>Linha</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Coluna</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna</translation>
     </message>
     <message>
         <source>Qtd. Caracteres</source>
-        <translation type="unfinished"></translation>
+        <translation>Cant. Caracteres</translation>
     </message>
     <message>
         <source>Descrição</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Detalhes do Valor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del Valor...</translation>
     </message>
     <message>
         <source>Detalhes do Extenso 1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del Monto en Letras 1...</translation>
     </message>
     <message>
         <source>Detalhes do Extenso 2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del Monto en Letras 2...</translation>
     </message>
     <message>
         <source>Detalhes do Nominal...</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del Beneficiario...</translation>
     </message>
     <message>
         <source>Detalhes da Cidade e Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la Ciudad y Fecha...</translation>
     </message>
     <message>
         <source>Detalhes do Ano...</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del Año...</translation>
     </message>
     <message>
         <source>Detalhes Vencimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles Vencimiento</translation>
     </message>
 </context>
 </TS>

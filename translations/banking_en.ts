@@ -202,6 +202,57 @@
         <source>Deseja excluir o registro ?</source>
         <translation>Do you want to delete the record?</translation>
     </message>
+    <message>
+        <source>Campo descrição precisa ser preenchido.</source>
+        <translation>The description field must be filled in.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Banco_Detalhe_Extrato_Bancario</name>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Histórico Bancário Crédito</source>
+        <translation>Credit Entry Code</translation>
+    </message>
+    <message>
+        <source>Histórico Bancário Débito</source>
+        <translation>Debit Entry Code</translation>
+    </message>
+    <message>
+        <source>Atualiza Extrato</source>
+        <translation>Updates Statement</translation>
+    </message>
+    <message>
+        <source>Forma Busca</source>
+        <translation>Search Mode</translation>
+    </message>
+    <message>
+        <source>Banco Extrato Bancário</source>
+        <translation>Bank Statement Text</translation>
+    </message>
+    <message>
+        <source>Texto Exato</source>
+        <translation>Exact Text</translation>
+    </message>
+    <message>
+        <source>Texto Iniciado Por</source>
+        <translation>Text Starting With</translation>
+    </message>
+    <message>
+        <source>Histórico Bancário Inexistente.</source>
+        <translation>Bank Entry Code Not Found.</translation>
+    </message>
+    <message>
+        <source>Histórico Bancário não é do tipo &apos;Crédito&apos;.</source>
+        <translation>The Bank Entry Code is not of the &apos;Credit&apos; kind.</translation>
+    </message>
+    <message>
+        <source>Histórico Bancário não é do tipo &apos;Débito&apos;.</source>
+        <translation>The Bank Entry Code is not of the &apos;Debit&apos; kind.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Detalhe_Banco_Cheque</name>

@@ -202,6 +202,57 @@
         <source>Deseja excluir o registro ?</source>
         <translation>¿Desea borrar el registro?</translation>
     </message>
+    <message>
+        <source>Campo descrição precisa ser preenchido.</source>
+        <translation>El campo descripción debe completarse.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Banco_Detalhe_Extrato_Bancario</name>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Histórico Bancário Crédito</source>
+        <translation>Concepto Bancario Crédito</translation>
+    </message>
+    <message>
+        <source>Histórico Bancário Débito</source>
+        <translation>Concepto Bancario Débito</translation>
+    </message>
+    <message>
+        <source>Atualiza Extrato</source>
+        <translation>Actualiza Extracto</translation>
+    </message>
+    <message>
+        <source>Forma Busca</source>
+        <translation>Forma de Búsqueda</translation>
+    </message>
+    <message>
+        <source>Banco Extrato Bancário</source>
+        <translation>Banco Extracto Bancario</translation>
+    </message>
+    <message>
+        <source>Texto Exato</source>
+        <translation>Texto Exacto</translation>
+    </message>
+    <message>
+        <source>Texto Iniciado Por</source>
+        <translation>Texto Iniciado Por</translation>
+    </message>
+    <message>
+        <source>Histórico Bancário Inexistente.</source>
+        <translation>Concepto Bancario Inexistente.</translation>
+    </message>
+    <message>
+        <source>Histórico Bancário não é do tipo &apos;Crédito&apos;.</source>
+        <translation>El Concepto Bancario no es del tipo &apos;Crédito&apos;.</translation>
+    </message>
+    <message>
+        <source>Histórico Bancário não é do tipo &apos;Débito&apos;.</source>
+        <translation>El Concepto Bancario no es del tipo &apos;Débito&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Detalhe_Banco_Cheque</name>

@@ -5,6 +5,8 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/GridColumn.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
@@ -106,6 +108,26 @@ void TF_Relatorio_Default::AdicionaColuna(int index, const QString &caption, con
         r.columnHeader.remove(label);
         r.detail.remove(text);
     }
+}
+
+void TF_Relatorio_Default::TotalizaColunas(std::span<const Coluna> colunas, const QString &formatoValor,
+                                           double legendaLeft)
+{
+    double inicio = report.bandWidth(), fim = 0;
+    for (const Coluna &c : colunas) {
+        if (!c.valor)
+            continue;
+        const QString campo = QString::fromLatin1(c.campo);
+        ReportElement &soma = report.summary.add({ReportElement::Sum, campo, {}, campo, c.left, 6, c.width, 16,
+                                                  talix::report::reportFont(7, true), Qt::AlignRight | Qt::AlignVCenter});
+        soma.displayFormat = formatoValor;
+        inicio = std::min(inicio, c.left);
+        fim = std::max(fim, c.left + c.width);
+    }
+    report.summary.height = 24;
+    report.summary.add({ReportElement::HorizontalLine, u"LinhaTotal"_s, {}, {}, inicio, 0, fim - inicio, 4});
+    report.summary.add({ReportElement::Label, u"Total"_s, tr("Total"), {}, legendaLeft, 6, 100, 16,
+                        talix::report::reportFont(8, true)});
 }
 
 void TF_Relatorio_Default::AdicionaColunas(std::span<const Coluna> colunas, const QString &formatoValor)

@@ -51,6 +51,9 @@ protected:
     void ColunasDaGrade(talix::ui::DBGrid &grid, const Alinhamento &alinhamento);
     // Each caption in the column header and each field's text in the detail.
     void AdicionaColunas(std::span<const Coluna> colunas, const QString &formatoValor);
+    // After the last row: the sum of each amount column under it, a line over
+    // the amounts and the caption "Total" (in the report's language) at left.
+    void TotalizaColunas(std::span<const Coluna> colunas, const QString &formatoValor, double legendaLeft);
 
 private:
     bool m_logoLoaded = false;

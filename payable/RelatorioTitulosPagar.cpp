@@ -54,18 +54,8 @@ RelatorioTitulosPagar::RelatorioTitulosPagar(talix::db::DataSet &titulos, const 
 
     r.columnHeader.height = 20;
     r.detail.height = 16;
-    r.summary.height = 24;
     AdicionaColunas(kColunas, kFormatoValor);
-    for (const Coluna &c : kColunas) {
-        if (!c.valor)
-            continue;
-        ReportElement &soma = r.summary.add({ReportElement::Sum, QString::fromLatin1(c.campo), {},
-                                             QString::fromLatin1(c.campo), c.left, 6, c.width, 16, reportFont(7, true),
-                                             Qt::AlignRight | Qt::AlignVCenter});
-        soma.displayFormat = kFormatoValor;
-    }
-    r.summary.add({ReportElement::HorizontalLine, u"LinhaTotal"_s, {}, {}, 430, 0, 288, 4});
-    r.summary.add({ReportElement::Label, u"Total"_s, tr("Total"), {}, 318, 6, 100, 16, reportFont(8, true)});
+    TotalizaColunas(kColunas, kFormatoValor, 318);
 
     r.pageFooter.height = 40;
     r.pageFooter.add({ReportElement::Label, u"Usuario"_s, tr("Usuário: ") + filtro.usuario, {}, 0, 22, 300, 16,

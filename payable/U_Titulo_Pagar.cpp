@@ -3,6 +3,7 @@
 
 #include "module/session/U_Datamodule_Library.h"
 #include "framework/U_Preview.h"
+#include "banking/U_Relatorio_Solicitacao_Cheque.h"
 #include "payable/RegistroTituloPagar.h"
 #include "payable/RelatorioTitulosPagar.h"
 #include "payable/U_Titulo_Pagar_Detalhe.h"
@@ -137,6 +138,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner)
     talix::ui::dropMenuItems({Filtro1});
     b_solicitacao = AddToolButton(u"b_solicitacao"_s, QString(), QString(), B_Sair);
     b_solicitacao->hide();
+    talix::ui::connectGuarded(b_solicitacao, &QToolButton::clicked, this, [this] { b_solicitacaoClick(); });
     B_Print->setEnabled(true);
     talix::ui::dropMenuItems({Permisses1});
 
@@ -164,6 +166,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner)
 
     talix::ui::DBGrid &grid = *ui->DBGrid1;
     grid.SetReadOnly(true);
+    grid.SetMultiSelect(true);
     grid.SetDataSource(DS_TituloPagar);
     grid.addColumns({{"colEmpresa", "CODIGO_EMPRESA", 58},
                      {"colChave", "SEQUENCIAL_TITULO_PAGAR", 60},
@@ -304,6 +307,52 @@ void TF_Titulo_Pagar::B_ExcluiClick()
         return;
     m_detalhe->AtivaOuDesativa = true;
     m_detalhe->ExcluiRegistro(*Q_TituloPagar);
+}
+
+// ---- the cheque request --------------------------------------------------------------------------
+
+void TF_Titulo_Pagar::b_solicitacaoClick()
+{
+    if (!Q_TituloPagar->Active() || Q_TituloPagar->IsEmpty())
+        return;
+    QStringList chaves;
+    const int campo = Q_TituloPagar->FieldByName(u"SEQUENCIAL_TITULO_PAGAR"_s)->Index();
+    for (int registro : ui->DBGrid1->SelectedRecords())
+        chaves << QString::number(Q_TituloPagar->valueAt(registro, campo).toLongLong());
+    if (chaves.isEmpty())
+        return;
+    // The keys are numbers the list holds, written into the statements as numbers.
+    const QString lista = chaves.join(u',');
+    // The titles are marked as asked whether the printing went through or not.
+    const auto marca = [&] {
+        talix::db::runInTransaction(Q_TituloPagar->database(), [&] {
+            talix::db::Query q(nullptr);
+            q.SQL().SetLines({u"UPDATE /*PRG #4043*/ TALIX_FIN.TITULO_PAGAR "_s, u"   SET PEDIDO_CHEQUE = 1 "_s,
+                              u" WHERE (SEQUENCIAL_TITULO_PAGAR IN ("_s + lista + u") )"_s});
+            q.ExecSQL();
+        });
+    };
+    try {
+        imprimeSolicitacao(lista);
+    } catch (...) {
+        marca();
+        throw;
+    }
+    marca();
+}
+
+void TF_Titulo_Pagar::imprimeSolicitacao(const QString &lista)
+{
+    TF_Relatorio_Solicitacao_Cheque relatorio;
+    relatorio.Q_Relatorio->SQL().SetLines(
+        {u"SELECT /*PRG #4043*/ V_TITULO_PAGAR.*,"_s,
+         u"(V_TITULO_PAGAR.MORA_DIARIA * (TO_DATE(TO_CHAR(SYSDATE,'DD-MON-YYYY'),'DD-MON-YYYY') - TO_DATE(TO_CHAR(DATA_VENCIMENTO,'DD-MON-YYYY'),'DD-MON-YYYY'))  ) VALOR_MORA,"_s,
+         u"(V_TITULO_PAGAR.VALOR * (V_TITULO_PAGAR.DESCONTO/100) ) VALOR_DESCONTO"_s, u"FROM TALIX_FIN.V_TITULO_PAGAR"_s,
+         u"WHERE (SEQUENCIAL_TITULO_PAGAR IN ("_s + lista + u"))"_s});
+    if (!relatorio.Abre())
+        return;
+    TF_Preview preview(this);
+    preview.Execute(relatorio.generate());
 }
 
 // ---- the search ----------------------------------------------------------------------------------

@@ -54,6 +54,8 @@ public:
     static bool RestringeTitulosUsuario();
 
     void B_PrintClick() override;
+    // The cheque request of the selected titles, which are then marked as asked.
+    void b_solicitacaoClick();
 
 protected:
     void FormShow() override;
@@ -70,7 +72,7 @@ private:
     // Puts the search's operator into the criterion's line.
     void AplicaOperadorPesquisa(const QString &marcador, const QString &operador);
     void aplicaPesquisa();
-    void imprimeListagem();
+    void imprimeSolicitacao(const QString &chaves);
 
     const std::unique_ptr<Ui::TF_Titulo_Pagar> ui;
     std::unique_ptr<talix::db::Query> m_empresas;

@@ -301,4 +301,43 @@
         <translation>Due Date Details</translation>
     </message>
 </context>
+<context>
+    <name>TF_Relatorio_Solicitacao_Cheque</name>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Mora</source>
+        <translation>Late Interest</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Valor Atualizado</source>
+        <translation>Updated Amount</translation>
+    </message>
+    <message>
+        <source>Solicitação de Cheque</source>
+        <translation>Cheque Request</translation>
+    </message>
+</context>
 </TS>

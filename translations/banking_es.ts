@@ -301,4 +301,43 @@
         <translation>Detalles Vencimiento</translation>
     </message>
 </context>
+<context>
+    <name>TF_Relatorio_Solicitacao_Cheque</name>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Mora</source>
+        <translation>Mora</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Valor Atualizado</source>
+        <translation>Valor Actualizado</translation>
+    </message>
+    <message>
+        <source>Solicitação de Cheque</source>
+        <translation>Solicitud de Cheque</translation>
+    </message>
+</context>
 </TS>

@@ -623,5 +623,9 @@
         <source>Página:</source>
         <translation>Page:</translation>
     </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
 </context>
 </TS>

@@ -552,10 +552,6 @@
         <translation>Company:</translation>
     </message>
     <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
         <source>Usuário: </source>
         <translation>User: </translation>
     </message>
@@ -767,7 +763,7 @@
     </message>
     <message>
         <source>Cotação Dia</source>
-        <translation>Day's Rate</translation>
+        <translation>Day&apos;s Rate</translation>
     </message>
     <message>
         <source>Emissão</source>

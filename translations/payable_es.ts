@@ -552,10 +552,6 @@
         <translation>Empresa:</translation>
     </message>
     <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
         <source>Usuário: </source>
         <translation>Usuario: </translation>
     </message>

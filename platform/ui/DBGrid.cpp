@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -17,6 +18,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -598,6 +600,24 @@ bool DBGrid::FooterVisible() const
 void DBGrid::SetFooterVisible(bool visible)
 {
     m_footer->setVisible(visible);
+}
+
+void DBGrid::SetMultiSelect(bool multiSelect)
+{
+    m_view->setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+QList<int> DBGrid::SelectedRecords() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : m_view->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    QList<int> records;
+    for (int row : rows)
+        if (const int record = m_model->record(row); record >= 0)
+            records << record;
+    return records;
 }
 
 int DBGrid::FocusedRecord() const

@@ -100,6 +100,10 @@ public:
     // The dataset row of the focused grid row; -1 on a group row or without rows.
     int FocusedRecord() const;
     bool FocusedRowIsGroup() const;
+    // Several rows selected with Ctrl and Shift (the focused one among them).
+    void SetMultiSelect(bool multiSelect);
+    // The dataset rows of the selected grid rows, in grid order.
+    QList<int> SelectedRecords() const;
     void ExpandFocusedGroup();
     void SetGroupExpanded(int group, bool expanded);
     void ExpandAll();

@@ -3,6 +3,7 @@
 #include "framework/U_Preview.h"
 #include "payable/RegistroTituloPagar.h"
 #include "platform/report/ReportViewer.h"
+#include "tests/support/PdfText.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBLookupComboBox.h"
 #include "platform/ui/GridColumn.h"
@@ -12,7 +13,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QItemSelectionModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -269,6 +272,38 @@ TEST_F(PayableList, TheListingTotalsTheAmountsOfTheTitlesShown)
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(u"REC-300"_s));
     EXPECT_FALSE(list->Q_TituloPagar->ControlsDisabled());
+}
+
+// The cheque request prints the selected titles (to PDF here) and marks them as asked.
+TEST_F(PayableList, AChequeRequestPrintsTheSelectedTitlesAndMarksThem)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"cheques.pdf"_s);
+    QTableView &view = child<talix::ui::DBGrid>(*list, u"DBGrid1"_s).view();
+    const auto linha = [&](int key) {
+        EXPECT_TRUE(list->Q_TituloPagar->Locate(u"SEQUENCIAL_TITULO_PAGAR"_s, key));
+        return list->Q_TituloPagar->currentRow();
+    };
+    const int primeira = linha(1), segunda = linha(6);  // the list stands on 6 then
+    view.selectionModel()->select(view.model()->index(primeira, 0),
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view.selectionModel()->select(view.model()->index(segunda, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QString text;
+    driver.on(u"F_Preview"_s, [&](QDialog &w) {
+        auto &preview = static_cast<TF_Preview &>(w);
+        text = preview.ppViewer1->document()->pageTexts(0).join(u'|');
+        dialogs.answerInput(pdf);
+        preview.B_PDF->click();
+        preview.B_Sair->click();
+    });
+    list->b_solicitacaoClick();
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
+    for (const QString &shown : {u"Solicitação de Cheque"_s, u"NF-100/1"_s, u"BOL-600"_s, u"700,00"_s})
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(u"nf-700"_s));
+    EXPECT_TRUE(talix::test::pdfText(pdf).contains(u"BOL-600"_s));
+    EXPECT_EQ(db.count(u"select 1 from talix_fin.titulo_pagar where pedido_cheque = 1"_s), 2);
+    EXPECT_EQ(db.scalar(u"select pedido_cheque from talix_fin.titulo_pagar where sequencial_titulo_pagar = 6"_s).toInt(), 1);
 }
 
 // The bulletin uses the list without showing it: it sets the parameters and

@@ -336,6 +336,8 @@ void TF_Banco_Detalhe::b_excluiClick()
         exclui.ExecSQL();
     }
     F_TipoCodBar->ExcluiRegistro(*Q_TipoCodBar);
+    if (Q_TipoCodBar->Locate(u"ID_TIPO_CODBAR"_s, tipo))
+        return;  // the type's own question declined: its rows come back too
     transacao.commit();
     if (m_banco.State() == DataSetState::Browse)
         m_banco.Edit();

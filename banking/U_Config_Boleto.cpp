@@ -1,8 +1,7 @@
 #include "banking/U_Config_Boleto.h"
 #include "ui_U_Config_Boleto.h"
 
-#include "framework/C_PesquisaGlobal.h"
-#include "module/session/Globals.h"
+#include "banking/PesquisaCodigo.h"
 #include "module/session/U_Datamodule_Library.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
@@ -74,15 +73,10 @@ void TF_Config_Boleto::DBEdit2Exit()
 void TF_Config_Boleto::B_CampoClick()
 {
     ui->DBEdit2->setFocus();
-    if (!modulo::F_PesquisaGlobal)
-        return;
-    TF_PesquisaGlobal &dialogo = *modulo::F_PesquisaGlobal;
-    dialogo.Query->Close();
-    dialogo.Query->SQL().SetLines({u"SELECT /*PRG# 3496*/ COLUMN_NAME \"Nome do Campo\""_s, u"  FROM ALL_TAB_COLUMNS"_s,
-                                   u" WHERE OWNER = 'TALIX_FIN' AND TABLE_NAME = 'TITULO_PAGAR_MODALIDADE'"_s});
-    dialogo.ResultField = 1;
-    dialogo.WordSearch = false;
-    const QVariant campo = dialogo.Open();
+    const QVariant campo = banco::pesquisaGlobal(
+        {u"SELECT /*PRG# 3496*/ COLUMN_NAME \"Nome do Campo\""_s, u"  FROM ALL_TAB_COLUMNS"_s,
+         u" WHERE OWNER = 'TALIX_FIN' AND TABLE_NAME = 'TITULO_PAGAR_MODALIDADE'"_s},
+        1, false);
     if (campo.isNull())
         return;
     talix::db::DataSet &linha = *m_fonte.dataSet();

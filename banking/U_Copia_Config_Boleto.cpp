@@ -1,9 +1,8 @@
 #include "banking/U_Copia_Config_Boleto.h"
 #include "ui_U_Copia_Config_Boleto.h"
 
-#include "framework/C_PesquisaGlobal.h"
+#include "banking/PesquisaCodigo.h"
 #include "framework/NumEdit.h"
-#include "module/session/Globals.h"
 #include "module/session/U_Datamodule_Library.h"
 #include "platform/Errors.h"
 #include "platform/db/Database.h"
@@ -42,18 +41,12 @@ void TF_Copia_Config_Boleto::Retranslate()
 void TF_Copia_Config_Boleto::b_bancoClick()
 {
     ui->edtBanco->setFocus();
-    if (!modulo::F_PesquisaGlobal)
+    const QVariant escolhido = banco::pesquisaGlobal({u"SELECT Nome \"Nome\", codigo_banco \"Código\""_s,
+                                                  u"  FROM TALIX_FIN.Banco"_s, u" WHERE nome like :wordsearch"_s},
+                                                 2, true);
+    if (escolhido.isNull())
         return;
-    TF_PesquisaGlobal &dialogo = *modulo::F_PesquisaGlobal;
-    dialogo.Query->Close();
-    dialogo.Query->SQL().SetLines({u"SELECT Nome \"Nome\", codigo_banco \"Código\""_s, u"  FROM TALIX_FIN.Banco"_s,
-                                   u" WHERE nome like :wordsearch"_s});
-    dialogo.ResultField = 2;
-    dialogo.WordSearch = true;
-    const QVariant banco = dialogo.Open();
-    if (banco.isNull())
-        return;
-    ui->edtBanco->SetValue(banco.toDouble());
+    ui->edtBanco->SetValue(escolhido.toDouble());
     edtBancoExit();
 }
 

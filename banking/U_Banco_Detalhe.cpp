@@ -2,7 +2,9 @@
 #include "ui_U_Banco_Detalhe.h"
 
 #include "banking/U_Banco_Detalhe_Extrato_Bancario.h"
+#include "banking/U_Copia_Config_Boleto.h"
 #include "banking/U_Detalhe_Banco_Cheque.h"
+#include "banking/U_TipoCodBar.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "module/session/Globals.h"
 #include "module/session/U_Datamodule_Library.h"
@@ -15,8 +17,13 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FormProperties.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/Errors.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
@@ -135,10 +142,6 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(talix::db::Query &banco, talix::db::DataSourc
         {ui->btVencimento, "F_Detalhe_Banco_Cheque_Vencimento"}};
     for (const auto &[botao, janela] : posicoes)
         talix::ui::connectGuarded(botao, &QPushButton::clicked, this, [this, j = janela] { abrePosicao(j); });
-    // The barcode types are edited in windows of their own, yet to come.
-    for (QToolButton *b : {ui->b_adiciona, ui->b_modifica, ui->b_exclui, ui->b_copia})
-        b->setEnabled(false);
-
     // The statement texts, in their own record window.
     F_Extrato = new TF_Banco_Detalhe_Extrato_Bancario(*DS_HistConcBanco, this);
     Q_HistConcBanco->AfterInsert = [this](talix::db::DataSet &ds) {
@@ -172,6 +175,7 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(talix::db::Query &banco, talix::db::DataSourc
         });
     talix::ui::connectGuarded(ui->DBGrid3, &talix::ui::DBGrid::recordDoubleClicked, this,
                               [this] { ui->b_modificaExtrato->click(); });
+    ligaTiposCodBar();
     Retranslate();
 }
 
@@ -186,6 +190,7 @@ void TF_Banco_Detalhe::Retranslate()
     ui->DBGrid3->SetCaptions({tr("Descrição Extrato"), tr("Histórico Crédito"), tr("Descrição"), tr("Histórico Débito"),
                               tr("Descrição")});
     ui->DBGrid4->SetCaptions({tr("Código"), tr("Descrição")});
+    retraduzTiposCodBar();
 }
 
 bool TF_Banco_Detalhe::emUsoPorContaHomologada(const QVariant &codigoBanco)
@@ -288,4 +293,131 @@ void TF_Banco_Detalhe::abrePosicao(const char *janela)
 {
     TF_Detalhe_Banco_Cheque posicao(QLatin1StringView(janela), m_fonte, this);
     posicao.Executa();
+}
+
+// ---- barcode types
+
+void TF_Banco_Detalhe::ligaTiposCodBar()
+{
+    F_TipoCodBar = new TF_TipoCodBar(*DS_TipoCodBar, this);
+    Q_TipoCodBar->AfterInsert = [this](talix::db::DataSet &) { Q_TipoCodBarAfterInsert(); };
+    Q_TipoCodBar->BeforePost = [this](talix::db::DataSet &) { Q_TipoCodBarBeforePost(); };
+    const std::pair<QToolButton *, void (TF_Banco_Detalhe::*)()> botoes[] = {
+        {ui->b_adiciona, &TF_Banco_Detalhe::b_adicionaClick},
+        {ui->b_modifica, &TF_Banco_Detalhe::b_modificaClick},
+        {ui->b_exclui, &TF_Banco_Detalhe::b_excluiClick},
+        {ui->b_copia, &TF_Banco_Detalhe::b_copiaClick}};
+    m_menuTipos = new QMenu(this);
+    for (const auto &[botao, acao] : botoes) {
+        talix::ui::connectGuarded(botao, &QToolButton::clicked, this, [this, a = acao] { (this->*a)(); });
+        QAction *item = m_menuTipos->addAction(QString());
+        item->setObjectName(botao->objectName() + u"1"_s);
+        connect(item, &QAction::triggered, botao, [b = botao] { b->click(); });
+    }
+    talix::ui::attachPopupMenu(*ui->DBGrid1, *m_menuTipos);
+    talix::ui::connectGuarded(ui->DBGrid1, &talix::ui::DBGrid::recordDoubleClicked, this, [this] { b_modificaClick(); });
+}
+
+void TF_Banco_Detalhe::retraduzTiposCodBar()
+{
+    if (!m_menuTipos)
+        return;
+    const QStringList textos = {tr("Adiciona"), tr("Modifica"), tr("Exclui"), tr("&Copia")};
+    for (qsizetype i = 0; i < textos.size(); ++i)
+        m_menuTipos->actions().at(i)->setText(textos.at(i));
+}
+
+bool TF_Banco_Detalhe::temTipoCodBar() const
+{
+    return Q_TipoCodBar->Active() && !Q_TipoCodBar->IsEmpty();
+}
+
+void TF_Banco_Detalhe::b_adicionaClick()
+{
+    gravaBancoEmEdicao();
+    F_TipoCodBar->NovoRegistro(*Q_TipoCodBar);
+}
+
+void TF_Banco_Detalhe::b_modificaClick()
+{
+    if (!temTipoCodBar())
+        return;
+    gravaBancoEmEdicao();
+    F_TipoCodBar->AlteraRegistro(*Q_TipoCodBar);
+}
+
+void TF_Banco_Detalhe::b_excluiClick()
+{
+    if (!temTipoCodBar()) {
+        talix::ui::MessageBox(tr("Não foi encontrado nenhum \"Tipo de CodBar\" para ser excluído!"),
+                              tr(".:: Advertência ::."), talix::ui::MB_OK | talix::ui::MB_ICONWARNING);
+        throw talix::Abort();
+    }
+    const QVariant tipo = Q_TipoCodBar->FieldByName(u"ID_TIPO_CODBAR"_s)->Value();
+    // The layout rows go in the same transaction as the type: a No to the
+    // type's own question keeps them too.
+    talix::db::Transaction transacao(Q_TipoCodBar->database());
+    if (BuscaCampo(u"TALIX_FIN.CONFIG_BOLETO"_s, u"COUNT(*)"_s, u"ID_TIPO_CODBAR"_s, QString(), tipo).toInt() > 0) {
+        if (talix::ui::MessageBox(tr("Existem registros de campos para esse tipo de CodBar.\rDeseja excluir eles para poder continuar?"),
+                                  tr(".:: Confirmação ::."), talix::ui::MB_YESNO | talix::ui::MB_ICONQUESTION)
+            != static_cast<int>(talix::ui::ModalResult::Yes))
+            throw talix::Abort();
+        talix::db::Query exclui(nullptr);
+        exclui.SQL().SetLines({u" DELETE TALIX_FIN.CONFIG_BOLETO"_s, u"  WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR"_s});
+        exclui.ParamByName(u"ID_TIPO_CODBAR"_s)->SetValue(tipo);
+        exclui.ExecSQL();
+    }
+    F_TipoCodBar->ExcluiRegistro(*Q_TipoCodBar);
+    if (Q_TipoCodBar->Locate(u"ID_TIPO_CODBAR"_s, tipo))
+        return;  // the type's own question declined: its rows come back too
+    transacao.commit();
+    if (m_banco.State() == DataSetState::Browse)
+        m_banco.Edit();
+}
+
+void TF_Banco_Detalhe::b_copiaClick()
+{
+    if (!temTipoCodBar()) {
+        talix::ui::MessageBox(tr("Não foi encontrado nenhum \"Tipo de CodBar\" para ser copiado!"),
+                              tr(".:: Advertência ::."), talix::ui::MB_OK | talix::ui::MB_ICONWARNING);
+        throw talix::Abort();
+    }
+    const QVariant tipo = Q_TipoCodBar->FieldByName(u"ID_TIPO_CODBAR"_s)->Value();
+    {
+        TF_Copia_Config_Boleto copia(this);
+        copia.codigoBancoOrigem = m_banco.FieldByName(u"CODIGO_BANCO"_s)->Value();
+        copia.idTipoCodBarOrigem = tipo;
+        copia.L_BancoOrigem->setText(copia.codigoBancoOrigem.toString() + u" - "_s
+                                     + m_banco.FieldByName(u"NOME"_s)->AsString());
+        copia.L_TipoCodBarOrigem->setText(tipo.toString() + u" - "_s
+                                          + Q_TipoCodBar->FieldByName(u"DESCRICAO"_s)->AsString());
+        talix::ui::showModal(copia);
+    }
+    Q_TipoCodBar->Close();
+    Q_TipoCodBar->Open();
+    Q_TipoCodBar->Locate(u"ID_TIPO_CODBAR"_s, tipo);
+}
+
+void TF_Banco_Detalhe::Q_TipoCodBarAfterInsert()
+{
+    talix::db::Query &q = *Q_TipoCodBar;
+    q.FieldByName(u"ID_TIPO_CODBAR"_s)->SetAsFloat(ProximoSequencial(u"TALIX_FIN.SQ_TIPO_CODBAR"_s));
+    q.FieldByName(u"CODIGO_BANCO"_s)->SetValue(m_banco.FieldByName(u"CODIGO_BANCO"_s)->Value());
+    q.FieldByName(u"CODIGO_BARRA_PADRAO"_s)->SetAsInteger(0);
+}
+
+void TF_Banco_Detalhe::Q_TipoCodBarBeforePost()
+{
+    talix::db::Query &q = *Q_TipoCodBar;
+    if (q.FieldByName(u"CODIGO_BARRA_PADRAO"_s)->AsInteger() != 1)
+        return;
+    auto outro = ConsultaTemporaria({u"SELECT CODIGO_BARRA_PADRAO FROM TALIX_FIN.TIPO_CODBAR"_s,
+                                     u" WHERE CODIGO_BARRA_PADRAO = 1 AND CODIGO_BANCO = :banco AND ID_TIPO_CODBAR <> :tipo"_s},
+                                    {{"banco", q.FieldByName(u"CODIGO_BANCO"_s)->Value()},
+                                     {"tipo", q.FieldByName(u"ID_TIPO_CODBAR"_s)->Value()}});
+    if (outro->IsEmpty())
+        return;
+    talix::ui::MessageBox(tr("Operação não permitida! Já existe um Tipo de Codigo de Barras Padrão para este Banco."),
+                          tr(".:: Informação ::."), talix::ui::MB_OK | talix::ui::MB_ICONINFORMATION);
+    throw talix::Abort();
 }

@@ -15,6 +15,8 @@ class DataSource;
 class UpdateSQL;
 }
 class TF_Banco_Detalhe_Extrato_Bancario;
+class QMenu;
+class TF_TipoCodBar;
 
 class TF_Banco_Detalhe : public TF_DetailGrid2 {
     Q_OBJECT
@@ -29,6 +31,7 @@ public:
     talix::db::DataSource *DS_HistConcBanco = nullptr;
     talix::db::DataSource *DS_ProdutoFinanceiro = nullptr;
     TF_Banco_Detalhe_Extrato_Bancario *F_Extrato = nullptr;
+    TF_TipoCodBar *F_TipoCodBar = nullptr;
 
     // A bank whose agencies hold a homologated slip account (or its correspondent account).
     static bool emUsoPorContaHomologada(const QVariant &codigoBanco);
@@ -44,6 +47,19 @@ private:
     // A bank being typed is saved first, and goes on being edited.
     void gravaBancoEmEdicao();
     void abrePosicao(const char *janela);
+
+    // The barcode types: edited in their own window, deleted with their layout
+    // rows, copied to another bank.
+    void ligaTiposCodBar();
+    void retraduzTiposCodBar();
+    bool temTipoCodBar() const;
+    void b_adicionaClick();
+    void b_modificaClick();
+    void b_excluiClick();
+    void b_copiaClick();
+    void Q_TipoCodBarAfterInsert();
+    void Q_TipoCodBarBeforePost();
+    QMenu *m_menuTipos = nullptr;
 
     const std::unique_ptr<Ui::TF_Banco_Detalhe> ui;
     talix::db::Query &m_banco;

@@ -206,6 +206,34 @@
         <source>Campo descrição precisa ser preenchido.</source>
         <translation>The description field must be filled in.</translation>
     </message>
+    <message>
+        <source>Não foi encontrado nenhum &quot;Tipo de CodBar&quot; para ser excluído!</source>
+        <translation>No &quot;Barcode Type&quot; was found to be deleted!</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <source>Existem registros de campos para esse tipo de CodBar.<byte value="xd"/>Deseja excluir eles para poder continuar?</source>
+        <translation>There are field records for this barcode type.<byte value="xd"/>Do you want to delete them to continue?</translation>
+    </message>
+    <message>
+        <source>.:: Confirmação ::.</source>
+        <translation>.:: Confirmation ::.</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado nenhum &quot;Tipo de CodBar&quot; para ser copiado!</source>
+        <translation>No &quot;Barcode Type&quot; was found to be copied!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Já existe um Tipo de Codigo de Barras Padrão para este Banco.</source>
+        <translation>Operation not allowed! There is already a Default Barcode Type for this Bank.</translation>
+    </message>
+    <message>
+        <source>.:: Informação ::.</source>
+        <translation>.:: Information ::.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Banco_Detalhe_Extrato_Bancario</name>
@@ -252,6 +280,88 @@
     <message>
         <source>Histórico Bancário não é do tipo &apos;Débito&apos;.</source>
         <translation>The Bank Entry Code is not of the &apos;Debit&apos; kind.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Config_Boleto</name>
+    <message>
+        <source>Ordem</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Posição</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source> Tipo </source>
+        <translation> Type </translation>
+    </message>
+    <message>
+        <source>Detalhes Pagamento Eletrônico</source>
+        <translation>Electronic Payment Details</translation>
+    </message>
+    <message>
+        <source>Código Barra</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Linha Digitável</source>
+        <translation>Typeable Line</translation>
+    </message>
+    <message>
+        <source>Nome de Campo Inválido!</source>
+        <translation>Invalid Field Name!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Copia_Config_Boleto</name>
+    <message>
+        <source>Banco Origem</source>
+        <translation>Source Bank</translation>
+    </message>
+    <message>
+        <source>Tipo CodBar</source>
+        <translation>Barcode Type</translation>
+    </message>
+    <message>
+        <source>Banco Destino</source>
+        <translation>Target Bank</translation>
+    </message>
+    <message>
+        <source>Copiar Configuração do Boleto de um Banco para Outro</source>
+        <translation>Copy Bank Slip Configuration from One Bank to Another</translation>
+    </message>
+    <message>
+        <source>Banco Destino informado (</source>
+        <translation>Target Bank given (</translation>
+    </message>
+    <message>
+        <source>) não encontrado !</source>
+        <translation>) not found !</translation>
+    </message>
+    <message>
+        <source>Informe um Banco válido!</source>
+        <translation>Enter a valid Bank!</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <source>Problemas ao Copiar Tipo. Processo Cancelado!<byte value="xd"/><byte value="xd"/></source>
+        <translation>Problems Copying Type. Process Cancelled!<byte value="xd"/><byte value="xd"/></translation>
     </message>
 </context>
 <context>
@@ -338,6 +448,65 @@
     <message>
         <source>Solicitação de Cheque</source>
         <translation>Cheque Request</translation>
+    </message>
+</context>
+<context>
+    <name>TF_TipoCodBar</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Tipo de CodBar</source>
+        <translation>Barcode Type</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Descrição Campo</source>
+        <translation>Field Description</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Posição</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Nome de Campo Inválido!</source>
+        <translation>Invalid Field Name!</translation>
     </message>
 </context>
 </TS>

@@ -206,6 +206,34 @@
         <source>Campo descrição precisa ser preenchido.</source>
         <translation>El campo descripción debe completarse.</translation>
     </message>
+    <message>
+        <source>Não foi encontrado nenhum &quot;Tipo de CodBar&quot; para ser excluído!</source>
+        <translation>¡No se encontró ningún &quot;Tipo de CodBar&quot; para borrar!</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+    <message>
+        <source>Existem registros de campos para esse tipo de CodBar.<byte value="xd"/>Deseja excluir eles para poder continuar?</source>
+        <translation>Existen registros de campos para este tipo de CodBar.<byte value="xd"/>¿Desea borrarlos para poder continuar?</translation>
+    </message>
+    <message>
+        <source>.:: Confirmação ::.</source>
+        <translation>.:: Confirmación ::.</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado nenhum &quot;Tipo de CodBar&quot; para ser copiado!</source>
+        <translation>¡No se encontró ningún &quot;Tipo de CodBar&quot; para copiar!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Já existe um Tipo de Codigo de Barras Padrão para este Banco.</source>
+        <translation>¡Operación no permitida! Ya existe un Tipo de Código de Barras Estándar para este Banco.</translation>
+    </message>
+    <message>
+        <source>.:: Informação ::.</source>
+        <translation>.:: Información ::.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Banco_Detalhe_Extrato_Bancario</name>
@@ -252,6 +280,88 @@
     <message>
         <source>Histórico Bancário não é do tipo &apos;Débito&apos;.</source>
         <translation>El Concepto Bancario no es del tipo &apos;Débito&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Config_Boleto</name>
+    <message>
+        <source>Ordem</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Posição</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source> Tipo </source>
+        <translation> Tipo </translation>
+    </message>
+    <message>
+        <source>Detalhes Pagamento Eletrônico</source>
+        <translation>Detalles Pago Electrónico</translation>
+    </message>
+    <message>
+        <source>Código Barra</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>Linha Digitável</source>
+        <translation>Línea Digitable</translation>
+    </message>
+    <message>
+        <source>Nome de Campo Inválido!</source>
+        <translation>¡Nombre de Campo Inválido!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Copia_Config_Boleto</name>
+    <message>
+        <source>Banco Origem</source>
+        <translation>Banco Origen</translation>
+    </message>
+    <message>
+        <source>Tipo CodBar</source>
+        <translation>Tipo CodBar</translation>
+    </message>
+    <message>
+        <source>Banco Destino</source>
+        <translation>Banco Destino</translation>
+    </message>
+    <message>
+        <source>Copiar Configuração do Boleto de um Banco para Outro</source>
+        <translation>Copiar Configuración del Boleto de un Banco a Otro</translation>
+    </message>
+    <message>
+        <source>Banco Destino informado (</source>
+        <translation>Banco Destino informado (</translation>
+    </message>
+    <message>
+        <source>) não encontrado !</source>
+        <translation>) no encontrado !</translation>
+    </message>
+    <message>
+        <source>Informe um Banco válido!</source>
+        <translation>¡Informe un Banco válido!</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+    <message>
+        <source>Problemas ao Copiar Tipo. Processo Cancelado!<byte value="xd"/><byte value="xd"/></source>
+        <translation>Problemas al Copiar Tipo. ¡Proceso Cancelado!<byte value="xd"/><byte value="xd"/></translation>
     </message>
 </context>
 <context>
@@ -338,6 +448,65 @@
     <message>
         <source>Solicitação de Cheque</source>
         <translation>Solicitud de Cheque</translation>
+    </message>
+</context>
+<context>
+    <name>TF_TipoCodBar</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Borra</translation>
+    </message>
+    <message>
+        <source>Tipo de CodBar</source>
+        <translation>Tipo de CodBar</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Descrição Campo</source>
+        <translation>Descripción Campo</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Posição</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Nome de Campo Inválido!</source>
+        <translation>¡Nombre de Campo Inválido!</translation>
     </message>
 </context>
 </TS>

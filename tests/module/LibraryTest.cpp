@@ -33,6 +33,7 @@ struct Module {
     void (*dbSync)(void *, TalixEngineHandle *, void *);
     void (*entry)(void *, unsigned char);
     void (*payables)(void *, unsigned char);
+    void (*banks)(void *, unsigned char);
     void (*libExit)();
     TalixTestHooks *hooks;
 };
@@ -46,6 +47,7 @@ const Module &module()
         return Module{reinterpret_cast<decltype(Module::dbSync)>(library.resolve("DBSync")),
                       reinterpret_cast<decltype(Module::entry)>(library.resolve("Ex_F_BoletimDevolucaoFinanceira")),
                       reinterpret_cast<decltype(Module::payables)>(library.resolve("Ex_F_Titulo_Pagar")),
+                      reinterpret_cast<decltype(Module::banks)>(library.resolve("Ex_F_Banco")),
                       reinterpret_cast<decltype(Module::libExit)>(library.resolve("LibExit")),
                       reinterpret_cast<TalixTestHooks *(*)()>(library.resolve("TalixModuleTestHooks"))()};
     }();
@@ -329,6 +331,59 @@ TEST_F(Host, APayableTitleFoundChangedAndSaved)
     EXPECT_EQ(found, 1);
     EXPECT_TRUE(updatedShown);
     EXPECT_EQ(scalar(u"select multa from talix_fin.titulo_pagar where sequencial_titulo_pagar = 2"_s).toDouble(), 7.5);
+}
+
+// The bank registry on its own: a barcode type with two layout rows added to a
+// bank and saved reaches the database.
+TEST_F(Host, ABarcodeTypeWithItsLayoutAddedFromTheBankRegistry)
+{
+    talix::database::loadInTransaction(*connection, [&] {
+        connection->execute(u"INSERT INTO \"TALIX.USUARIO\" (CODIGO_USUARIO, USERNAME) VALUES (1, 'TALIX');"
+                            u"INSERT INTO \"TALIX_FIN.BANCO\" (CODIGO_BANCO, NOME) VALUES (237, 'BANCO BRADESCO S.A.')"_s);
+    });
+    sessionRow(u"*BDE*USER NAME"_s, u"TALIX"_s, 1);
+    dbSync();
+    const auto layoutRow = [&](const QString &campo, const QString &posicao, const QString &tamanho) {
+        driver.on(u"F_Config_Boleto"_s, [&, campo, posicao, tamanho](QDialog &r) {
+            talix::test::showActive(r);
+            talix::test::typeOver(named<QLineEdit>(r, "DBEdit2"), campo);
+            talix::test::typeOver(named<QLineEdit>(r, "DBEdit4"), posicao);
+            talix::test::typeOver(named<QLineEdit>(r, "DBEdit5"), tamanho);
+            named<QToolButton>(r, "B_Grava").click();
+        });
+    };
+    driver.on(u"F_Banco"_s, [&](QDialog &list) {
+        talix::test::showActive(list);
+        ASSERT_EQ(rows(list, "DBGrid1"), 1);
+        table(list, "DBGrid1").setCurrentIndex(table(list, "DBGrid1").model()->index(0, 0));
+        driver.on(u"F_Banco_Detalhe"_s, [&](QDialog &detail) {
+            talix::test::showActive(detail);
+            driver.on(u"F_TipoCodBar"_s, [&](QDialog &type) {
+                talix::test::showActive(type);
+                talix::test::typeOver(named<QLineEdit>(type, "dbDescricaoTipo"), u"BOLETO BRADESCO"_s);
+                layoutRow(u"NOSSO_NUMERO"_s, u"20"_s, u"11"_s);
+                named<QToolButton>(type, "b_adiciona").click();
+                layoutRow(u"VALOR_DOCUMENTO"_s, u"10"_s, u"10"_s);
+                named<QToolButton>(type, "b_adiciona").click();
+                named<QToolButton>(type, "B_Grava").click();
+            });
+            named<QToolButton>(detail, "b_adiciona").click();
+            named<QToolButton>(detail, "B_Grava").click();
+        });
+        named<QToolButton>(list, "B_Altera").click();
+        list.close();
+    });
+    module().banks(nullptr, 1);
+
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
+    const auto scalar = [this](const QString &engine) { return talix::database::scalar(*connection, engine); };
+    EXPECT_EQ(scalar(u"SELECT DESCRICAO FROM \"TALIX_FIN.TIPO_CODBAR\" WHERE CODIGO_BANCO = 237"_s).toString(),
+              u"BOLETO BRADESCO"_s);
+    EXPECT_EQ(scalar(u"SELECT group_concat(ORDEM || ' ' || NOME_CAMPO || ' ' || POSICAO || ' ' || TAMANHO, '|') FROM"
+                     u" (SELECT C.* FROM \"TALIX_FIN.CONFIG_BOLETO\" C JOIN \"TALIX_FIN.TIPO_CODBAR\" T"
+                     u" ON T.ID_TIPO_CODBAR = C.ID_TIPO_CODBAR WHERE T.CODIGO_BANCO = 237 ORDER BY C.ORDEM)"_s)
+                  .toString(),
+              u"1 NOSSO_NUMERO 20 11|2 VALOR_DOCUMENTO 10 10"_s);
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "platform/Errors.h"
 #include "database/Routines.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
+#include <QtEndian>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +27,20 @@ void install(db::SqliteConnection &connection)
     setSessionUser(connection, connection.sessionUser());
 }
 
+int schemaVersion()
+{
+    // The schema's fingerprint: any change to the DDL makes a new one.
+    static const int version = [] {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        for (const char *script : ddlScripts())
+            hash.addData(QByteArrayView(script));
+        const QByteArray digest = hash.result();
+        // A positive 31-bit number, as SQLite's user_version holds it.
+        return static_cast<int>(qFromBigEndian<quint32>(digest.constData()) & 0x7fffffff);
+    }();
+    return version;
+}
+
 std::unique_ptr<db::SqliteConnection> create(const QString &path)
 {
     auto connection = db::SqliteConnection::open(path);
@@ -36,6 +52,7 @@ std::unique_ptr<db::SqliteConnection> create(const QString &path)
         for (const char *script : ddlScripts())
             connection->execute(QString::fromUtf8(script));
         addLengthChecks(*connection);
+        connection->execute(u"PRAGMA user_version = "_s + QString::number(schemaVersion()));
     });
     return connection;
 }
@@ -61,6 +78,10 @@ std::unique_ptr<db::SqliteConnection> open(const QString &path)
     auto connection = db::SqliteConnection::open(path);
     if (scalar(*connection, u"SELECT count(*) FROM sqlite_master WHERE name = 'TALIX.CONFIG_TALIX'"_s).toLongLong() == 0)
         throw Error(u"\""_s + path + u"\" não é um banco de dados TALIX"_s);
+    // A file made by another version lacks tables or rules the windows rely on.
+    if (scalar(*connection, u"PRAGMA user_version"_s).toInt() != schemaVersion())
+        throw Error(u"O banco de dados \""_s + path
+                    + u"\" foi criado por outra versão do módulo; crie-o novamente (talix-db demo ARQUIVO)"_s);
     install(*connection);
     return connection;
 }

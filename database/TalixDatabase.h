@@ -16,6 +16,9 @@ namespace talix::database {
 // The owners whose objects the module names as OWNER.OBJECT.
 const QStringList &schemas();
 
+// The version of the schema this program creates; a file of another version is refused by open().
+int schemaVersion();
+
 // A new TALIX database at path (":memory:" for a private one): every table,
 // view and sequence, the configuration row and the error wording; no business
 // rows. Fails when the file already holds tables.
@@ -26,7 +29,7 @@ std::unique_ptr<db::SqliteConnection> create(const QString &path);
 void loadInTransaction(db::SqliteConnection &connection, const std::function<void()> &load);
 
 // An existing TALIX database file; fails with a clear message when the file is
-// missing or is no TALIX database.
+// missing, is no TALIX database, or was created by another version of the schema.
 std::unique_ptr<db::SqliteConnection> open(const QString &path);
 
 // Makes a connection to a TALIX database speak for it: the schema names for

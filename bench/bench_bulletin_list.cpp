@@ -4,6 +4,7 @@
 // same bulletin query with the same parameters, side by side in one run.
 #include "bench/Median.h"
 #include "bench/Memory.h"
+#include "bench/ScaleDatabase.h"
 #include "api/TalixModule.h"
 #include "bulletin/U_BoletimDevolucaoFinanceira.h"
 
@@ -38,19 +39,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // Made once and kept, but made again when this program (and the generator
-    // built into it) is newer than the file.
     const QString file = u"/tmp/talix-bench-bulletins.db"_s;
-    const QFileInfo made(file);
-    if (!made.exists() || made.lastModified() < QFileInfo(QCoreApplication::applicationFilePath()).lastModified()) {
-        QFile::remove(file);
-        std::printf("creating %s ...\n", qPrintable(file));
-        auto c = talix::database::create(file);
-        talix::database::generateScale(*c, kToday, kBulletins, 1, kOnToday);
-    }
-    auto connection = talix::database::open(file);
-    talix::database::setSessionUser(*connection, u"TALIX"_s);
-    connection->setServerTime(QDateTime(kToday, QTime(10, 0), Qt::UTC));
+    auto connection = scaleDatabase(file, kToday, [](talix::db::SqliteConnection &c) { talix::database::generateScale(c, kToday, kBulletins, 1, kOnToday); });
 
     // The shell's side: the list's query as the engine runs it, the same parameters.
     const QString oracle = TF_BoletimDevolucaoFinanceira::SqlBoletins().join(u'\n');
@@ -63,15 +53,7 @@ int main(int argc, char **argv)
                   + u"\n.parameter set ?4 'P'\n.output /dev/null\n"_s + engine + u";\n"_s)
                      .toUtf8());
     script.flush();
-    auto shell = [&] {
-        QElapsedTimer t;
-        t.start();
-        QProcess p;
-        p.setStandardInputFile(script.fileName());
-        p.start(u"sqlite3"_s, {file});
-        p.waitForFinished(-1);
-        return static_cast<double>(t.nsecsElapsed()) / 1e6;
-    };
+    auto shell = [&] { return shellMs(script.fileName(), file); };
 
     QLibrary library(QCoreApplication::applicationDirPath() + u"/../bin/libtalix_devolucao.so"_s);
     if (!library.load()) {

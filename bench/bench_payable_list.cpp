@@ -4,6 +4,7 @@
 // parameters, side by side in one run; and the window's memory per row.
 #include "bench/Median.h"
 #include "bench/Memory.h"
+#include "bench/ScaleDatabase.h"
 #include "payable/U_Titulo_Pagar.h"
 
 #include "database/DemoData.h"
@@ -53,19 +54,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // Made once and kept, but made again when this program (and the generator
-    // built into it) is newer than the file.
     const QString file = u"/tmp/talix-bench-payables.db"_s;
-    const QFileInfo made(file);
-    if (!made.exists() || made.lastModified() < QFileInfo(QCoreApplication::applicationFilePath()).lastModified()) {
-        QFile::remove(file);
-        std::printf("creating %s ...\n", qPrintable(file));
-        auto c = talix::database::create(file);
-        talix::database::generateScale(*c, kToday, 0, 1, 0, kPayables);
-    }
-    auto connection = talix::database::open(file);
-    talix::database::setSessionUser(*connection, u"TALIX"_s);
-    connection->setServerTime(QDateTime(kToday, QTime(10, 0), Qt::UTC));
+    auto connection = scaleDatabase(file, kToday, [](talix::db::SqliteConnection &c) { talix::database::generateScale(c, kToday, 0, 1, 0, kPayables); });
     talix::db::Database database;
     database.SetHandle(connection.get());
 
@@ -89,15 +79,7 @@ int main(int argc, char **argv)
     script.open();
     script.write((setup + u".output /dev/null\n"_s + translated.sql + u";\n"_s).toUtf8());
     script.flush();
-    auto shell = [&] {
-        QElapsedTimer t;
-        t.start();
-        QProcess p;
-        p.setStandardInputFile(script.fileName());
-        p.start(u"sqlite3"_s, {file});
-        p.waitForFinished(-1);
-        return static_cast<double>(t.nsecsElapsed()) / 1e6;
-    };
+    auto shell = [&] { return shellMs(script.fileName(), file); };
 
     int rows = 0;
     auto module = [&] {

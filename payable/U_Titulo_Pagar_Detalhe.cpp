@@ -538,11 +538,7 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick()
     CarregaLocalCobranca();
     if (item <= 2)
         return;
-    auto notas = ConsultaTemporaria({u"SELECT 1 FROM TALIX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :s"_s,
-                           u"   AND SEQUENCIAL_NOTA_ENTRADA IS NOT NULL"_s, u"UNION ALL"_s,
-                           u"SELECT 1 FROM TALIX_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_TITULO_PAGAR = :s"_s},
-                          {{"s", campo("SEQUENCIAL_TITULO_PAGAR").Value()}});
-    if (notas->IsEmpty())
+    if (!abaNotaEntrada->temLinhas())
         return;
     if (talix::ui::MessageDlg(tr("As notas relacionadas ao título serão excluidas!") + u'\r' + tr("Confirma a exclusão?"),
                               MsgDlgType::Warning, MsgDlgBtn::Yes | MsgDlgBtn::No)
@@ -560,6 +556,7 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick()
             q.ExecSQL();
         }
     });
+    ReabreTotal();
 }
 
 void TF_Titulo_Pagar_Detalhe::CarregaLocalCobranca()

@@ -4,13 +4,21 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
+// Only the ASCII digits: other scripts' digits are no barcode digits.
+bool ehDigito(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
 int digito(QChar c)
 {
-    if (!c.isDigit())
+    if (!ehDigito(c))
         throw talix::Error(u"'"_s + c + u"' não é um dígito"_s);
     return c.digitValue();
 }
@@ -66,7 +74,7 @@ int CalculaDigitoModulo(const QString &texto, int modulo)
     int soma = 0;
     int peso = 2;
     for (qsizetype i = texto.size() - 1; i >= 0; --i) {
-        if (!texto.at(i).isDigit())
+        if (!ehDigito(texto.at(i)))
             continue;
         const int produto = texto.at(i).digitValue() * peso;
         if (modulo == 10) {
@@ -132,9 +140,9 @@ QString DecompoeCodBarFEBRABAN(const QString &codigo, const QDate &emissao, TCod
     codBar.linhaDigitavelBloco2 = codigo.mid(11, 11);
     codBar.linhaDigitavelBloco3 = codigo.mid(22, 11);
     codBar.linhaDigitavelBloco4 = codigo.mid(33, 11);
-    bool numero = false;
-    const qlonglong centavos = codigo.mid(4, 11).toLongLong(&numero);
-    codBar.Valor = numero ? centavos / 100.0 : 0;
+    // Cents are digits only: a sign or blank makes no amount.
+    const QString centavos = codigo.mid(4, 11);
+    codBar.Valor = !centavos.isEmpty() && std::ranges::all_of(centavos, ehDigito) ? centavos.toLongLong() / 100.0 : 0;
     codBar.DataVencimento = VencimentoCodBar(codigo, emissao);
     const int modulo = codigo.mid(2, 1) == u"6"_s || codigo.mid(2, 1) == u"7"_s ? 10 : 11;
     const int geral = CalculaDigitoModulo(codigo.left(3) + codigo.mid(4), modulo);

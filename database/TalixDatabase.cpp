@@ -16,7 +16,7 @@ namespace talix::database {
 const QStringList &schemas()
 {
     static const QStringList names = {u"TALIX"_s,     u"TALIX_FIN"_s, u"TALIX_VEN"_s, u"TALIX_MAT"_s, u"TALIX_FIS"_s,
-                                      u"TALIX_GER"_s, u"TALIX_RH"_s,  u"TALIX_ACAD"_s, u"TALIX_PEC"_s};
+                                      u"TALIX_GER"_s, u"TALIX_RH"_s,  u"TALIX_ACAD"_s, u"TALIX_PEC"_s, u"TALIX_PCP"_s};
     return names;
 }
 

@@ -85,4 +85,21 @@ TEST(Febraban, AUtilityBarcodeIsDecodedIntoBlocksDueDateAndValue)
     EXPECT_TRUE(codBar.codigoBarra.isEmpty());
 }
 
+// Digits of other scripts are no barcode digits, and a sign or blank in the
+// amount makes no amount.
+TEST(Febraban, OnlyAsciiDigitsCount)
+{
+    QString arabe = kBoleto;
+    for (QChar &c : arabe)
+        c = QChar(0x0660 + c.digitValue());  // ARABIC-INDIC DIGIT ZERO ...
+    EXPECT_THROW(ConfereDVCodigoBarra(arabe), talix::Error);
+    EXPECT_EQ(CalculaDigitoModulo(u"\u0661\u0662\u0663"_s, 10), 0);
+
+    TCodBarFEBRABAN codBar;
+    // The check digit skips the sign, so only the amount can tell.
+    EXPECT_TRUE(DecompoeCodBarFEBRABAN(u"8366-000001234500012026122000000000000000000"_s, QDate(2026, 12, 1), codBar)
+                    .isEmpty());
+    EXPECT_DOUBLE_EQ(codBar.Valor, 0);
+}
+
 } // namespace

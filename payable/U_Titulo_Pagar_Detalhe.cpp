@@ -10,6 +10,7 @@
 #include "payable/AbaCancelamentoPagFor.h"
 #include "payable/AbaConversao.h"
 #include "payable/AbaHistoricoPagamento.h"
+#include "payable/AbaModalidade.h"
 #include "payable/AbaNotaEntrada.h"
 #include "payable/AbaTitulosAdiantamento.h"
 #include "payable/TituloConsultado.h"
@@ -97,6 +98,26 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(talix::db::Query &titulo, talix
     abaCancelamentoBaixa = new AbaCancelamentoBaixa(ui->tbHistoricoCancelamentoBaixa);
     for (AbaTitulo *aba : abas())
         aba->parentWidget()->layout()->addWidget(aba);
+    abaModalidade = new AbaModalidade(
+        {.tituloEmEdicao = [this] { return editando(); },
+         .tituloIncluido = [this] { return m_titulo.State() == talix::db::DataSetState::Insert; },
+         .gravaTitulo =
+             [this] {
+                 Grava();
+                 m_titulo.Edit();
+             },
+         .titulo =
+             [this] {
+                 return TF_Titulo_Pagar_Detalhe_Modalidade::Titulo{
+                     .codigoFornecedor = campo("CODIGO_FORNECEDOR").Value(),
+                     .dataEmissao = campo("DATA_EMISSAO").AsDateTime().date(),
+                     .codigoFavorecido = campo("CODIGO_FAVORECIDO").AsFloat(),
+                     .notaEntradaFechada = v_nota_entrada_fechado};
+             },
+         .sequencial = [this] { return campo("SEQUENCIAL_TITULO_PAGAR").Value(); },
+         .valorAtualizado = [this] { return campo("VALOR_ATUALIZADO").AsFloat(); }},
+        ui->TabSheet4);
+    ui->TabSheet4->layout()->addWidget(abaModalidade);
     talix::ui::bindDataControls(*ClientArea(), &fonte);
     ui->DBComboBox1->SetItems({u"%"_s, u"$"_s});
     ui->DBMemo1->SetMaxLength(1024);
@@ -1153,6 +1174,8 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change()
     QWidget *pagina = ui->PageControl1->currentWidget();
     if (pagina == ui->tbFavorecido) {
         mascaraFavorecido();
+    } else if (pagina == ui->TabSheet4) {
+        abaModalidade->abre();
     } else if (pagina == ui->TabSheet3) {
         abaHistoricoPagamento->ExibePainelMoeda(TituloConsultado::daLinha(m_titulo));
         // Nothing open, nothing to convert at today's rate (a title only seen stays as read).
@@ -1179,6 +1202,7 @@ void TF_Titulo_Pagar_Detalhe::abreAbas()
     const TituloConsultado titulo = TituloConsultado::daLinha(m_titulo);
     for (AbaTitulo *aba : abas())
         aba->abre(titulo);
+    abaModalidade->abre();
     const std::pair<QWidget *, AbaTitulo *> porLinhas[] = {{ui->TabSheet7, abaCancelamentoPagFor},
                                                            {ui->tbs_Conversao, abaConversao},
                                                            {ui->tabTitulosAdiantamento, abaTitulosAdiantamento}};

@@ -28,6 +28,7 @@ class AbaCancelamentoPagFor;
 class AbaConversao;
 class AbaTitulosAdiantamento;
 class AbaCancelamentoBaixa;
+class AbaModalidade;
 
 // What the net value of a title is computed from, as the row holds it.
 struct ValoresTitulo {
@@ -69,6 +70,8 @@ public:
     AbaConversao *abaConversao = nullptr;
     AbaTitulosAdiantamento *abaTitulosAdiantamento = nullptr;
     AbaCancelamentoBaixa *abaCancelamentoBaixa = nullptr;
+    // The payment modalities, edited in their own window.
+    AbaModalidade *abaModalidade = nullptr;
 
     void AtivaDesativaControle();
     // Q_Total again, for the title the list stands on (after the window closed).

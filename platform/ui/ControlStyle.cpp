@@ -14,6 +14,11 @@ QColor menuColor()
     return QColor(0xF0, 0xF0, 0xF0);
 }
 
+QColor buttonFaceColor()
+{
+    return QColor(0xF0, 0xF0, 0xF0);
+}
+
 void SetColor(QWidget &control, const QColor &color)
 {
     QPalette palette = control.palette();

@@ -9,9 +9,10 @@ class QWidget;
 
 namespace talix::ui {
 
-// The platform's clWindow and clMenu.
+// The platform's clWindow, clMenu and clBtnFace.
 QColor windowColor();
 QColor menuColor();
+QColor buttonFaceColor();
 
 void SetColor(QWidget &control, const QColor &color);
 QColor Color(const QWidget &control);

@@ -1,0 +1,254 @@
+#include "banking/PaginaBanco.h"
+
+#include "ui_PainelBoleto.h"
+#include "ui_PainelCodigoGps.h"
+#include "ui_PainelContaFornecedor.h"
+#include "ui_PainelContasTributos.h"
+#include "ui_PainelFavorecido.h"
+#include "ui_PainelPix.h"
+
+#include "banking/FormasLancamento.h"
+#include "platform/db/DataSource.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DBLookupComboBox.h"
+#include "platform/ui/FormProperties.h"
+#include "platform/ui/Translator.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Folha {
+    char letra;
+    const char *nome;  // the sheet's name, before the page's suffix
+    const char *legenda;
+};
+constexpr Folha kFolhas[] = {
+    {'C', "TabCreditoCC", QT_TRANSLATE_NOOP("PaginaBanco", "Crédito em Conta Corrente")},
+    {'X', "TabDoc", QT_TRANSLATE_NOOP("PaginaBanco", "DOC / TED")},
+    {'O', "TabChequeOp", QT_TRANSLATE_NOOP("PaginaBanco", "Cheque / Ordem de Pagamento")},
+    {'L', "TabDupBancaria", QT_TRANSLATE_NOOP("PaginaBanco", "Liquidação de Títulos")},
+    {'D', "TabDDA", QT_TRANSLATE_NOOP("PaginaBanco", "Rastreamento de Titulos (DDA)")},
+    {'U', "TabContasTributosComCodigoBarras", QT_TRANSLATE_NOOP("PaginaBanco", "Contas e Tributos com Código de Barras")},
+    {'T', "TabTributo", QT_TRANSLATE_NOOP("PaginaBanco", "Tributos e Impostos")},
+    {'I', "TabIpva", QT_TRANSLATE_NOOP("PaginaBanco", "IPVA / Licenciamento / DPVAT")},
+    {'P', "TabPix", QT_TRANSLATE_NOOP("PaginaBanco", "PIX")},
+};
+
+const Folha &folhaDe(char letra)
+{
+    for (const Folha &f : kFolhas)
+        if (f.letra == letra)
+            return f;
+    return kFolhas[0];
+}
+
+// Supplier-bank edits known by the names of the older pages.
+QString nomeEditBanco(const paginas_banco::Pagina &p, char folha)
+{
+    if (p.banco == 237 && p.cnab240 == 0 && folha == 'C')
+        return u"DBEdit19"_s;
+    if (p.banco == 399)
+        return folha == 'C' ? u"DBEdit6"_s : u"DBEdit13"_s;
+    return u"edtBancoFornecedor"_s + QLatin1StringView(p.sufixo) + QLatin1Char(folha);
+}
+
+} // namespace
+
+PaginaBanco::PaginaBanco(const paginas_banco::Pagina &p, talix::db::DataSource *modalidade,
+                         talix::db::DataSource *grade, talix::db::DataSource *formasDoBanco, QWidget *parent)
+    : QWidget(parent), pagina(p)
+{
+    setObjectName(u"pagina"_s + QLatin1StringView(p.sufixo));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    if (p.listasDoBanco) {
+        listaDoBanco = new talix::ui::DBLookupComboBox(this);
+        listaDoBanco->setObjectName(QLatin1StringView(p.lista));
+        listaDoBanco->SetListSource(formasDoBanco);
+        listaDoBanco->SetKeyField(u"MODALIDADE_PAGAMENTO"_s);
+        listaDoBanco->SetListField(u"DESCRICAO_MODALIDADE"_s);
+        listaDoBanco->SetDataField(u"MODALIDADE_PAGAMENTO"_s);
+        listaDoBanco->ImmediatePost = true;
+        layout->addWidget(listaDoBanco);
+    } else {
+        listaFixa = new talix::ui::DBComboBox(this);
+        listaFixa->setObjectName(QLatin1StringView(p.lista));
+        QStringList itens;
+        for (const auto &item : formas_lancamento::itensDoBanco(p.banco, p.cnab240 == 1))
+            itens << QString::fromUtf8(item.texto);
+        listaFixa->SetItems(itens);
+        listaFixa->SetDataField(u"DESCRICAO_MODALIDADE"_s);
+        listaFixa->ImmediatePost = true;
+        layout->addWidget(listaFixa);
+    }
+    folhas = new QTabWidget(this);
+    folhas->setObjectName(u"pgFormaLanc"_s + QLatin1StringView(p.sufixo));
+    layout->addWidget(folhas, 1);
+    for (const char *f = p.folhas; *f; ++f)
+        folhas->addTab(criaFolha(*f), QString());
+
+    talix::ui::bindDataControls(*this, modalidade);
+    if (boleto) {
+        auto &g = *boleto->ui->grdCampos;
+        g.SetDataSource(grade);
+        g.addColumns({{"colDescricaoCampo", "DESCRICAO_CAMPO", 220}, {"colValorCampo", "VALOR_CAMPO", 260}});
+        g.Column(0).SetReadOnly(true);
+    }
+    talix::ui::onLanguageChange(*this, [this] { retraduz(); });
+}
+
+QWidget *PaginaBanco::criaFolha(char letra)
+{
+    const Folha &f = folhaDe(letra);
+    auto *folha = new QWidget(folhas);
+    folha->setObjectName(QLatin1StringView(f.nome) + QLatin1StringView(pagina.sufixo));
+    folha->setProperty("folha", QChar::fromLatin1(letra));
+    auto *layout = new QVBoxLayout(folha);
+    const QString sufixo = QLatin1StringView(pagina.sufixo) + QLatin1Char(letra);
+    const auto conta = [&] {
+        auto *c = new PainelContaFornecedor(folha);
+        c->setObjectName(u"pnlContaFornecedor"_s + sufixo);
+        c->ui->edtBanco->setObjectName(nomeEditBanco(pagina, letra));
+        c->ui->btnPesquisaBanco->setObjectName(u"psqBanco"_s + sufixo);
+        c->ui->btnCadBanco->setObjectName(u"cadBanco"_s + sufixo);
+        contas.push_back({letra, c});
+        layout->addWidget(c);
+    };
+    const auto favorecido = [&] {
+        auto *fav = new PainelFavorecido(folha);
+        fav->setObjectName(u"pnlFavorecido"_s + sufixo);
+        fav->ui->rgTipoPessoa->setObjectName(u"rgTipoPessoa"_s + sufixo);
+        fav->ui->rgTipoPessoa->SetColumns(2);
+        fav->ui->rgTipoPessoa->SetValues({u"F"_s, u"J"_s});
+        favorecidos.push_back(fav);
+        layout->addWidget(fav);
+    };
+    const auto pixAqui = [&] {
+        pix = new PainelPix(folha);
+        pix->setObjectName(u"pnlPix"_s + QLatin1StringView(pagina.sufixo));
+        pix->ui->memoChave->setObjectName(QLatin1StringView(pagina.memoChave));
+        pix->ui->rgTipoChave->setObjectName(QLatin1StringView(pagina.rgTipoChave));
+        pix->ui->rgTipoChave->SetColumns(pagina.pixNaConta ? 5 : 4);
+        QStringList valores = {u"01"_s, u"02"_s, u"03"_s, u"04"_s};
+        if (pagina.pixNaConta)
+            valores << u"05"_s;
+        pix->ui->rgTipoChave->SetValues(valores);
+        layout->addWidget(pix);
+    };
+    switch (letra) {
+    case 'C':
+    case 'X':
+        conta();
+        favorecido();
+        if (letra == 'C' && pagina.pixNaConta)
+            pixAqui();
+        break;
+    case 'L':
+    case 'D':
+        conta();
+        if (letra == 'L') {
+            boleto = new PainelBoleto(folha);
+            boleto->setObjectName(u"pnlBoleto"_s + QLatin1StringView(pagina.sufixo));
+            boleto->ui->edtCodBar->setObjectName(QLatin1StringView(pagina.edtCodBar));
+            boleto->ui->rgTipoLayout->setObjectName(QLatin1StringView(pagina.rgTipoLayout));
+            boleto->ui->rgTipoLayout->SetColumns(2);
+            boleto->ui->edtTipoCodBar->setObjectName(u"edtTipoCodBar"_s + QLatin1StringView(pagina.sufixo));
+            boleto->ui->lblTipoCodBar->setObjectName(u"lblTipoCodBar"_s + QLatin1StringView(pagina.sufixo));
+            boleto->ui->grdCampos->setObjectName(u"grdCamposBoleto"_s + QLatin1StringView(pagina.sufixo));
+            layout->addWidget(boleto, 1);
+        }
+        break;
+    case 'U':
+        contasTributos = new PainelContasTributos(folha);
+        contasTributos->setObjectName(u"pnlContasTributos"_s + QLatin1StringView(pagina.sufixo));
+        contasTributos->ui->edtCodBarra->setObjectName(QLatin1StringView(pagina.edtContasTributos));
+        contasTributos->ui->rgTipoLayout->setObjectName(QLatin1StringView(pagina.rgTipoLayoutContasTributos));
+        contasTributos->ui->rgTipoLayout->SetColumns(2);
+        for (auto *bloco : {contasTributos->ui->edtBloco1, contasTributos->ui->edtBloco2, contasTributos->ui->edtBloco3,
+                            contasTributos->ui->edtBloco4})
+            bloco->setMaxLength(12);
+        layout->addWidget(contasTributos);
+        break;
+    case 'T':
+        gps = new PainelCodigoGps(folha);
+        gps->setObjectName(u"pnlCodigoGps"_s + QLatin1StringView(pagina.sufixo));
+        gps->ui->edtCodigo->setObjectName(u"edtCodigoPagInss"_s + QLatin1StringView(pagina.sufixo));
+        layout->addWidget(gps);
+        favorecido();
+        break;
+    case 'I':
+    case 'O':
+        favorecido();
+        break;
+    case 'P':
+        pixAqui();
+        favorecido();
+        break;
+    default:
+        break;
+    }
+    layout->addStretch();
+    return folha;
+}
+
+void PaginaBanco::retraduz()
+{
+    for (int i = 0; i < folhas->count(); ++i)
+        folhas->setTabText(
+            i, tr(folhaDe(folhas->widget(i)->property("folha").toChar().toLatin1()).legenda));
+    if (boleto) {
+        boleto->ui->rgTipoLayout->SetItems({tr("Código de Barra"), tr("Linha Digitável")});
+        boleto->ui->grdCampos->SetCaptions({tr("Campo"), tr("Valor")});
+    }
+    if (contasTributos)
+        contasTributos->ui->rgTipoLayout->SetItems({tr("Código de Barra"), tr("Linha Digitável")});
+    if (pix) {
+        QStringList tipos = {tr("Telefone"), tr("E-mail"), tr("CPF/CNPJ"), tr("Chave Aleatória")};
+        if (pagina.pixNaConta)
+            tipos << tr("Dados Bancários");
+        pix->ui->rgTipoChave->SetItems(tipos);
+    }
+    for (auto *fav : favorecidos)
+        fav->ui->rgTipoPessoa->SetItems({tr("Física"), tr("Jurídica")});
+}
+
+QString PaginaBanco::codigoDoItem(int indice) const
+{
+    const auto itens = formas_lancamento::itensDoBanco(pagina.banco, pagina.cnab240 == 1);
+    if (indice < 0 || indice >= static_cast<int>(itens.size()))
+        return {};
+    return QString::fromLatin1(itens[static_cast<size_t>(indice)].codigo);
+}
+
+char PaginaBanco::folhaDoCodigo(const QString &codigo) const
+{
+    if (pagina.listasDoBanco)
+        return paginas_banco::folhaDaFamilia(pagina, codigo);
+    for (const auto &item : formas_lancamento::itensDoBanco(pagina.banco, pagina.cnab240 == 1))
+        if (codigo == QLatin1StringView(item.codigo))
+            return item.folha;
+    return 0;
+}
+
+void PaginaBanco::mostraFolha(char folha)
+{
+    int escolhida = -1;
+    for (int i = 0; i < folhas->count(); ++i)
+        if (folhas->widget(i)->property("folha").toChar().toLatin1() == folha)
+            escolhida = i;
+    if (escolhida < 0)
+        return;
+    folhas->setCurrentIndex(escolhida);
+    for (int i = 0; i < folhas->count(); ++i)
+        folhas->setTabVisible(i, i == escolhida);
+}
+
+int PaginaBanco::tipoLayoutBoleto() const
+{
+    return boleto ? boleto->ui->rgTipoLayout->ItemIndex() : -1;
+}

@@ -1,0 +1,63 @@
+// One bank's page of the payment modality window: its launch-type list and
+// the inner sheets that list switches between, each made of the shared
+// panels, with the control names the window and its users know them by.
+#pragma once
+
+#include "banking/PaineisModalidade.h"
+#include "banking/PaginasBanco.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QComboBox;
+class QTabWidget;
+
+namespace talix::db {
+class DataSource;
+}
+namespace talix::ui {
+class DBComboBox;
+class DBLookupComboBox;
+class DataControl;
+} // namespace talix::ui
+
+class PaginaBanco final : public QWidget {
+    Q_OBJECT
+public:
+    // The page's controls show the modality row, the barcode-field grid and,
+    // for a bank with lists of its own, its launch types.
+    PaginaBanco(const paginas_banco::Pagina &pagina, talix::db::DataSource *modalidade, talix::db::DataSource *grade,
+                talix::db::DataSource *formasDoBanco, QWidget *parent);
+
+    const paginas_banco::Pagina &pagina;
+
+    // The launch-type list: fixed items (older banks) or the bank's own list.
+    talix::ui::DBComboBox *listaFixa = nullptr;
+    talix::ui::DBLookupComboBox *listaDoBanco = nullptr;
+    QTabWidget *folhas = nullptr;
+
+    struct Conta {
+        char folha;
+        PainelContaFornecedor *painel;
+    };
+    std::vector<Conta> contas;
+    std::vector<PainelFavorecido *> favorecidos;
+    PainelBoleto *boleto = nullptr;
+    PainelContasTributos *contasTributos = nullptr;
+    PainelPix *pix = nullptr;
+    PainelCodigoGps *gps = nullptr;
+
+    // The launch-type code of an item of the fixed list; empty for none.
+    QString codigoDoItem(int indice) const;
+    // The sheet a launch type shows (0: none of the page's).
+    char folhaDoCodigo(const QString &codigo) const;
+    // Only that sheet's tab shows, and it is the current one; 0 changes nothing.
+    void mostraFolha(char folha);
+    // The layout group of the bank slip: 0 barcode, 1 typeable line.
+    int tipoLayoutBoleto() const;
+
+private:
+    QWidget *criaFolha(char folha);
+    void retraduz();
+};

@@ -1,0 +1,29 @@
+#include "banking/PaineisModalidade.h"
+
+#include "ui_PainelBoleto.h"
+#include "ui_PainelCodigoGps.h"
+#include "ui_PainelContaFornecedor.h"
+#include "ui_PainelContasTributos.h"
+#include "ui_PainelFavorecido.h"
+#include "ui_PainelPix.h"
+
+#include "platform/ui/FormProperties.h"
+#include "platform/ui/Translator.h"
+
+template <class Form>
+PainelModalidade<Form>::PainelModalidade(QWidget *parent) : QWidget(parent), ui(std::make_unique<Form>())
+{
+    ui->setupUi(this);
+    talix::ui::applyEmphasis(*this);
+    talix::ui::onLanguageChange(*this, [this] { ui->retranslateUi(this); });
+}
+
+template <class Form>
+PainelModalidade<Form>::~PainelModalidade() = default;
+
+template class PainelModalidade<Ui::PainelContaFornecedor>;
+template class PainelModalidade<Ui::PainelFavorecido>;
+template class PainelModalidade<Ui::PainelBoleto>;
+template class PainelModalidade<Ui::PainelContasTributos>;
+template class PainelModalidade<Ui::PainelPix>;
+template class PainelModalidade<Ui::PainelCodigoGps>;

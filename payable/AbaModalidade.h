@@ -1,0 +1,54 @@
+// The tab "Modalidade Pagamento" of the payable title detail: how each part
+// of the title is to be paid. Rows are added, changed and removed through the
+// payment modality window, which edits the current row of this tab's query;
+// a modality refers to its title, so the title is written first.
+#pragma once
+
+#include "banking/U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class AbaModalidade;
+}
+namespace talix::db {
+class DataSource;
+class Query;
+} // namespace talix::db
+
+class AbaModalidade final : public QWidget {
+    Q_OBJECT
+public:
+    // What the tab asks of the detail it belongs to.
+    struct Detalhe {
+        std::function<bool()> tituloEmEdicao;  // the title row is inserted or edited
+        std::function<bool()> tituloIncluido;  // the title row is being inserted
+        std::function<void()> gravaTitulo;     // saves the title and puts it back in edit
+        std::function<TF_Titulo_Pagar_Detalhe_Modalidade::Titulo()> titulo;
+        std::function<QVariant()> sequencial;  // the title's key
+        std::function<double()> valorAtualizado;
+    };
+
+    AbaModalidade(Detalhe detalhe, QWidget *parent);
+    ~AbaModalidade() override;
+
+    talix::db::Query *Q_Titulo_Modalidade = nullptr;
+    talix::db::DataSource *DS_Titulo_Modalidade = nullptr;
+    TF_Titulo_Pagar_Detalhe_Modalidade *F_Modalidade = nullptr;
+
+    // Reads the title's modalities again.
+    void abre();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+
+private:
+    void retraduz();
+    void Q_Titulo_ModalidadeAfterInsert();
+
+    const std::unique_ptr<Ui::AbaModalidade> ui;
+    Detalhe m_detalhe;
+};

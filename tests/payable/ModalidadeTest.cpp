@@ -1,0 +1,486 @@
+// The payment modality window, driven from the payable title detail's tab
+// "Modalidade Pagamento" as a user does: the bank page, the supplier's account,
+// the bank-slip barcode split by its configured layout, the checks of every
+// barcode edit, the PIX key, the supplier update and the barcode reader.
+#include "tests/payable/PayableWindows.h"
+
+#include "banking/LeitorCodBar.h"
+#include "banking/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payable/AbaModalidade.h"
+#include "payable/U_Titulo_Pagar_Detalhe.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
+#include "tests/support/UiActions.h"
+
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using talix::db::DataSetState;
+using talix::test::child;
+
+namespace {
+
+// Banks that pay by file (a launch package) and one that does not; supplier 10
+// banks with Itaú; a slip type of Itaú whose barcode layout reaches position 44
+// and puts two pieces into the "nosso número".
+constexpr const char *kModalidadeRows = R"SQL(
+INSERT INTO "TALIX_FIN.BANCO" (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO, LEIAUTE_PAGFOR) VALUES
+  (1, 'BANCO DO BRASIL', 'pkg_bb', 'CNAB 240'), (33, 'SANTANDER', 'pkg_santander', 'CNAB 240'),
+  (41, 'BANRISUL', 'pkg_banrisul', 'CNAB 240'), (237, 'BRADESCO', 'pkg_bradesco', 'CNAB 500'),
+  (341, 'ITAU', 'pkg_itau', 'CNAB 240'), (104, 'CAIXA', NULL, 'CNAB 240');
+UPDATE "TALIX_MAT.FORNECEDOR" SET CODIGO_BANCO = 341, CODIGO_AGENCIA = '0123', DIGITO_AGENCIA = '4',
+  CONTA_CORRENTE_FORNECEDOR = '55555', DIGITO_CONTA_CORRENTE = '6', TIPO_CONTA = '2'
+  WHERE CODIGO_FORNECEDOR = 10;
+INSERT INTO "TALIX_FIN.TIPO_CODBAR" (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)
+  VALUES (5, 341, 'BOLETO ITAU', 1);
+INSERT INTO "TALIX_FIN.CONFIG_BOLETO" (SEQUENCIAL_CONFIG_BOLETO, CODIGO_BANCO, ID_TIPO_CODBAR, TIPO, ORDEM, DESCRICAO,
+    NOME_CAMPO, POSICAO, TAMANHO) VALUES
+  (1, 341, 5, 0, 1, 'Banco', 'CODIGO_BANCO', 1, 3), (2, 341, 5, 0, 2, 'Moeda', 'MOEDA', 4, 1),
+  (3, 341, 5, 0, 3, 'Fator', 'FATOR_VENCIMENTO', 6, 4), (4, 341, 5, 0, 4, 'Valor', 'VALOR_DOCUMENTO', 10, 10),
+  (5, 341, 5, 0, 5, 'Nosso Número', 'NOSSO_NUMERO', 20, 10), (6, 341, 5, 0, 6, 'Nosso Número', 'NOSSO_NUMERO', 35, 10),
+  (7, 341, 5, 1, 1, 'Banco', 'CODIGO_BANCO', 1, 3);
+)SQL";
+
+const QString kSemLeitor = u"Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no "
+                           u"cadastro de parâmetros ou no botão \"Leitor\" desta Tela!"_s;
+
+// A Banco do Brasil slip: its barcode and its typeable line.
+const QString kBoleto = u"00193373700000001000500940144816060680935031"_s;
+const QString kLinha = u"00190500954014481606906809350314337370000000100"_s;
+
+class Modalidade : public PayableWindows {
+public:
+    void SetUp() override
+    {
+        PayableWindows::SetUp();
+        load(kModalidadeRows);
+        list = std::make_unique<TF_Titulo_Pagar>();
+        list->show();
+        ASSERT_TRUE(list->Q_TituloPagar->Locate(u"SEQUENCIAL_TITULO_PAGAR"_s, 1));
+    }
+
+    // Opens title 1, adds a modality and runs what the user does in the modality window.
+    void adiciona(const std::function<void(TF_Titulo_Pagar_Detalhe_Modalidade &)> &naJanela)
+    {
+        driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &detalhe) {
+            auto &abas = child<QTabWidget>(detalhe, u"PageControl1"_s);
+            abas.setCurrentWidget(&child<QWidget>(detalhe, u"TabSheet4"_s));
+            driver.on(u"F_Titulo_Pagar_Detalhe_Modalidade"_s, [&](QDialog &w) {
+                janela = static_cast<TF_Titulo_Pagar_Detalhe_Modalidade *>(&w);
+                // No reader on this workstation's port: said once, and the window goes on.
+                if (semLeitor) {
+                    EXPECT_EQ(dialogs.texts().value(0), kSemLeitor);
+                    dialogs.clear();
+                }
+                naJanela(*janela);
+                if (w.isVisible()) {
+                    if (janela->MainTable->State() != DataSetState::Browse)
+                        janela->MainTable->Cancel();
+                    w.close();
+                }
+            });
+            child<QToolButton>(detalhe, u"SpeedButton1"_s).click();
+            detalhe.close();
+        });
+        list->B_Altera->click();
+    }
+
+    template <class T = talix::ui::DBEdit>
+    T &control(const QString &name)
+    {
+        return child<T>(*janela, name);
+    }
+    talix::db::Query &modalidades() { return *list->Detalhe().abaModalidade->Q_Titulo_Modalidade; }
+    talix::db::Field &campo(const char *nome) { return *modalidades().FieldByName(QLatin1StringView(nome)); }
+
+    // Types the modality bank and leaves its edit.
+    void escolheBanco(const QString &banco)
+    {
+        talix::test::typeOver(control(u"DBEdit2"_s), banco);
+        talix::test::focus(control(u"DBEdit1"_s));
+    }
+    // The page of the modality bank that shows, by name.
+    QStringList paginasVisiveis()
+    {
+        QStringList visiveis;
+        auto &paginas = control<QTabWidget>(u"PageControl1"_s);
+        for (int i = 0; i < paginas.count(); ++i)
+            if (paginas.isTabVisible(i))
+                visiveis << paginas.widget(i)->objectName();
+        return visiveis;
+    }
+    // Picks a launch type of a fixed list by its text.
+    void escolheForma(const QString &lista, const QString &texto)
+    {
+        auto &combo = control<talix::ui::DBComboBox>(lista);
+        const int indice = combo.findText(texto);
+        ASSERT_GE(indice, 0) << texto.toStdString();
+        // The user's choice: the item reached with the arrow keys.
+        talix::test::focus(combo);
+        combo.setCurrentIndex(indice == 0 ? 1 : indice - 1);
+        QTest::keyClick(&combo, indice == 0 ? Qt::Key_Up : Qt::Key_Down);
+        ASSERT_EQ(combo.currentIndex(), indice);
+        talix::test::focus(control(u"DBEdit1"_s));
+    }
+    // A Banco do Brasil modality of another bank's slip, the supplier banking with Itaú.
+    void boletoBB()
+    {
+        escolheBanco(u"1"_s);
+        escolheForma(u"dbFormaLancamento"_s, u"Pagamento de Títulos de outros Bancos"_s);
+        talix::test::typeOver(control(u"edtTipoCodBarBB"_s), u"5"_s);
+        talix::test::focus(control(u"DBEdit1"_s));
+    }
+    QVariant gravado(const QString &coluna)
+    {
+        return db.scalar(u"select "_s + coluna + u" from talix_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 1"_s);
+    }
+
+    std::unique_ptr<TF_Titulo_Pagar> list;
+    TF_Titulo_Pagar_Detalhe_Modalidade *janela = nullptr;
+    bool semLeitor = true;
+};
+
+// A person adds a modality, picks a bank, types a slip's barcode, sees it split
+// into the grid and saves: the row holds the pieces where the layout puts them.
+TEST_F(Modalidade, ASlipBarcodeIsSplitIntoTheGridAndSaved)
+{
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &w) {
+        EXPECT_EQ(modalidades().State(), DataSetState::Insert);
+        // The supplier's account comes from his record.
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR").AsInteger(), 341);
+        EXPECT_EQ(campo("CODIGO_AGENCIA_FORNECEDOR").AsString(), u"0123"_s);
+        boletoBB();
+        EXPECT_EQ(paginasVisiveis(), QStringList{u"TabBrasil"_s});
+        EXPECT_EQ(campo("BANCO_MODALIDADE").AsString(), u"BANCO DO BRASIL"_s);
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO").AsString(), u"31"_s);
+        EXPECT_EQ(control<QTabWidget>(u"pgFormaLancBB"_s).currentWidget()->objectName(), u"TabDupBancariaBB"_s);
+        EXPECT_EQ(control<QLabel>(u"lblTipoCodBarBB"_s).text(), u"BOLETO ITAU"_s);
+
+        auto &edit = control(u"edtCodBarBB"_s);
+        talix::test::typeOver(edit, kBoleto);
+        QTest::keyClick(&edit, Qt::Key_Return);
+        EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
+        EXPECT_EQ(campo("CODIGO_BANCO").AsInteger(), 1);
+        EXPECT_EQ(campo("MOEDA").AsString(), u"9"_s);
+        EXPECT_EQ(campo("FATOR_VENCIMENTO").AsString(), u"3737"_s);
+        EXPECT_DOUBLE_EQ(campo("VALOR_DOCUMENTO").AsFloat(), 1.0);
+        EXPECT_EQ(campo("NOSSO_NUMERO").AsString(), u"05009401440680935031"_s);
+        // The grid shows every configured field with the row's value.
+        talix::db::Query &grade = *w.Q_Grid;
+        ASSERT_TRUE(grade.Active());
+        QMap<QString, QString> mostrado;
+        for (grade.First(); !grade.Eof(); grade.Next())
+            mostrado[grade.FieldByName(u"NOME_CAMPO"_s)->AsString()] = grade.FieldByName(u"VALOR_CAMPO"_s)->AsString();
+        EXPECT_EQ(mostrado.value(u"NOSSO_NUMERO"_s), u"05009401440680935031"_s);
+        EXPECT_EQ(mostrado.value(u"VALOR_DOCUMENTO"_s), u"1"_s);
+        EXPECT_EQ(mostrado.size(), 5);
+        w.B_Grava->click();
+    });
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
+    EXPECT_EQ(gravado(u"codigo_banco_modalidade"_s).toInt(), 1);
+    EXPECT_EQ(gravado(u"modalidade_pagamento"_s).toString(), u"31"_s);
+    EXPECT_EQ(gravado(u"nosso_numero"_s).toString(), u"05009401440680935031"_s);
+    EXPECT_EQ(gravado(u"codigo_agencia_fornecedor"_s).toString(), u"0123"_s);
+    EXPECT_DOUBLE_EQ(gravado(u"valor_documento"_s).toDouble(), 1.0);
+}
+
+struct BarcodeCase {
+    const char *name;
+    int layout;  // 0 barcode, 1 typeable line
+    QString text;
+    QString message;  // empty: accepted
+};
+
+class SlipBarcodeExit : public Modalidade, public ::testing::WithParamInterface<BarcodeCase> {};
+
+// Leaving the slip edit checks the digits by the layout chosen; a refusal keeps
+// the text and the focus, and the row stays in insert.
+TEST_P(SlipBarcodeExit, ChecksTheDigitsOfTheLayout)
+{
+    const BarcodeCase &c = GetParam();
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &) {
+        boletoBB();
+        control<talix::ui::DBRadioGroup>(u"rgTipoLayoutBB"_s).SetItemIndex(c.layout);
+        auto &edit = control(u"edtCodBarBB"_s);
+        talix::test::typeOver(edit, c.text);
+        dialogs.clear();
+        talix::test::focus(control(u"DBEdit1"_s));
+        QCoreApplication::processEvents();
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
+        } else {
+            EXPECT_EQ(dialogs.texts(), QStringList{c.message});
+            EXPECT_TRUE(edit.hasFocus());
+        }
+        EXPECT_EQ(edit.text(), c.text);
+        EXPECT_EQ(modalidades().State(), DataSetState::Insert);
+    });
+}
+
+QString trocaDigito(QString texto, int posicao)
+{
+    texto[posicao - 1] = QChar(u'0' + (texto.at(posicao - 1).digitValue() + 1) % 10);
+    return texto;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SlipBarcodeExit,
+    ::testing::Values(
+        BarcodeCase{"GoodBarcode", 0, kBoleto, {}},
+        BarcodeCase{"GoodLine", 1, kLinha, {}},
+        BarcodeCase{"BarcodeCheckDigit", 0, trocaDigito(kBoleto, 5),
+                    u"Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!"_s},
+        BarcodeCase{"BarcodeTooLong", 0, kBoleto + u"1"_s,
+                    u"Atenção! Quantidade de dígitos do Código de Barra Incorreta!"_s},
+        BarcodeCase{"LineFieldDigit", 1, trocaDigito(kLinha, 21),
+                    u"Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!"_s},
+        BarcodeCase{"LineTooLong", 1, kLinha + u"0"_s,
+                    u"Atenção! Quantidade de dígitos da Linha Digitável Incorreta!"_s}),
+    [](const ::testing::TestParamInfo<BarcodeCase> &p) { return std::string(p.param.name); });
+
+// A layout that reaches position 44 refuses a 40-digit barcode, names both
+// lengths, and leaves the split columns as they were.
+TEST_F(Modalidade, ABarcodeShorterThanTheLayoutIsRefused)
+{
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &) {
+        boletoBB();
+        auto &edit = control(u"edtCodBarBB"_s);
+        talix::test::typeOver(edit, kBoleto.left(40));
+        dialogs.clear();
+        QTest::keyClick(&edit, Qt::Key_Return);
+        EXPECT_EQ(dialogs.texts(),
+                  QStringList{u"Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização "
+                              u"desse banco!\rExistem campos parametrizados que vão até a posição 44 e o código de barras "
+                              u"informado possui apenas 40 posições."_s});
+        EXPECT_TRUE(campo("NOSSO_NUMERO").IsNull());
+        // "!" and Enter do nothing.
+        talix::test::typeOver(edit, u"!"_s);
+        dialogs.clear();
+        QTest::keyClick(&edit, Qt::Key_Return);
+        EXPECT_TRUE(campo("NOSSO_NUMERO").IsNull());
+    });
+}
+
+// The modality bank: a bank without electronic payment is not found, and the
+// Bradesco page follows the bank's file layout.
+TEST_F(Modalidade, TheBankChoosesItsPage)
+{
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &w) {
+        escolheBanco(u"104"_s);
+        EXPECT_EQ(dialogs.texts(), QStringList{u"Banco não Localizado! Por favor, verifique!"_s});
+        EXPECT_TRUE(paginasVisiveis().isEmpty());
+        EXPECT_TRUE(control(u"DBEdit2"_s).hasFocus());
+        escolheBanco(u"237"_s);
+        EXPECT_EQ(paginasVisiveis(), QStringList{u"TabBradesco"_s});
+        EXPECT_EQ(w.leiaute(), u"CNAB 500"_s);
+        db.execute(u"UPDATE \"TALIX_FIN.BANCO\" SET LEIAUTE_PAGFOR = 'CNAB 240' WHERE CODIGO_BANCO = 237"_s);
+        escolheBanco(u"237"_s);
+        EXPECT_EQ(paginasVisiveis(), QStringList{u"TabBradescoCNAB240"_s});
+        escolheBanco(u"341"_s);
+        EXPECT_EQ(paginasVisiveis(), QStringList{u"TabItau"_s});
+        EXPECT_EQ(campo("BANCO_CREDITO").AsString(), u"ITAU"_s);
+    });
+}
+
+struct PixCase {
+    const char *name;
+    int tipo;
+    QString chave;
+    QString message;
+};
+
+class PixKeyExit : public Modalidade, public ::testing::WithParamInterface<PixCase> {};
+
+TEST_P(PixKeyExit, FollowsTheKeyType)
+{
+    const PixCase &c = GetParam();
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &) {
+        escolheBanco(u"341"_s);
+        escolheForma(u"dbFormaLancamentoItau"_s, u"PIX TRANSFERÊNCIA"_s);
+        control<talix::ui::DBRadioGroup>(u"rgTipoChaveItau"_s).SetItemIndex(c.tipo);
+        auto &memo = control<talix::ui::DBMemo>(u"memoChave"_s);
+        talix::test::focus(memo);
+        memo.setPlainText(c.chave);
+        dialogs.clear();
+        talix::test::focus(control(u"DBEdit1"_s));
+        EXPECT_EQ(dialogs.texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+        if (c.message.isEmpty())
+            EXPECT_EQ(campo("CHAVE_PIX").AsString(), c.chave.toUpper());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PixKeyExit,
+    ::testing::Values(PixCase{"Email", 1, u"pagar@alfa.com.br"_s, {}},
+                      PixCase{"EmailWithoutAt", 1, u"pagar.alfa.com.br"_s,
+                              u"O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."_s},
+                      PixCase{"Cpf", 2, u"12345678901"_s, {}},
+                      PixCase{"Cnpj", 2, u"12345678000199"_s, {}},
+                      PixCase{"TwelveDigits", 2, u"123456789012"_s,
+                              u"Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."_s},
+                      PixCase{"EmptyKey", 2, QString(), {}}),
+    [](const ::testing::TestParamInfo<PixCase> &p) { return std::string(p.param.name); });
+
+// A telephone key takes digits only and starts with the country code.
+TEST_F(Modalidade, ATelephoneKeyTakesDigitsAfterTheCountryCode)
+{
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &) {
+        escolheBanco(u"341"_s);
+        escolheForma(u"dbFormaLancamentoItau"_s, u"PIX TRANSFERÊNCIA"_s);
+        control<talix::ui::DBRadioGroup>(u"rgTipoChaveItau"_s).SetItemIndex(0);
+        auto &memo = control<talix::ui::DBMemo>(u"memoChave"_s);
+        talix::test::focus(memo);
+        QTest::keyClicks(&memo, u"1a1-9 9"_s);
+        EXPECT_EQ(memo.toPlainText(), u"+551199"_s);
+    });
+}
+
+// The Banrisul page asks for the PIX key type and key before saving.
+TEST_F(Modalidade, ABanrisulPixNeedsItsKey)
+{
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &w) {
+        escolheBanco(u"41"_s);
+        campo("MODALIDADE_PAGAMENTO").SetAsString(u"01"_s);
+        campo("CODIGO_COMPENSACAO").SetAsString(u"009"_s);
+        dialogs.clear();
+        w.B_Grava->click();
+        campo("MODALIDADE_PAGAMENTO").SetAsString(u"45"_s);
+        campo("TIPO_CHAVE").Clear();
+        w.B_Grava->click();
+        campo("TIPO_CHAVE").SetAsString(u"02"_s);
+        w.B_Grava->click();
+        EXPECT_EQ(dialogs.texts(),
+                  (QStringList{u"Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""_s,
+                               u"Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo "
+                               u"\"Tipo PIX\" prenchido! Por favor verifique"_s,
+                               u"Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo "
+                               u"\"CHAVE PIX\" prenchido! Por favor verifique"_s}));
+        EXPECT_EQ(modalidades().State(), DataSetState::Insert);
+        // Bank data as the key type needs no key.
+        campo("TIPO_CHAVE").SetAsString(u"05"_s);
+        w.B_Grava->click();
+    });
+    EXPECT_EQ(gravado(u"tipo_chave"_s).toString(), u"05"_s);
+}
+
+// "Atualizar Fornecedor" writes the modality's account into the supplier's record.
+TEST_F(Modalidade, TheSupplierTakesTheModalityAccount)
+{
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &w) {
+        escolheBanco(u"341"_s);
+        campo("CODIGO_AGENCIA_FORNECEDOR").SetAsString(u"0777"_s);
+        campo("CONTA_CORRENTE_FORNECEDOR").SetAsString(u"98765"_s);
+        dialogs.answer(talix::ui::ModalResult::Yes);
+        w.B_AtualizaCadForn->click();
+        EXPECT_EQ(dialogs.texts().last(), u"Dados atualizados!"_s);
+    });
+    EXPECT_EQ(db.scalar(u"select codigo_agencia from talix_mat.fornecedor where codigo_fornecedor = 10"_s).toString(),
+              u"0777"_s);
+    EXPECT_EQ(db.scalar(u"select conta_corrente_fornecedor from talix_mat.fornecedor where codigo_fornecedor = 10"_s)
+                  .toString(),
+              u"98765"_s);
+}
+
+// A title of a closed incoming invoice is only shown; a fixed favoured supplier's account cannot be changed.
+TEST_F(Modalidade, ClosedInvoiceAndFavouredSupplierLockTheAccount)
+{
+    db.execute(u"UPDATE \"TALIX_FIN.TITULO_PAGAR\" SET CODIGO_FAVORECIDO = 11 WHERE SEQUENCIAL_TITULO_PAGAR = 1"_s);
+    list->B_PesquisaClick();
+    ASSERT_TRUE(list->Q_TituloPagar->Locate(u"SEQUENCIAL_TITULO_PAGAR"_s, 1));
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &w) {
+        escolheBanco(u"1"_s);
+        EXPECT_FALSE(w.B_AtualizaCadForn->isEnabled());
+        for (auto *edit : w.findChildren<talix::ui::DBEdit *>())
+            if (edit->DataField() == u"CODIGO_AGENCIA_FORNECEDOR"_s || edit->DataField() == u"CNPJ_CPF_FAVORECIDO"_s)
+                EXPECT_TRUE(edit->ReadOnly()) << edit->objectName().toStdString();
+        EXPECT_FALSE(control<QToolButton>(u"psqBancoBBC"_s).isEnabled());
+    });
+}
+
+// The reader's settings as the workstation's parameters word them.
+TEST(LeitorCodBar, TheParametersGiveThePortSettings)
+{
+    talix::test::TalixDatabaseFixture db;
+    db.load("INSERT INTO \"TALIX_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'UM');"
+            "INSERT INTO \"TALIX_PCP.PARAMETRO_BALANCA\" VALUES (1, 'A', NULL, '/dev/ttyS1', 19200, 7, 1.5, 'Ímpar', 'Hardware'),"
+            " (1, 'B', NULL, NULL, 12345, 9, 2, 'Espaço', 'Nenhum'), (1, 'C', NULL, 'COM1', 4800, 5, 1, 'Qualquer', 'Software');");
+    talix::db::Query q(nullptr);
+    q.SQL().SetLines({u"SELECT * FROM talix_pcp.parametro_balanca ORDER BY estacao"_s});
+    q.Open();
+    talix::serial::PortSettings porta;
+    porta = configuracaoDoLeitor(q, porta);
+    EXPECT_EQ(porta.portName, u"/dev/ttyS1"_s);
+    EXPECT_EQ(porta.baudRate, 19200);
+    EXPECT_EQ(porta.dataBits, QSerialPort::Data7);
+    EXPECT_EQ(porta.stopBits, QSerialPort::OneAndHalfStop);
+    EXPECT_EQ(porta.parity, QSerialPort::OddParity);
+    EXPECT_EQ(porta.flowControl, QSerialPort::HardwareControl);
+    q.Next();
+    porta = configuracaoDoLeitor(q, porta);  // unknown rate and data bits leave them
+    EXPECT_EQ(porta.portName, u"/dev/ttyS1"_s);
+    EXPECT_EQ(porta.baudRate, 19200);
+    EXPECT_EQ(porta.dataBits, QSerialPort::Data7);
+    EXPECT_EQ(porta.stopBits, QSerialPort::TwoStop);
+    EXPECT_EQ(porta.parity, QSerialPort::SpaceParity);
+    EXPECT_EQ(porta.flowControl, QSerialPort::NoFlowControl);
+    q.Next();
+    porta = configuracaoDoLeitor(q, porta);
+    EXPECT_EQ(porta.baudRate, 4800);
+    EXPECT_EQ(porta.dataBits, QSerialPort::Data5);
+    EXPECT_EQ(porta.stopBits, QSerialPort::OneStop);
+    EXPECT_EQ(porta.parity, QSerialPort::SpaceParity);
+    EXPECT_EQ(porta.flowControl, QSerialPort::SoftwareControl);
+}
+
+// A pseudo-terminal stands for the reader on this workstation's port.
+class LeitorNaPorta : public Modalidade {
+public:
+    void SetUp() override
+    {
+        ASSERT_EQ(openpty(&mestre, &escravo, nullptr, nullptr, nullptr), 0);
+        qputenv("ClientName", "CAIXA01");
+        semLeitor = false;
+        Modalidade::SetUp();
+        load((u"INSERT INTO \"TALIX_PCP.PARAMETRO_BALANCA\" (CODIGO_EMPRESA, ESTACAO, PORTA_LEITOR, BITS_SEGUNDOS_LEITOR) "
+              u"VALUES (1, 'CAIXA01', '"_s + QString::fromLocal8Bit(ttyname(escravo)) + u"', 9600);"_s)
+                 .toUtf8()
+                 .constData());
+    }
+    void TearDown() override
+    {
+        Modalidade::TearDown();
+        qunsetenv("ClientName");
+        ::close(mestre);
+        ::close(escravo);
+    }
+    void envia(const QByteArray &bytes) { ASSERT_EQ(::write(mestre, bytes.constData(), bytes.size()), bytes.size()); }
+
+    int mestre = -1, escravo = -1;
+};
+
+// A packet fills the barcode edit of the modality bank's page; without a page it only says so.
+TEST_F(LeitorNaPorta, APacketFillsTheBarcodeEditOfThePage)
+{
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &w) {
+        EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
+        ASSERT_TRUE(w.ComDataPacketLeitor->isOpen());
+        QSignalSpy pacotes(w.ComDataPacketLeitor, &talix::serial::PacketReader::packet);
+        envia("  0019337370000\r\n");
+        ASSERT_TRUE(pacotes.wait(5000));
+        EXPECT_EQ(dialogs.texts(), QStringList{u"Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!"_s});
+        boletoBB();
+        envia(kBoleto.left(20).toLatin1());
+        envia(kBoleto.mid(20).toLatin1() + "\r\n");
+        ASSERT_TRUE(pacotes.wait(5000));
+        EXPECT_EQ(control(u"edtCodBarBB"_s).text(), kBoleto);
+    });
+}
+
+} // namespace

@@ -9,7 +9,9 @@
 #include "payable/AbaModalidade.h"
 #include "payable/U_Titulo_Pagar_Detalhe.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/DBDateEdit.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/DBLookupComboBox.h"
 #include "tests/support/UiActions.h"
 
 #include <QSignalSpy>
@@ -100,6 +102,13 @@ public:
     talix::db::Query &modalidades() { return *list->Detalhe().abaModalidade->Q_Titulo_Modalidade; }
     talix::db::Field &campo(const char *nome) { return *modalidades().FieldByName(QLatin1StringView(nome)); }
 
+    // Empties an edit as a user does.
+    static void apaga(QLineEdit &edit)
+    {
+        talix::test::focus(edit);
+        edit.selectAll();
+        QTest::keyClick(&edit, Qt::Key_Delete);
+    }
     // Types the modality bank and leaves its edit.
     void escolheBanco(const QString &banco)
     {
@@ -265,6 +274,101 @@ TEST_F(Modalidade, ABarcodeShorterThanTheLayoutIsRefused)
         dialogs.clear();
         QTest::keyClick(&edit, Qt::Key_Return);
         EXPECT_TRUE(campo("NOSSO_NUMERO").IsNull());
+    });
+}
+
+// A utility bill's barcode gives its line's blocks, amount and due date; typed
+// as a line, each block is checked by its own digit before the barcode is made.
+TEST_F(Modalidade, AUtilityBarcodeAndItsLineBlocks)
+{
+    const QString codigo = u"83630000001234500012026122000000000000000000"_s;
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &) {
+        escolheBanco(u"33"_s);
+        escolheForma(u"dbFormaLancamentoSantander"_s, u"Pagamento de Contas e Tributos com Código de Barras"_s);
+        EXPECT_EQ(control<QTabWidget>(u"pgFormaLancSantander"_s).currentWidget()->objectName(),
+                  u"TabContasTributosComCodigoBarrasSantander"_s);
+        auto &edit = control(u"edtCodBarraSantanderCtaTriComCodigoBarra"_s);
+        talix::test::typeOver(edit, codigo);
+        talix::test::focus(control(u"DBEdit1"_s));
+        EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
+        EXPECT_EQ(campo("LINHA_DIGITAVEL_BOLETO").AsString(), u"836300000012234500012021612200000000000000000000"_s);
+        EXPECT_EQ(campo("LINHA_DIGITAVEL_BLOCO2").AsString(), u"234500012021"_s);
+        EXPECT_DOUBLE_EQ(campo("VALOR").AsFloat(), 123.45);
+        EXPECT_EQ(campo("DATA_VENCIMENTO_BOLETO").AsDateTime().date(), QDate(2026, 12, 20));
+        // The due date the barcode carries is not typed over.
+        auto *vencimento = child<QWidget>(*janela, u"pnlContasTributosSantander"_s).findChild<talix::ui::DBDateEdit *>(u"dtVencimento"_s);
+        ASSERT_NE(vencimento, nullptr);
+        EXPECT_TRUE(vencimento->ReadOnly());
+
+        // As a line: the barcode edit gives way to the blocks.
+        control<talix::ui::DBRadioGroup>(u"rgTipoLayoutSantanderCtaTriComCodigoBarra"_s).SetItemIndex(1);
+        control<talix::ui::DBRadioGroup>(u"rgTipoLayoutSantanderCtaTriComCodigoBarra"_s).OnClick(nullptr);
+        EXPECT_FALSE(edit.isEnabled());
+        auto *painel = &child<QWidget>(*janela, u"pnlContasTributosSantander"_s);
+        auto &bloco1 = *painel->findChild<talix::ui::DBEdit *>(u"edtBloco1"_s);
+        auto &bloco3 = *painel->findChild<talix::ui::DBEdit *>(u"edtBloco3"_s);
+        apaga(bloco1);
+        const QString doze = u"Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique."_s;
+        // Each step types into a block and leaves it; a refused block is typed again.
+        const struct {
+            talix::ui::DBEdit *bloco;
+            QString texto;
+            QString mensagem;
+        } passos[] = {
+            {&bloco3, u"61220000000"_s, doze},
+            {&bloco3, u"612200000000"_s,
+             u"Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique."_s},
+            {&bloco3, QString(), {}},
+            {&bloco1, u"83630000001"_s, doze},
+            {&bloco1, u"836300000012"_s, {}},
+            {&bloco3, u"612200000001"_s, u"Atenção! Dígito Verificardo não confere!"_s},
+            {&bloco3, u"612200000000"_s, {}},  // the four blocks again: the barcode follows them
+        };
+        for (const auto &p : passos) {
+            if (p.texto.isEmpty())
+                apaga(*p.bloco);
+            else
+                talix::test::typeOver(*p.bloco, p.texto);
+            dialogs.clear();
+            talix::test::focus(control(u"DBEdit1"_s));
+            EXPECT_EQ(dialogs.texts(), p.mensagem.isEmpty() ? QStringList{} : QStringList{p.mensagem})
+                << p.texto.toStdString();
+            EXPECT_EQ(p.bloco->text(), p.texto);
+        }
+        EXPECT_EQ(campo("CODIGO_BARRA_BOLETO").AsString(), codigo);
+    });
+}
+
+// On the newer pages a slip needs the supplier's bank first; an unknown
+// supplier bank is refused on their account sheet.
+TEST_F(Modalidade, TheNewerPagesNeedAKnownSupplierBank)
+{
+    load(R"SQL(
+INSERT INTO "TALIX_FIN.LISTA_PAGAMENTO_BANCO" (CODIGO_BANCO, LISTA, CODIGO, DESCRICAO) VALUES
+  (41, 'M', '01', 'Crédito em Conta Corrente'), (41, 'M', '31', 'Pagamento de Títulos de Outros Bancos');
+)SQL");
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &) {
+        escolheBanco(u"41"_s);
+        EXPECT_EQ(paginasVisiveis(), QStringList{u"tabBanrisul"_s});
+        auto &lista = control<talix::ui::DBLookupComboBox>(u"cmbBanrisulModalidade"_s);
+        EXPECT_EQ(lista.count(), 2);
+        EXPECT_EQ(control<QTabWidget>(u"pgFormaLancBanrisul"_s).currentWidget()->objectName(), u"TabCreditoCCBanrisul"_s);
+        auto &banco = control(u"edtBancoFornecedorBanrisulC"_s);
+        talix::test::typeOver(banco, u"999"_s);
+        talix::test::focus(control(u"DBEdit1"_s));
+        EXPECT_EQ(dialogs.texts(), QStringList{u"Banco do Fornecedor não Localizado! Por favor, verifique!"_s});
+        EXPECT_TRUE(campo("BANCO_CREDITO").IsNull());
+        apaga(banco);
+        talix::test::focus(control(u"DBEdit1"_s));
+
+        campo("MODALIDADE_PAGAMENTO").SetAsString(u"31"_s);
+        janela->ConfiguraTelaModalidade();
+        EXPECT_EQ(control<QTabWidget>(u"pgFormaLancBanrisul"_s).currentWidget()->objectName(), u"TabDupBancariaBanrisul"_s);
+        dialogs.clear();
+        talix::test::typeOver(control(u"edtBanrisulCodBarraTT"_s), kBoleto);
+        talix::test::focus(control(u"DBEdit1"_s));
+        EXPECT_EQ(dialogs.texts(), QStringList{u"Informe o banco do fornecedor/pagamento para continuar!"_s});
+        EXPECT_EQ(dialogs.records().last().caption, u".:: Advertência ::."_s);
     });
 }
 

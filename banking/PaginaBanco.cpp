@@ -133,6 +133,7 @@ QWidget *PaginaBanco::criaFolha(char letra)
         pix->setObjectName(u"pnlPix"_s + QLatin1StringView(pagina.sufixo));
         pix->ui->memoChave->setObjectName(QLatin1StringView(pagina.memoChave));
         pix->ui->rgTipoChave->setObjectName(QLatin1StringView(pagina.rgTipoChave));
+        pix->ui->memoQrCode->setObjectName(u"memoQrCode"_s + QLatin1StringView(pagina.sufixo));
         pix->ui->rgTipoChave->SetColumns(pagina.pixNaConta ? 5 : 4);
         QStringList valores = {u"01"_s, u"02"_s, u"03"_s, u"04"_s};
         if (pagina.pixNaConta)
@@ -159,6 +160,8 @@ QWidget *PaginaBanco::criaFolha(char letra)
             boleto->ui->rgTipoLayout->SetColumns(2);
             boleto->ui->edtTipoCodBar->setObjectName(u"edtTipoCodBar"_s + QLatin1StringView(pagina.sufixo));
             boleto->ui->lblTipoCodBar->setObjectName(u"lblTipoCodBar"_s + QLatin1StringView(pagina.sufixo));
+            boleto->ui->btnTipoCodBar->setObjectName(u"btnTipoCodBar"_s + QLatin1StringView(pagina.sufixo));
+            boleto->ui->btnLimpa->setObjectName(u"btnLimpaCodBar"_s + QLatin1StringView(pagina.sufixo));
             boleto->ui->grdCampos->setObjectName(u"grdCamposBoleto"_s + QLatin1StringView(pagina.sufixo));
             layout->addWidget(boleto, 1);
         }
@@ -169,6 +172,7 @@ QWidget *PaginaBanco::criaFolha(char letra)
         contasTributos->ui->edtCodBarra->setObjectName(QLatin1StringView(pagina.edtContasTributos));
         contasTributos->ui->rgTipoLayout->setObjectName(QLatin1StringView(pagina.rgTipoLayoutContasTributos));
         contasTributos->ui->rgTipoLayout->SetColumns(2);
+        contasTributos->ui->btnLimpa->setObjectName(u"btnLimpaBlocos"_s + QLatin1StringView(pagina.sufixo));
         for (auto *bloco : {contasTributos->ui->edtBloco1, contasTributos->ui->edtBloco2, contasTributos->ui->edtBloco3,
                             contasTributos->ui->edtBloco4})
             bloco->setMaxLength(12);
@@ -178,6 +182,7 @@ QWidget *PaginaBanco::criaFolha(char letra)
         gps = new PainelCodigoGps(folha);
         gps->setObjectName(u"pnlCodigoGps"_s + QLatin1StringView(pagina.sufixo));
         gps->ui->edtCodigo->setObjectName(u"edtCodigoPagInss"_s + QLatin1StringView(pagina.sufixo));
+        gps->ui->btnPesquisa->setObjectName(u"psqCodPagInss"_s + QLatin1StringView(pagina.sufixo));
         layout->addWidget(gps);
         favorecido();
         break;
@@ -243,6 +248,8 @@ void PaginaBanco::mostraFolha(char folha)
             escolhida = i;
     if (escolhida < 0)
         return;
+    // A hidden tab cannot become the current one: show it first.
+    folhas->setTabVisible(escolhida, true);
     folhas->setCurrentIndex(escolhida);
     for (int i = 0; i < folhas->count(); ++i)
         folhas->setTabVisible(i, i == escolhida);

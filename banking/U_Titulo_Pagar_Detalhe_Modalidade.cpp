@@ -329,12 +329,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
     PaginaBanco *escolhida = nullptr;
     if (MainTable && MainTable->Active())
         escolhida = paginaAtual();
-    for (int i = 0; i < ui->PageControl1->count(); ++i) {
-        const bool visivel = escolhida && ui->PageControl1->widget(i) == escolhida->parentWidget();
-        ui->PageControl1->setTabVisible(i, visivel);
-        if (visivel)
-            ui->PageControl1->setCurrentIndex(i);
+    const int indice = escolhida ? ui->PageControl1->indexOf(escolhida->parentWidget()) : -1;
+    // A hidden tab cannot become the current one: show it first.
+    if (indice >= 0) {
+        ui->PageControl1->setTabVisible(indice, true);
+        ui->PageControl1->setCurrentIndex(indice);
     }
+    for (int i = 0; i < ui->PageControl1->count(); ++i)
+        ui->PageControl1->setTabVisible(i, i == indice);
     m_codigoLembrado.clear();
     if (escolhida && escolhida->pagina.listasDoBanco)
         AbreListasBanco();
@@ -1023,7 +1025,7 @@ PaginaBanco *TF_Titulo_Pagar_Detalhe_Modalidade::paginaDoBanco(int banco) const
 
 PaginaBanco *TF_Titulo_Pagar_Detalhe_Modalidade::paginaAtual() const
 {
-    if (!MainTable || !MainTable->Active() || MainTable->IsEmpty() && !editando())
+    if (!MainTable || !MainTable->Active() || (MainTable->IsEmpty() && !editando()))
         return nullptr;
     return paginaDoBanco(bancoModalidade());
 }

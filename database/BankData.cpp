@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include <span>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -215,6 +216,51 @@ const Offer kOffers[] = {
     {1, {1, 3, 4, 5, 7}}, {33, {1, 5}}, {237, {1, 4, 6}}, {341, {1, 2, 3, 5, 6, 8}}, {745, {8}}, {756, {1, 5}},
 };
 
+// The lists the payment files of the newer banks take (LISTA 'M' launch
+// types, 'D' DOC purposes, 'S' service types, 'T' TED purposes).
+struct ListItem {
+    int bank;
+    char list;
+    const char *code;
+    const char *description;
+};
+const ListItem kPaymentLists[] = {
+    {756, 'M', "01", "Crédito em Conta Corrente"},
+    {756, 'M', "03", "DOC"},
+    {756, 'M', "05", "Crédito em Conta Poupança"},
+    {756, 'M', "41", "TED - Outra Titularidade"},
+    {756, 'M', "43", "TED - Mesma Titularidade"},
+    {756, 'M', "11", "Pagamento de Contas e Tributos com Código de Barras"},
+    {756, 'M', "16", "Tributo - DARF Normal"},
+    {756, 'M', "17", "Tributo - GPS (Guia da Previdência Social)"},
+    {756, 'M', "18", "Tributo - DARF Simples"},
+    {756, 'M', "30", "Liquidação de Títulos do Próprio Banco"},
+    {756, 'M', "31", "Pagamento de Títulos de Outros Bancos"},
+    {756, 'D', "01", "Crédito em Conta Corrente"},
+    {756, 'D', "07", "Pagamento de Fornecedores"},
+    {756, 'S', "01", "Pagamento a Fornecedores"},
+    {756, 'S', "03", "Pagamento de Salários"},
+    {756, 'T', "5", "Pagamento de Fornecedores"},
+    {756, 'T', "10", "Crédito em Conta"},
+    {422, 'M', "CC", "Crédito em Conta Corrente"},
+    {422, 'M', "DOC", "DOC"},
+    {422, 'M', "TED", "TED"},
+    {422, 'M', "CHQ", "Cheque Administrativo"},
+    {422, 'M', "CAB", "Liquidação de Cobrança Safra"},
+    {422, 'M', "COB", "Liquidação de Cobrança de Outros Bancos"},
+};
+
+// Payment codes of the social-security slip (GPS).
+const std::pair<const char *, const char *> kGpsCodes[] = {
+    {"1007", "Contribuinte Individual - Recolhimento Mensal - NIT/PIS/PASEP"},
+    {"2100", "Empresas em Geral CNPJ"},
+    {"2208", "Empresas em Geral CEI"},
+    {"2631", "Contribuição retida sobre a NF/Fatura da Empresa Prestadora de Serviço CNPJ"},
+    {"4006", "Pagamento de Débito DEBCAD (Preenchimento exclusivo pelo INSS)"},
+    {"6009", "Pagamento de Dívida Ativa Débito - Referência (Preenchimento exclusivo pelo INSS)"},
+    {"9008", "Devolução de Benefício NB (Preenchimento exclusivo pelo INSS)"},
+};
+
 QVariant text(const char *s)
 {
     return s ? QVariant(QString::fromUtf8(s)) : QVariant();
@@ -228,6 +274,18 @@ void BankData::demo()
     barcodeTypes();
     statementTexts();
     products();
+    paymentLists();
+}
+
+void BankData::paymentLists()
+{
+    for (const ListItem &i : kPaymentLists)
+        m_load.insert("TALIX_FIN.LISTA_PAGAMENTO_BANCO", {u"CODIGO_BANCO"_s, u"LISTA"_s, u"CODIGO"_s, u"DESCRICAO"_s},
+                      {i.bank, QString(QLatin1Char(i.list)), text(i.code), text(i.description)});
+    int id = 0;
+    for (const auto &[code, description] : kGpsCodes)
+        m_load.insert("TALIX_RH.PARAMETRO_PAGAMENTO_INSS", {u"ID_PARAMETRO_PAGAMENTO_INSS"_s, u"CODIGO"_s, u"DESCRICAO"_s},
+                      {++id, text(code), text(description)});
 }
 
 void BankData::banks()

@@ -14,7 +14,8 @@ public:
     explicit BankData(Loader &load) : m_load(load) {}
 
     // Banks, barcode types and layouts, movement kinds, bank histories,
-    // statement texts and financial products.
+    // statement texts, financial products, the newer banks' payment lists
+    // and the social-security slip's payment codes.
     void demo();
     // After the companies' accounts exist: each bank's own account, and the
     // homologated slip account. Then the sequences continue after the keys
@@ -26,6 +27,7 @@ private:
     void barcodeTypes();
     void statementTexts();
     void products();
+    void paymentLists();
 
     Loader &m_load;
     qint64 m_nextType = 1;

@@ -31,6 +31,11 @@ AbaModalidade::AbaModalidade(Detalhe detalhe, QWidget *parent)
     upd->ModifySQL().SetLines(modalidade_sql::SqlAlteraModalidade());
     upd->DeleteSQL().SetLines(modalidade_sql::SqlExcluiModalidade());
     Q_Titulo_Modalidade->SetUpdateObject(upd);
+    Q_Titulo_Modalidade->AfterOpen = [](talix::db::DataSet &m) {
+        for (const char *valor : {"VALOR", "VALOR_DOCUMENTO", "VALOR_RECEITA_BRUTA_ACUMULADA", "VALOR_HONORARIO",
+                                  "VALOR_OUTRAS_ENTIDADES"})
+            m.FieldByName(QLatin1StringView(valor))->DisplayFormat = u"##,###,##0.00"_s;
+    };
     Q_Titulo_Modalidade->AfterInsert = [this](talix::db::DataSet &) { Q_Titulo_ModalidadeAfterInsert(); };
     Q_Titulo_Modalidade->BeforePost = [this](talix::db::DataSet &) { F_Modalidade->SetaValorCampoBoleto(true); };
     DS_Titulo_Modalidade = new talix::db::DataSource(this, Q_Titulo_Modalidade);

@@ -13,6 +13,247 @@
     </message>
 </context>
 <context>
+    <name>PaginaBanco</name>
+    <message>
+        <source>Crédito em Conta Corrente</source>
+        <translation>Current Account Credit</translation>
+    </message>
+    <message>
+        <source>DOC / TED</source>
+        <translation>DOC / TED</translation>
+    </message>
+    <message>
+        <source>Cheque / Ordem de Pagamento</source>
+        <translation>Cheque / Payment Order</translation>
+    </message>
+    <message>
+        <source>Liquidação de Títulos</source>
+        <translation>Title Settlement</translation>
+    </message>
+    <message>
+        <source>Rastreamento de Titulos (DDA)</source>
+        <translation>Title Tracking (DDA)</translation>
+    </message>
+    <message>
+        <source>Contas e Tributos com Código de Barras</source>
+        <translation>Bills and Taxes with Barcode</translation>
+    </message>
+    <message>
+        <source>Tributos e Impostos</source>
+        <translation>Levies and Taxes</translation>
+    </message>
+    <message>
+        <source>IPVA / Licenciamento / DPVAT</source>
+        <translation>IPVA / Licensing / DPVAT</translation>
+    </message>
+    <message>
+        <source>PIX</source>
+        <translation>PIX</translation>
+    </message>
+    <message>
+        <source>Código de Barra</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Linha Digitável</source>
+        <translation>Typeable Line</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>Chave Aleatória</source>
+        <translation>Random Key</translation>
+    </message>
+    <message>
+        <source>Dados Bancários</source>
+        <translation>Bank Details</translation>
+    </message>
+    <message>
+        <source>Física</source>
+        <translation>Individual</translation>
+    </message>
+    <message>
+        <source>Jurídica</source>
+        <translation>Legal Entity</translation>
+    </message>
+</context>
+<context>
+    <name>PainelBoleto</name>
+    <message>
+        <source>Tipo Cód. Barra</source>
+        <translation>Barcode Type</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Pesquisa Banco</source>
+        <translation>Search Bank</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Código de Barra / Linha Digitável</source>
+        <translation>Barcode / Typeable Line</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Valor Documento</source>
+        <translation>Document Amount</translation>
+    </message>
+</context>
+<context>
+    <name>PainelCodigoGps</name>
+    <message>
+        <source>Código Pagamento INSS</source>
+        <translation>INSS Payment Code</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Pesquisa Código de Pagamento</source>
+        <translation>Search Payment Code</translation>
+    </message>
+</context>
+<context>
+    <name>PainelContaFornecedor</name>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Pesquisa Banco</source>
+        <translation>Search Bank</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Cadastrar Bancos</source>
+        <translation>Register Banks</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Check Digit</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Current Account</translation>
+    </message>
+</context>
+<context>
+    <name>PainelContasTributos</name>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Código de Barras</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Linha Digitável</source>
+        <translation>Typeable Line</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+</context>
+<context>
+    <name>PainelFavorecido</name>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF</source>
+        <translation>CNPJ/CPF</translation>
+    </message>
+    <message>
+        <source>Tipo Pessoa</source>
+        <translation>Person Type</translation>
+    </message>
+</context>
+<context>
+    <name>PainelPix</name>
+    <message>
+        <source>Tipo Chave</source>
+        <translation>Key Type</translation>
+    </message>
+    <message>
+        <source>Chave PIX</source>
+        <translation>PIX Key</translation>
+    </message>
+    <message>
+        <source>PIX QR-Code</source>
+        <translation>PIX QR-Code</translation>
+    </message>
+</context>
+<context>
     <name>TF_Banco</name>
     <message>
         <source>Banco</source>
@@ -337,6 +578,65 @@
     </message>
 </context>
 <context>
+    <name>TF_Configura_Leitor</name>
+    <message>
+        <source>Leitor CodBar</source>
+        <translation>Barcode Reader</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Bits por segundo</source>
+        <translation>Bits per second</translation>
+    </message>
+    <message>
+        <source>Bits de dados</source>
+        <translation>Data bits</translation>
+    </message>
+    <message>
+        <source>Bits de parada</source>
+        <translation>Stop bits</translation>
+    </message>
+    <message>
+        <source>Paridade</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <source>Controle de fluxo</source>
+        <translation>Flow control</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>Ímpar</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+</context>
+<context>
     <name>TF_Copia_Config_Boleto</name>
     <message>
         <source>Banco Origem</source>
@@ -518,6 +818,209 @@
     <message>
         <source>Nome de Campo Inválido!</source>
         <translation>Invalid Field Name!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Modalidade</name>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Pesquisa Banco</source>
+        <translation>Search Bank</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Cadastrar Bancos</source>
+        <translation>Register Banks</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Banco do Brasil</source>
+        <translation>Banco do Brasil</translation>
+    </message>
+    <message>
+        <source>Santander</source>
+        <translation>Santander</translation>
+    </message>
+    <message>
+        <source>Banrisul</source>
+        <translation>Banrisul</translation>
+    </message>
+    <message>
+        <source>Bradesco</source>
+        <translation>Bradesco</translation>
+    </message>
+    <message>
+        <source>Itaú</source>
+        <translation>Itaú</translation>
+    </message>
+    <message>
+        <source>Banco Real</source>
+        <translation>Banco Real</translation>
+    </message>
+    <message>
+        <source>HSBC</source>
+        <translation>HSBC</translation>
+    </message>
+    <message>
+        <source>Unibanco</source>
+        <translation>Unibanco</translation>
+    </message>
+    <message>
+        <source>Safra</source>
+        <translation>Safra</translation>
+    </message>
+    <message>
+        <source>Sofisa</source>
+        <translation>Sofisa</translation>
+    </message>
+    <message>
+        <source>CitiBank</source>
+        <translation>CitiBank</translation>
+    </message>
+    <message>
+        <source>SICOOB</source>
+        <translation>SICOOB</translation>
+    </message>
+    <message>
+        <source>Leitor CodBar desativado</source>
+        <translation>Barcode Reader disabled</translation>
+    </message>
+    <message>
+        <source>Leitor CodBar ativado</source>
+        <translation>Barcode Reader enabled</translation>
+    </message>
+    <message>
+        <source>Modalidade de Pagamento</source>
+        <translation>Payment Method</translation>
+    </message>
+    <message>
+        <source>&amp;Atualizar Fornecedor</source>
+        <translation>&amp;Update Supplier</translation>
+    </message>
+    <message>
+        <source>Atualizar dados de conta corrente no cadastro do fornecedor</source>
+        <translation>Update the current account details in the supplier register</translation>
+    </message>
+    <message>
+        <source>&amp;Leitor</source>
+        <translation>&amp;Reader</translation>
+    </message>
+    <message>
+        <source>Possibilita configurar o Dispositivo Óptico (Leitor CodBar)</source>
+        <translation>Allows configuring the Optical Device (Barcode Reader)</translation>
+    </message>
+    <message>
+        <source>Banco não Localizado! Por favor, verifique!</source>
+        <translation>Bank not Found! Please check!</translation>
+    </message>
+    <message>
+        <source>Banco do Fornecedor não Localizado! Por favor, verifique!</source>
+        <translation>Supplier Bank not Found! Please check!</translation>
+    </message>
+    <message>
+        <source>Banco não encontrado. Verifique!</source>
+        <translation>Bank not found. Please check!</translation>
+    </message>
+    <message>
+        <source>Informe o banco do fornecedor/pagamento para continuar!</source>
+        <translation>Enter the supplier/payment bank to continue!</translation>
+    </message>
+    <message>
+        <source>Atenção! <byte value="xd"/>Código de Pagamento não localizado!</source>
+        <translation>Attention! <byte value="xd"/>Payment Code not found!</translation>
+    </message>
+    <message>
+        <source>O padrão do Tipo Chave E-mail está incorreto<byte value="xd"/>
+Favor verificar.</source>
+        <translation>The E-mail Key Type format is incorrect<byte value="xd"/>
+Please check.</translation>
+    </message>
+    <message>
+        <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!<byte value="xd"/>
+Favor verificar.</source>
+        <translation>A CPF/CNPJ Key Type key must contain 11 or 14 characters!<byte value="xd"/>
+Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade de dígitos da Linha Digitável Incorreta!</source>
+        <translation>Attention! Wrong number of digits in the Typeable Line!</translation>
+    </message>
+    <message>
+        <source>Atenção! Linha Digitável Incorreta!<byte value="xd"/>Dac´s da Linha Digitável não conferem!</source>
+        <translation>Attention! Incorrect Typeable Line!<byte value="xd"/>The Typeable Line DACs do not match!</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade de dígitos do Código de Barra Incorreta!</source>
+        <translation>Attention! Wrong number of digits in the Barcode!</translation>
+    </message>
+    <message>
+        <source>Atenção! Código de Barra Incorreto!<byte value="xd"/>Dígito verificador do Código de Barras não confere!</source>
+        <translation>Attention! Incorrect Barcode!<byte value="xd"/>The Barcode check digit does not match!</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!<byte value="xd"/>Existem campos parametrizados que vão até a posição %1 e o código de barras informado possui apenas %2 posições.</source>
+        <translation>Attention! The Barcode has too few digits for this bank&apos;s settings!<byte value="xd"/>There are configured fields reaching position %1 and the barcode entered has only %2 positions.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.</source>
+        <translation>Attention! The Typeable Line Block must contain 12 digits. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.</source>
+        <translation>Attention! Block 1 must be filled in before filling in the other blocks. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! Dígito Verificardo não confere!</source>
+        <translation>Attention! The Check Digit does not match!</translation>
+    </message>
+    <message>
+        <source>.:: Opção Não Disponível ::.</source>
+        <translation>.:: Option Not Available ::.</translation>
+    </message>
+    <message>
+        <source>Atenção: Somente é permitido PIX para Forma de Lançamento = &quot;Transferências via PIX&quot;</source>
+        <translation>Attention: PIX is only allowed for Posting Method = &quot;PIX Transfers&quot;</translation>
+    </message>
+    <message>
+        <source>Atenção: para Forma de Lançamento = &quot;Transferências via PIX&quot; é obrigatório o campo &quot;Tipo PIX&quot; prenchido! Por favor verifique</source>
+        <translation>Attention: for Posting Method = &quot;PIX Transfers&quot; the &quot;PIX Type&quot; field must be filled in! Please check</translation>
+    </message>
+    <message>
+        <source>Atenção: para Forma de Lançamento = &quot;Transferências via PIX&quot; é obrigatório o campo &quot;CHAVE PIX&quot; prenchido! Por favor verifique</source>
+        <translation>Attention: for Posting Method = &quot;PIX Transfers&quot; the &quot;PIX KEY&quot; field must be filled in! Please check</translation>
+    </message>
+    <message>
+        <source>Confirma a atualização dos dados referente <byte value="xd"/> a banco, agência e conta-corrente no cadastro do fornecedor?</source>
+        <translation>Do you confirm updating the data regarding <byte value="xd"/> bank, branch and current account in the supplier register?</translation>
+    </message>
+    <message>
+        <source>Não foi possível atualizar os dados no cad. do forncedor!</source>
+        <translation>Could not update the data in the supplier reg.!</translation>
+    </message>
+    <message>
+        <source>Dados atualizados!</source>
+        <translation>Data updated!</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com o leitor de CodBar!<byte value="xd"/>Verifique as suas configurações no cadastro de parâmetros ou no botão &quot;Leitor&quot; desta Tela!</source>
+        <translation>Problems opening the connection to the barcode reader!<byte value="xd"/>Check your settings in the parameter register or with the &quot;Reader&quot; button on this Screen!</translation>
+    </message>
+    <message>
+        <source>Atenção!<byte value="xd"/>Informe o Banco da Modalidade para Ler o Codbar!</source>
+        <translation>Attention!<byte value="xd"/>Enter the Payment Method Bank to Read the Barcode!</translation>
     </message>
 </context>
 </TS>

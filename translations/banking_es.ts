@@ -13,6 +13,247 @@
     </message>
 </context>
 <context>
+    <name>PaginaBanco</name>
+    <message>
+        <source>Crédito em Conta Corrente</source>
+        <translation>Crédito en Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>DOC / TED</source>
+        <translation>DOC / TED</translation>
+    </message>
+    <message>
+        <source>Cheque / Ordem de Pagamento</source>
+        <translation>Cheque / Orden de Pago</translation>
+    </message>
+    <message>
+        <source>Liquidação de Títulos</source>
+        <translation>Liquidación de Títulos</translation>
+    </message>
+    <message>
+        <source>Rastreamento de Titulos (DDA)</source>
+        <translation>Rastreo de Títulos (DDA)</translation>
+    </message>
+    <message>
+        <source>Contas e Tributos com Código de Barras</source>
+        <translation>Cuentas y Tributos con Código de Barras</translation>
+    </message>
+    <message>
+        <source>Tributos e Impostos</source>
+        <translation>Tributos e Impuestos</translation>
+    </message>
+    <message>
+        <source>IPVA / Licenciamento / DPVAT</source>
+        <translation>IPVA / Licenciamiento / DPVAT</translation>
+    </message>
+    <message>
+        <source>PIX</source>
+        <translation>PIX</translation>
+    </message>
+    <message>
+        <source>Código de Barra</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>Linha Digitável</source>
+        <translation>Línea Digitable</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>Chave Aleatória</source>
+        <translation>Clave Aleatoria</translation>
+    </message>
+    <message>
+        <source>Dados Bancários</source>
+        <translation>Datos Bancarios</translation>
+    </message>
+    <message>
+        <source>Física</source>
+        <translation>Física</translation>
+    </message>
+    <message>
+        <source>Jurídica</source>
+        <translation>Jurídica</translation>
+    </message>
+</context>
+<context>
+    <name>PainelBoleto</name>
+    <message>
+        <source>Tipo Cód. Barra</source>
+        <translation>Tipo Cód. Barras</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Pesquisa Banco</source>
+        <translation>Buscar Banco</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Código de Barra / Linha Digitável</source>
+        <translation>Código de Barras / Línea Digitable</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Limpiar</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Valor Documento</source>
+        <translation>Valor Documento</translation>
+    </message>
+</context>
+<context>
+    <name>PainelCodigoGps</name>
+    <message>
+        <source>Código Pagamento INSS</source>
+        <translation>Código de Pago INSS</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Pesquisa Código de Pagamento</source>
+        <translation>Buscar Código de Pago</translation>
+    </message>
+</context>
+<context>
+    <name>PainelContaFornecedor</name>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Pesquisa Banco</source>
+        <translation>Buscar Banco</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Cadastrar Bancos</source>
+        <translation>Registrar Bancos</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Dígito</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+</context>
+<context>
+    <name>PainelContasTributos</name>
+    <message>
+        <source>Layout</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Código de Barras</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Limpiar</translation>
+    </message>
+    <message>
+        <source>Linha Digitável</source>
+        <translation>Línea Digitable</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>PainelFavorecido</name>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF</source>
+        <translation>CNPJ/CPF</translation>
+    </message>
+    <message>
+        <source>Tipo Pessoa</source>
+        <translation>Tipo de Persona</translation>
+    </message>
+</context>
+<context>
+    <name>PainelPix</name>
+    <message>
+        <source>Tipo Chave</source>
+        <translation>Tipo de Clave</translation>
+    </message>
+    <message>
+        <source>Chave PIX</source>
+        <translation>Clave PIX</translation>
+    </message>
+    <message>
+        <source>PIX QR-Code</source>
+        <translation>PIX QR-Code</translation>
+    </message>
+</context>
+<context>
     <name>TF_Banco</name>
     <message>
         <source>Banco</source>
@@ -337,6 +578,65 @@
     </message>
 </context>
 <context>
+    <name>TF_Configura_Leitor</name>
+    <message>
+        <source>Leitor CodBar</source>
+        <translation>Lector CodBar</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Bits por segundo</source>
+        <translation>Bits por segundo</translation>
+    </message>
+    <message>
+        <source>Bits de dados</source>
+        <translation>Bits de datos</translation>
+    </message>
+    <message>
+        <source>Bits de parada</source>
+        <translation>Bits de parada</translation>
+    </message>
+    <message>
+        <source>Paridade</source>
+        <translation>Paridad</translation>
+    </message>
+    <message>
+        <source>Controle de fluxo</source>
+        <translation>Control de flujo</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Ímpar</source>
+        <translation>Impar</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+</context>
+<context>
     <name>TF_Copia_Config_Boleto</name>
     <message>
         <source>Banco Origem</source>
@@ -518,6 +818,209 @@
     <message>
         <source>Nome de Campo Inválido!</source>
         <translation>¡Nombre de Campo Inválido!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Modalidade</name>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Pesquisa Banco</source>
+        <translation>Buscar Banco</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Cadastrar Bancos</source>
+        <translation>Registrar Bancos</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Banco do Brasil</source>
+        <translation>Banco do Brasil</translation>
+    </message>
+    <message>
+        <source>Santander</source>
+        <translation>Santander</translation>
+    </message>
+    <message>
+        <source>Banrisul</source>
+        <translation>Banrisul</translation>
+    </message>
+    <message>
+        <source>Bradesco</source>
+        <translation>Bradesco</translation>
+    </message>
+    <message>
+        <source>Itaú</source>
+        <translation>Itaú</translation>
+    </message>
+    <message>
+        <source>Banco Real</source>
+        <translation>Banco Real</translation>
+    </message>
+    <message>
+        <source>HSBC</source>
+        <translation>HSBC</translation>
+    </message>
+    <message>
+        <source>Unibanco</source>
+        <translation>Unibanco</translation>
+    </message>
+    <message>
+        <source>Safra</source>
+        <translation>Safra</translation>
+    </message>
+    <message>
+        <source>Sofisa</source>
+        <translation>Sofisa</translation>
+    </message>
+    <message>
+        <source>CitiBank</source>
+        <translation>CitiBank</translation>
+    </message>
+    <message>
+        <source>SICOOB</source>
+        <translation>SICOOB</translation>
+    </message>
+    <message>
+        <source>Leitor CodBar desativado</source>
+        <translation>Lector CodBar desactivado</translation>
+    </message>
+    <message>
+        <source>Leitor CodBar ativado</source>
+        <translation>Lector CodBar activado</translation>
+    </message>
+    <message>
+        <source>Modalidade de Pagamento</source>
+        <translation>Modalidad de Pago</translation>
+    </message>
+    <message>
+        <source>&amp;Atualizar Fornecedor</source>
+        <translation>Actualizar &amp;Proveedor</translation>
+    </message>
+    <message>
+        <source>Atualizar dados de conta corrente no cadastro do fornecedor</source>
+        <translation>Actualizar datos de cuenta corriente en el registro del proveedor</translation>
+    </message>
+    <message>
+        <source>&amp;Leitor</source>
+        <translation>&amp;Lector</translation>
+    </message>
+    <message>
+        <source>Possibilita configurar o Dispositivo Óptico (Leitor CodBar)</source>
+        <translation>Permite configurar el Dispositivo Óptico (Lector CodBar)</translation>
+    </message>
+    <message>
+        <source>Banco não Localizado! Por favor, verifique!</source>
+        <translation>¡Banco no Encontrado! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Banco do Fornecedor não Localizado! Por favor, verifique!</source>
+        <translation>¡Banco del Proveedor no Encontrado! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Banco não encontrado. Verifique!</source>
+        <translation>Banco no encontrado. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Informe o banco do fornecedor/pagamento para continuar!</source>
+        <translation>¡Informe el banco del proveedor/pago para continuar!</translation>
+    </message>
+    <message>
+        <source>Atenção! <byte value="xd"/>Código de Pagamento não localizado!</source>
+        <translation>¡Atención! <byte value="xd"/>¡Código de Pago no encontrado!</translation>
+    </message>
+    <message>
+        <source>O padrão do Tipo Chave E-mail está incorreto<byte value="xd"/>
+Favor verificar.</source>
+        <translation>El formato del Tipo de Clave E-mail es incorrecto<byte value="xd"/>
+Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!<byte value="xd"/>
+Favor verificar.</source>
+        <translation>¡El Tipo de Clave CPF/CNPJ debe contener 11 o 14 caracteres!<byte value="xd"/>
+Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade de dígitos da Linha Digitável Incorreta!</source>
+        <translation>¡Atención! ¡Cantidad de dígitos de la Línea Digitable Incorrecta!</translation>
+    </message>
+    <message>
+        <source>Atenção! Linha Digitável Incorreta!<byte value="xd"/>Dac´s da Linha Digitável não conferem!</source>
+        <translation>¡Atención! ¡Línea Digitable Incorrecta!<byte value="xd"/>¡Los DAC de la Línea Digitable no coinciden!</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade de dígitos do Código de Barra Incorreta!</source>
+        <translation>¡Atención! ¡Cantidad de dígitos del Código de Barras Incorrecta!</translation>
+    </message>
+    <message>
+        <source>Atenção! Código de Barra Incorreto!<byte value="xd"/>Dígito verificador do Código de Barras não confere!</source>
+        <translation>¡Atención! ¡Código de Barras Incorrecto!<byte value="xd"/>¡El dígito verificador del Código de Barras no coincide!</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!<byte value="xd"/>Existem campos parametrizados que vão até a posição %1 e o código de barras informado possui apenas %2 posições.</source>
+        <translation>¡Atención! ¡La cantidad de dígitos del Código de Barras es insuficiente para la parametrización de este banco!<byte value="xd"/>Existen campos parametrizados que llegan hasta la posición %1 y el código de barras informado tiene solo %2 posiciones.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.</source>
+        <translation>¡Atención! El Bloque de la Línea digitable deberá contener 12 dígitos. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.</source>
+        <translation>¡Atención! El Bloque 1 debe completarse antes de completar los demás bloques. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! Dígito Verificardo não confere!</source>
+        <translation>¡Atención! ¡El Dígito Verificador no coincide!</translation>
+    </message>
+    <message>
+        <source>.:: Opção Não Disponível ::.</source>
+        <translation>.:: Opción No Disponible ::.</translation>
+    </message>
+    <message>
+        <source>Atenção: Somente é permitido PIX para Forma de Lançamento = &quot;Transferências via PIX&quot;</source>
+        <translation>Atención: Solo se permite PIX para Forma de Lanzamiento = &quot;Transferencias vía PIX&quot;</translation>
+    </message>
+    <message>
+        <source>Atenção: para Forma de Lançamento = &quot;Transferências via PIX&quot; é obrigatório o campo &quot;Tipo PIX&quot; prenchido! Por favor verifique</source>
+        <translation>Atención: ¡para Forma de Lanzamiento = &quot;Transferencias vía PIX&quot; es obligatorio completar el campo &quot;Tipo PIX&quot;! Por favor, verifique</translation>
+    </message>
+    <message>
+        <source>Atenção: para Forma de Lançamento = &quot;Transferências via PIX&quot; é obrigatório o campo &quot;CHAVE PIX&quot; prenchido! Por favor verifique</source>
+        <translation>Atención: ¡para Forma de Lanzamiento = &quot;Transferencias vía PIX&quot; es obligatorio completar el campo &quot;CLAVE PIX&quot;! Por favor, verifique</translation>
+    </message>
+    <message>
+        <source>Confirma a atualização dos dados referente <byte value="xd"/> a banco, agência e conta-corrente no cadastro do fornecedor?</source>
+        <translation>¿Confirma la actualización de los datos referentes <byte value="xd"/> a banco, agencia y cuenta corriente en el registro del proveedor?</translation>
+    </message>
+    <message>
+        <source>Não foi possível atualizar os dados no cad. do forncedor!</source>
+        <translation>¡No fue posible actualizar los datos en el reg. del proveedor!</translation>
+    </message>
+    <message>
+        <source>Dados atualizados!</source>
+        <translation>¡Datos actualizados!</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com o leitor de CodBar!<byte value="xd"/>Verifique as suas configurações no cadastro de parâmetros ou no botão &quot;Leitor&quot; desta Tela!</source>
+        <translation>¡Problemas al abrir la conexión con el lector de CodBar!<byte value="xd"/>¡Verifique su configuración en el registro de parámetros o en el botón &quot;Lector&quot; de esta Pantalla!</translation>
+    </message>
+    <message>
+        <source>Atenção!<byte value="xd"/>Informe o Banco da Modalidade para Ler o Codbar!</source>
+        <translation>¡Atención!<byte value="xd"/>¡Informe el Banco de la Modalidad para Leer el Codbar!</translation>
     </message>
 </context>
 </TS>

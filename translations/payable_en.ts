@@ -234,6 +234,53 @@
     </message>
 </context>
 <context>
+    <name>AbaModalidade</name>
+    <message>
+        <source>Ad&amp;iciona</source>
+        <translation>A&amp;dd</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>Excl&amp;ui</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Modalidade</source>
+        <translation>Payment Method</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Banco Fornecedor</source>
+        <translation>Supplier Bank</translation>
+    </message>
+    <message>
+        <source>Agencia Fornecedor</source>
+        <translation>Supplier Branch</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Check Digit</translation>
+    </message>
+    <message>
+        <source>CC Fornecedor</source>
+        <translation>Supplier Account</translation>
+    </message>
+</context>
+<context>
     <name>AbaNotaEntrada</name>
     <message>
         <source>Notas de Entrada</source>

@@ -234,6 +234,53 @@
     </message>
 </context>
 <context>
+    <name>AbaModalidade</name>
+    <message>
+        <source>Ad&amp;iciona</source>
+        <translation>Ag&amp;rega</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Excl&amp;ui</source>
+        <translation>B&amp;orra</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Modalidade</source>
+        <translation>Modalidad</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Banco Fornecedor</source>
+        <translation>Banco Proveedor</translation>
+    </message>
+    <message>
+        <source>Agencia Fornecedor</source>
+        <translation>Agencia Proveedor</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Dígito</translation>
+    </message>
+    <message>
+        <source>CC Fornecedor</source>
+        <translation>CC Proveedor</translation>
+    </message>
+</context>
+<context>
     <name>AbaNotaEntrada</name>
     <message>
         <source>Notas de Entrada</source>

@@ -14,6 +14,9 @@
 #include "platform/ui/DBLookupComboBox.h"
 #include "tests/support/UiActions.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -190,12 +193,18 @@ TEST_F(Modalidade, ASlipBarcodeIsSplitIntoTheGridAndSaved)
         EXPECT_EQ(mostrado.value(u"NOSSO_NUMERO"_s), u"05009401440680935031"_s);
         EXPECT_EQ(mostrado.value(u"VALOR_DOCUMENTO"_s), u"1"_s);
         EXPECT_EQ(mostrado.size(), 5);
+        // A value corrected in the grid goes into the row's column.
+        ASSERT_TRUE(grade.Locate(u"NOME_CAMPO"_s, u"NOSSO_NUMERO"_s));
+        grade.Edit();
+        grade.FieldByName(u"VALOR_CAMPO"_s)->SetAsString(u"12345"_s);
+        grade.Post();
+        EXPECT_EQ(campo("NOSSO_NUMERO").AsString(), u"12345"_s);
         w.B_Grava->click();
     });
     EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
     EXPECT_EQ(gravado(u"codigo_banco_modalidade"_s).toInt(), 1);
     EXPECT_EQ(gravado(u"modalidade_pagamento"_s).toString(), u"31"_s);
-    EXPECT_EQ(gravado(u"nosso_numero"_s).toString(), u"05009401440680935031"_s);
+    EXPECT_EQ(gravado(u"nosso_numero"_s).toString(), u"12345"_s);
     EXPECT_EQ(gravado(u"codigo_agencia_fornecedor"_s).toString(), u"0123"_s);
     EXPECT_DOUBLE_EQ(gravado(u"valor_documento"_s).toDouble(), 1.0);
 }
@@ -372,6 +381,48 @@ INSERT INTO "TALIX_FIN.LISTA_PAGAMENTO_BANCO" (CODIGO_BANCO, LISTA, CODIGO, DESC
     });
 }
 
+// "Cadastrar Bancos" opens the bank registry; a slip type is searched only
+// among the supplier's bank's types, so that bank comes first; a GPS code
+// must exist.
+TEST_F(Modalidade, TheLookupsOfThePage)
+{
+    load(R"SQL(
+INSERT INTO "TALIX_RH.PARAMETRO_PAGAMENTO_INSS" (ID_PARAMETRO_PAGAMENTO_INSS, CODIGO, DESCRICAO)
+  VALUES (3, '2100', 'Empresas em Geral CNPJ');
+)SQL");
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &) {
+        bool registro = false;
+        driver.on(u"F_Banco"_s, [&](QDialog &banco) {
+            registro = true;
+            banco.close();
+        });
+        control<QToolButton>(u"SpeedButton7"_s).click();
+        EXPECT_TRUE(registro);
+        talix::test::showActive(*janela);  // back from the registry, as the window manager does
+
+        escolheBanco(u"1"_s);
+        escolheForma(u"dbFormaLancamento"_s, u"Pagamento de Títulos de outros Bancos"_s);
+        campo("CODIGO_BANCO_FORNECEDOR").Clear();
+        dialogs.clear();
+        control<QToolButton>(u"btnTipoCodBarBB"_s).click();
+        ASSERT_EQ(dialogs.texts(), QStringList{u"Informe o banco do fornecedor/pagamento para continuar!"_s});
+        EXPECT_EQ(dialogs.records().last().caption, u".:: Advertência ::."_s);
+
+        escolheForma(u"dbFormaLancamento"_s, u"Tributo - GPS (Guia da Previdência Social)"_s);
+        auto &gps = control(u"edtCodigoPagInssBB"_s);
+        talix::test::typeOver(gps, u"9999"_s);
+        dialogs.clear();
+        talix::test::focus(control(u"DBEdit1"_s));
+        EXPECT_EQ(dialogs.texts(), QStringList{u"Atenção! \rCódigo de Pagamento não localizado!"_s});
+        talix::test::typeOver(gps, u"2100"_s);
+        dialogs.clear();
+        talix::test::focus(control(u"DBEdit1"_s));
+        EXPECT_TRUE(dialogs.texts().isEmpty());
+        EXPECT_EQ(campo("ID_PARAMETRO_PAGAMENTO_INSS").AsInteger(), 3);
+        EXPECT_EQ(campo("DESCRICAO_PARAMETRO_PAG_INSS").AsString(), u"Empresas em Geral CNPJ"_s);
+    });
+}
+
 // The modality bank: a bank without electronic payment is not found, and the
 // Bradesco page follows the bank's file layout.
 TEST_F(Modalidade, TheBankChoosesItsPage)
@@ -415,8 +466,9 @@ TEST_P(PixKeyExit, FollowsTheKeyType)
         dialogs.clear();
         talix::test::focus(control(u"DBEdit1"_s));
         EXPECT_EQ(dialogs.texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-        if (c.message.isEmpty())
+        if (c.message.isEmpty()) {
             EXPECT_EQ(campo("CHAVE_PIX").AsString(), c.chave.toUpper());
+        }
     });
 }
 
@@ -501,9 +553,11 @@ TEST_F(Modalidade, ClosedInvoiceAndFavouredSupplierLockTheAccount)
     adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &w) {
         escolheBanco(u"1"_s);
         EXPECT_FALSE(w.B_AtualizaCadForn->isEnabled());
-        for (auto *edit : w.findChildren<talix::ui::DBEdit *>())
-            if (edit->DataField() == u"CODIGO_AGENCIA_FORNECEDOR"_s || edit->DataField() == u"CNPJ_CPF_FAVORECIDO"_s)
+        for (auto *edit : w.findChildren<talix::ui::DBEdit *>()) {
+            if (edit->DataField() == u"CODIGO_AGENCIA_FORNECEDOR"_s || edit->DataField() == u"CNPJ_CPF_FAVORECIDO"_s) {
                 EXPECT_TRUE(edit->ReadOnly()) << edit->objectName().toStdString();
+            }
+        }
         EXPECT_FALSE(control<QToolButton>(u"psqBancoBBC"_s).isEnabled());
     });
 }
@@ -585,6 +639,28 @@ TEST_F(LeitorNaPorta, APacketFillsTheBarcodeEditOfThePage)
         ASSERT_TRUE(pacotes.wait(5000));
         EXPECT_EQ(control(u"edtCodBarBB"_s).text(), kBoleto);
     });
+}
+
+// Without a reader configured, "Leitor" sets the port and opens it.
+TEST_F(Modalidade, TheReaderPortIsSetInItsDialog)
+{
+    int mestre = -1, escravo = -1;
+    ASSERT_EQ(openpty(&mestre, &escravo, nullptr, nullptr, nullptr), 0);
+    const QString porta = QString::fromLocal8Bit(ttyname(escravo));
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &w) {
+        EXPECT_FALSE(w.ComDataPacketLeitor->isOpen());
+        EXPECT_EQ(control<QLabel>(u"lblLeitor"_s).text(), u"Leitor CodBar desativado"_s);
+        driver.on(u"TF_Configura_Leitor"_s, [&](QDialog &d) {
+            child<QComboBox>(d, u"cbPorta"_s).setEditText(porta);
+            child<QComboBox>(d, u"cbVelocidade"_s).setCurrentText(u"19200"_s);
+            child<QDialogButtonBox>(d, u"buttonBox"_s).button(QDialogButtonBox::Ok)->click();
+        });
+        w.B_Leitor->click();
+        EXPECT_TRUE(w.ComDataPacketLeitor->isOpen());
+        EXPECT_EQ(control<QLabel>(u"lblLeitor"_s).text(), u"Leitor CodBar ativado"_s);
+    });
+    ::close(mestre);
+    ::close(escravo);
 }
 
 } // namespace

@@ -22,12 +22,8 @@ TF_Banco::TF_Banco(QWidget *owner) : TF_EntryGrid2(owner), ui(std::make_unique<U
     Q_Banco = new talix::db::Query(this);
     Q_Banco->setObjectName(u"Q_Banco"_s);
     Q_Banco->SQL().SetLines(banco::SqlBancos());
-    Q_Banco->SetCachedUpdates(true);
-    UpdateSQL1 = new talix::db::UpdateSQL(this);
-    UpdateSQL1->InsertSQL().SetLines(banco::SqlInsereBanco());
-    UpdateSQL1->ModifySQL().SetLines(banco::SqlAlteraBanco());
-    UpdateSQL1->DeleteSQL().SetLines(banco::SqlExcluiBanco());
-    Q_Banco->SetUpdateObject(UpdateSQL1);
+    UpdateSQL1 = talix::db::CacheUpdates(
+        *Q_Banco, {banco::SqlInsereBanco(), banco::SqlAlteraBanco(), banco::SqlExcluiBanco()});
     Q_Banco->AfterInsert = [this](talix::db::DataSet &) { Q_BancoAfterInsert(); };
     Q_Banco->BeforePost = [this](talix::db::DataSet &) { Q_BancoBeforePost(); };
     DS_Banco = new talix::db::DataSource(this, Q_Banco);

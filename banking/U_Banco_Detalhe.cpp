@@ -40,12 +40,7 @@ talix::db::Query *consultaComGravacao(QObject *dono, const char *nome, const QSt
     auto *q = new talix::db::Query(dono);
     q->setObjectName(QLatin1StringView(nome));
     q->SQL().SetLines(sql);
-    q->SetCachedUpdates(true);
-    auto *upd = new talix::db::UpdateSQL(q);
-    upd->InsertSQL().SetLines(inclui);
-    upd->ModifySQL().SetLines(altera);
-    upd->DeleteSQL().SetLines(exclui);
-    q->SetUpdateObject(upd);
+    talix::db::CacheUpdates(*q, {inclui, altera, exclui});
     return q;
 }
 

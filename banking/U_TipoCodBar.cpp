@@ -38,21 +38,17 @@ TF_TipoCodBar::TF_TipoCodBar(talix::db::DataSource &fonteTipo, QWidget *owner)
     Q_Config_Boleto->setObjectName(u"Q_Config_Boleto"_s);
     Q_Config_Boleto->SQL().SetLines({u"Select /*PRG# 3467*/ *"_s, u"  From Talix_Fin.v_Config_Boleto"_s,
                                      u" Where ID_TIPO_CODBAR = :ID_TIPO_CODBAR"_s, u"Order by Tipo, Ordem"_s});
-    Q_Config_Boleto->SetCachedUpdates(true);
-    Upd_Config_Boleto = new talix::db::UpdateSQL(this);
-    Upd_Config_Boleto->InsertSQL().SetLines(
-        {u"insert into Talix_Fin.Config_Boleto (SEQUENCIAL_CONFIG_BOLETO, CODIGO_BANCO, ID_TIPO_CODBAR, TIPO, ORDEM,"_s,
+    Upd_Config_Boleto = talix::db::CacheUpdates(
+        *Q_Config_Boleto,
+        {{u"insert into Talix_Fin.Config_Boleto (SEQUENCIAL_CONFIG_BOLETO, CODIGO_BANCO, ID_TIPO_CODBAR, TIPO, ORDEM,"_s,
          u" DESCRICAO, NOME_CAMPO, POSICAO, TAMANHO)"_s,
          u"values (:SEQUENCIAL_CONFIG_BOLETO, :CODIGO_BANCO, :ID_TIPO_CODBAR, :TIPO, :ORDEM,"_s,
-         u" :DESCRICAO, :NOME_CAMPO, :POSICAO, :TAMANHO)"_s});
-    Upd_Config_Boleto->ModifySQL().SetLines(
-        {u"update Talix_Fin.Config_Boleto set SEQUENCIAL_CONFIG_BOLETO = :SEQUENCIAL_CONFIG_BOLETO,"_s,
+         u" :DESCRICAO, :NOME_CAMPO, :POSICAO, :TAMANHO)"_s},
+         {u"update Talix_Fin.Config_Boleto set SEQUENCIAL_CONFIG_BOLETO = :SEQUENCIAL_CONFIG_BOLETO,"_s,
          u" CODIGO_BANCO = :CODIGO_BANCO, ID_TIPO_CODBAR = :ID_TIPO_CODBAR, TIPO = :TIPO, ORDEM = :ORDEM,"_s,
          u" DESCRICAO = :DESCRICAO, NOME_CAMPO = :NOME_CAMPO, POSICAO = :POSICAO, TAMANHO = :TAMANHO"_s,
-         u"where SEQUENCIAL_CONFIG_BOLETO = :OLD_SEQUENCIAL_CONFIG_BOLETO"_s});
-    Upd_Config_Boleto->DeleteSQL().SetLines(
-        {u"delete from Talix_Fin.Config_Boleto where SEQUENCIAL_CONFIG_BOLETO = :OLD_SEQUENCIAL_CONFIG_BOLETO"_s});
-    Q_Config_Boleto->SetUpdateObject(Upd_Config_Boleto);
+         u"where SEQUENCIAL_CONFIG_BOLETO = :OLD_SEQUENCIAL_CONFIG_BOLETO"_s},
+         {u"delete from Talix_Fin.Config_Boleto where SEQUENCIAL_CONFIG_BOLETO = :OLD_SEQUENCIAL_CONFIG_BOLETO"_s}});
     Q_Config_Boleto->AfterInsert = [this](talix::db::DataSet &) { Q_Config_BoletoAfterInsert(); };
     Q_Config_Boleto->BeforePost = [this](talix::db::DataSet &) { Q_Config_BoletoBeforePost(); };
     DS_Config_Boleto = new talix::db::DataSource(this, Q_Config_Boleto);

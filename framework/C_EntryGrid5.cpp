@@ -25,9 +25,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *owner) : EntryGridForm(owner)
 
     MainTable = new talix::db::Query(this);
     MainTable->setObjectName(u"MainTable"_s);
-    MainTable->SetCachedUpdates(true);
-    UPD_MainTable = new talix::db::UpdateSQL(this);
-    MainTable->SetUpdateObject(UPD_MainTable);
+    UPD_MainTable = talix::db::CacheUpdates(*MainTable, {});  // the derived list gives the statements
     DS_MainTable = new talix::db::DataSource(this, MainTable);
     MainTable->AfterOpen = [this](talix::db::DataSet &) { MainTableAfterOpen(); };
     MainTable->AfterPost = [this](talix::db::DataSet &) { Ativa_Desativa_Botoes(); };

@@ -162,12 +162,9 @@ std::pair<talix::db::Query *, talix::db::UpdateSQL *> CriaTabelaCriterios(QObjec
                            u"           rpad(' ',40) valor2"_s, u"    from dual"_s, u"where 1 = 0"_s});
     for (const QString &column : {kConector, kCampo, kOperador, kValor1, kValor2})
         query->DeclareField(column, FieldType::String);
-    query->SetCachedUpdates(true);
-    auto *update = new talix::db::UpdateSQL(owner);
-    update->ModifySQL().Add(u"/* inserido para permitir alterar */"_s);
-    update->InsertSQL().Add(u"/* inserido para permitir inserir */"_s);
-    update->DeleteSQL().Add(u"/* inserido para permitir excluir */"_s);
-    query->SetUpdateObject(update);
+    auto *update = talix::db::CacheUpdates(*query, {{u"/* inserido para permitir inserir */"_s},
+                                                    {u"/* inserido para permitir alterar */"_s},
+                                                    {u"/* inserido para permitir excluir */"_s}});
     return {query, update};
 }
 

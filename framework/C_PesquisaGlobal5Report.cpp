@@ -57,13 +57,9 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *owner)
 {
     setObjectName(u"F_PesquisaGlobal5Report"_s);
 
-    UpdateSQL1 = new talix::db::UpdateSQL(this);
+    const QStringList soAqui{u"/* only the fetched rows change */"_s};
+    UpdateSQL1 = talix::db::CacheUpdates(*Query, {soAqui, soAqui, soAqui});
     UpdateSQL1->setObjectName(u"UpdateSQL1"_s);
-    UpdateSQL1->ModifySQL().Add(u"/* only the fetched rows change */"_s);
-    UpdateSQL1->InsertSQL().Add(u"/* only the fetched rows change */"_s);
-    UpdateSQL1->DeleteSQL().Add(u"/* only the fetched rows change */"_s);
-    Query->SetUpdateObject(UpdateSQL1);
-    Query->SetCachedUpdates(true);
 
     m_paineis = new QWidget(Panel1);
     ui->setupUi(m_paineis);

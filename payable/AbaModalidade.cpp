@@ -21,16 +21,13 @@ AbaModalidade::AbaModalidade(Detalhe detalhe, QWidget *parent)
     Q_Titulo_Modalidade = new talix::db::Query(this);
     Q_Titulo_Modalidade->setObjectName(u"Q_Titulo_Modalidade"_s);
     Q_Titulo_Modalidade->SQL().SetLines(modalidade_sql::SqlModalidades());
-    Q_Titulo_Modalidade->SetCachedUpdates(true);
     for (const char *numero : {"CODIGO_BANCO_FORNECEDOR", "VALOR_TOTAL_LIQUIDADO", "VALOR_TOTAL_REJEITADO",
                                "VALOR_TOTAL_LANCADO"})
         Q_Titulo_Modalidade->DeclareField(QLatin1StringView(numero), talix::db::FieldType::Float);
-    auto *upd = new talix::db::UpdateSQL(Q_Titulo_Modalidade);
-    upd->setObjectName(u"Upd_Titulo_Modalidade"_s);
-    upd->InsertSQL().SetLines(modalidade_sql::SqlInsereModalidade());
-    upd->ModifySQL().SetLines(modalidade_sql::SqlAlteraModalidade());
-    upd->DeleteSQL().SetLines(modalidade_sql::SqlExcluiModalidade());
-    Q_Titulo_Modalidade->SetUpdateObject(upd);
+    talix::db::CacheUpdates(*Q_Titulo_Modalidade,
+                            {modalidade_sql::SqlInsereModalidade(), modalidade_sql::SqlAlteraModalidade(),
+                             modalidade_sql::SqlExcluiModalidade()})
+        ->setObjectName(u"Upd_Titulo_Modalidade"_s);
     Q_Titulo_Modalidade->AfterOpen = [](talix::db::DataSet &m) {
         for (const char *valor : {"VALOR", "VALOR_DOCUMENTO", "VALOR_RECEITA_BRUTA_ACUMULADA", "VALOR_HONORARIO",
                                   "VALOR_OUTRAS_ENTIDADES"})

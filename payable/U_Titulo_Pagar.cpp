@@ -107,15 +107,12 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner)
     Q_TituloPagar = new talix::db::Query(this);
     Q_TituloPagar->setObjectName(u"Q_TituloPagar"_s);
     Q_TituloPagar->SQL().SetLines(titulo_pagar::SqlTitulosPagar());
-    Q_TituloPagar->SetCachedUpdates(true);
     for (const char *campo : {"DATA_EMISSAO", "DATA_VENCIMENTO_ORIGINAL", "DATA_VENCIMENTO", "DATA_DESCONTO", "DATA_BAIXA",
                               "P_HOJE", "P_DATA_EMISSAO", "P_DATA_VENCIMENTO", "P_DATA_BAIXA"})
         Q_TituloPagar->DeclareField(QLatin1StringView(campo), talix::db::FieldType::DateTime);
-    UpdateSQL1 = new talix::db::UpdateSQL(this);
-    UpdateSQL1->InsertSQL().SetLines(titulo_pagar::SqlInsereTitulo());
-    UpdateSQL1->ModifySQL().SetLines(titulo_pagar::SqlAlteraTitulo());
-    UpdateSQL1->DeleteSQL().SetLines(titulo_pagar::SqlExcluiTitulo());
-    Q_TituloPagar->SetUpdateObject(UpdateSQL1);
+    UpdateSQL1 = talix::db::CacheUpdates(
+        *Q_TituloPagar,
+        {titulo_pagar::SqlInsereTitulo(), titulo_pagar::SqlAlteraTitulo(), titulo_pagar::SqlExcluiTitulo()});
     DS_TituloPagar = new talix::db::DataSource(this, Q_TituloPagar);
     MainTable = Q_TituloPagar;
     sql_titulo_pagar = Q_TituloPagar->SQL().Text();

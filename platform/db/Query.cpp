@@ -157,4 +157,15 @@ void Query::endApply(bool succeeded)
     conn.execute(u"RELEASE talix_apply"_s);
 }
 
+UpdateSQL *CacheUpdates(Query &query, const UpdateStatements &statements)
+{
+    auto *update = new UpdateSQL(&query);
+    update->InsertSQL().SetLines(statements.insert);
+    update->ModifySQL().SetLines(statements.modify);
+    update->DeleteSQL().SetLines(statements.remove);
+    query.SetCachedUpdates(true);
+    query.SetUpdateObject(update);
+    return update;
+}
+
 } // namespace talix::db

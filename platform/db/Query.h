@@ -71,4 +71,16 @@ private:
     qint64 m_rowsAffected = 0;
 };
 
+// What an update object writes for each kind of change of a cached row.
+struct UpdateStatements {
+    QStringList insert;
+    QStringList modify;
+    QStringList remove;
+};
+
+// Puts the query in cached updates written by a new update object of its own
+// with these statements (comments only: rows that never reach the database),
+// and returns that object.
+UpdateSQL *CacheUpdates(Query &query, const UpdateStatements &statements);
+
 } // namespace talix::db

@@ -86,13 +86,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(talix::db
     MainTable = qobject_cast<talix::db::Query *>(fonte.dataSet());
 
     Q_Grid = consulta(this, "Q_Grid", {});
-    Q_Grid->SetCachedUpdates(true);
-    auto *updGrid = new talix::db::UpdateSQL(Q_Grid);
-    updGrid->setObjectName(u"Upd_Grid"_s);
-    updGrid->ModifySQL().SetLines({u"-- the grid's values go to the modality row"_s});
-    updGrid->InsertSQL().SetLines({u"-- the grid's values go to the modality row"_s});
-    updGrid->DeleteSQL().SetLines({u"-- the grid's values go to the modality row"_s});
-    Q_Grid->SetUpdateObject(updGrid);
+    const QStringList soNaLinha{u"-- the grid's values go to the modality row"_s};
+    talix::db::CacheUpdates(*Q_Grid, {soNaLinha, soNaLinha, soNaLinha})->setObjectName(u"Upd_Grid"_s);
     DS_Grid = new talix::db::DataSource(this, Q_Grid);
     Q_ParametroPerifericos = consulta(this, "Q_ParametroPerifericos",
                                       {u"SELECT /*PRG #6018 */ * FROM talix_pcp.parametro_balanca"_s,
@@ -430,12 +425,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton6Click()
         {u"SELECT Nome \"Nome\", Codigo_Banco \"Código\" FROM Talix_Fin.Banco"_s,
          u" WHERE REMESSA_PAGAMENTO_ELETRONICO is not null and Nome like :wordsearch "_s},
         2, true);
-    if (banco.isNull() || !MainTable)
-        return;
-    if (!editando())
-        MainTable->Edit();
-    campo("CODIGO_BANCO_MODALIDADE").SetValue(banco);
-    DBEdit2Exit();
+    if (recebe("CODIGO_BANCO_MODALIDADE", banco))
+        DBEdit2Exit();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CadastrarBancos()
@@ -527,12 +518,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::pesquisaBancoFornecedor(PaginaBanco &pa
     const QVariant banco = banco::pesquisaGlobal(
         {u"SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM TALIX_FIN.BANCO"_s, u" WHERE Nome Like :WordSearch"_s}, 2,
         true);
-    if (banco.isNull() || !MainTable)
-        return;
-    if (!editando())
-        MainTable->Edit();
-    campo("CODIGO_BANCO_FORNECEDOR").SetValue(banco);
-    bancoFornecedorExit(pagina, folha, edit);
+    if (recebe("CODIGO_BANCO_FORNECEDOR", banco))
+        bancoFornecedorExit(pagina, folha, edit);
 }
 
 // The supplier's bank edit of the page's slip sheet (else its first).
@@ -580,12 +567,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::pesquisaTipoCodBar(PaginaBanco &pagina)
         {u"SELECT descricao \"Descrição\", id_tipo_codbar \"Código\" FROM Talix_Fin.tipo_codbar"_s,
          u" WHERE Codigo_Banco = "_s + banco + u"   AND descricao    like :wordsearch "_s},
         2, true);
-    if (tipo.isNull() || !MainTable)
-        return;
-    if (!editando())
-        MainTable->Edit();
-    campo("ID_TIPO_CODBAR").SetValue(tipo);
-    tipoCodBarExit(pagina);
+    if (recebe("ID_TIPO_CODBAR", tipo))
+        tipoCodBarExit(pagina);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::gpsExit(PaginaBanco &pagina)
@@ -609,12 +592,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::pesquisaGps(PaginaBanco &pagina)
         {u"SELECT codigo \"Código\", substr(descricao, 1, 250) \"Descrição\" FROM TALIX_RH.PARAMETRO_PAGAMENTO_INSS"_s,
          u" WHERE descricao Like :WordSearch"_s},
         1, true);
-    if (codigo.isNull() || !MainTable)
-        return;
-    if (!editando())
-        MainTable->Edit();
-    campo("CODIGO_PARAMETRO_PAG_INSS").SetValue(codigo);
-    gpsExit(pagina);
+    if (recebe("CODIGO_PARAMETRO_PAG_INSS", codigo))
+        gpsExit(pagina);
 }
 
 // ---- PIX key --------------------------------------------------------------------------------
@@ -1013,6 +992,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(const QString
 }
 
 // ---- small helpers --------------------------------------------------------------------------
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::recebe(const char *nome, const QVariant &escolhido)
+{
+    if (escolhido.isNull() || !MainTable)
+        return false;
+    if (!editando())
+        MainTable->Edit();
+    campo(nome).SetValue(escolhido);
+    return true;
+}
 
 PaginaBanco *TF_Titulo_Pagar_Detalhe_Modalidade::paginaDoBanco(int banco) const
 {

@@ -120,6 +120,8 @@ private:
     void B_LeitorClick();
     void ComDataPacketLeitorPacket(const QString &pacote);
 
+    // A search's choice into the row's column (the row put in edit); false when the search was cancelled.
+    bool recebe(const char *nome, const QVariant &escolhido);
     PaginaBanco *paginaAtual() const;
     PaginaBanco *paginaDoBanco(int banco) const;
     talix::db::Field &campo(const char *nome) const;

@@ -102,4 +102,88 @@ TEST(Febraban, OnlyAsciiDigitsCount)
     EXPECT_DOUBLE_EQ(codBar.Valor, 0);
 }
 
+// Slips of several banks, their check digits computed by the FEBRABAN rules:
+// the barcode and its line agree, and any check digit changed is caught.
+struct SlipCase {
+    const char *name;
+    const char *barcode;
+    const char *line;
+};
+
+class BankSlip : public ::testing::TestWithParam<SlipCase> {};
+
+TEST_P(BankSlip, BarcodeAndLineAgreeAndEachCheckDigitCounts)
+{
+    const QString codigo = QString::fromLatin1(GetParam().barcode);
+    const QString linha = QString::fromLatin1(GetParam().line);
+    EXPECT_TRUE(ConfereDVCodigoBarra(codigo));
+    EXPECT_TRUE(ConfereDACsLinhaDigitavel(linha));
+    EXPECT_EQ(LinhaDigitavelParaCodBarra(linha), codigo);
+    const auto outro = [](QString texto, int posicao) {
+        texto[posicao - 1] = QChar(u'0' + (texto.at(posicao - 1).digitValue() + 1) % 10);
+        return texto;
+    };
+    EXPECT_FALSE(ConfereDVCodigoBarra(outro(codigo, 5)));
+    for (int posicao : {10, 21, 32})
+        EXPECT_FALSE(ConfereDACsLinhaDigitavel(outro(linha, posicao))) << posicao;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Banks, BankSlip,
+    ::testing::Values(
+        SlipCase{"Bradesco", "23792912300001234563381260007829564300001230", "23793381286000782956143000012302291230000123456"},
+        SlipCase{"Itau", "34198912300001234561091234567812345678901000", "34191091233456781234156789010008891230000123456"},
+        SlipCase{"Caixa", "10499912300001234561234567890123456789012345", "10491234566789012345767890123457991230000123456"},
+        SlipCase{"Santander", "03399912300001234569123456700000123456780101", "03399123475670000012034567801013991230000123456"}),
+    [](const ::testing::TestParamInfo<SlipCase> &p) { return std::string(p.param.name); });
+
+// A remainder that leaves 10 or 11 makes the slip's general digit 1.
+TEST(Febraban, ASlipsGeneralDigitIsOneWhereTheRemainderLeavesNone)
+{
+    EXPECT_TRUE(ConfereDVCodigoBarra(u"00191100000000000030000000000000000000000000"_s));
+    EXPECT_FALSE(ConfereDVCodigoBarra(u"00191000000000000030000000000000000000000000"_s));
+}
+
+// Utility barcodes of segment 6 read their due date after the company's
+// CNPJ (position 24), the others at position 20; identifiers 6 and 7 use
+// modulus 10, the others modulus 11.
+struct UtilityCase {
+    const char *name;
+    const char *barcode;
+    const char *blocks[4];
+    double value;
+    QDate due;  // invalid: none
+};
+
+class UtilityBarcode : public ::testing::TestWithParam<UtilityCase> {};
+
+TEST_P(UtilityBarcode, DecodesItsBlocksValueAndDueDate)
+{
+    const UtilityCase &c = GetParam();
+    const QString codigo = QString::fromLatin1(c.barcode);
+    TCodBarFEBRABAN lido;
+    ASSERT_TRUE(DecompoeCodBarFEBRABAN(codigo, QDate(2026, 12, 1), lido).isEmpty());
+    EXPECT_EQ(lido.linhaDigitavelBloco1, QLatin1StringView(c.blocks[0]));
+    EXPECT_EQ(lido.linhaDigitavelBloco2, QLatin1StringView(c.blocks[1]));
+    EXPECT_EQ(lido.linhaDigitavelBloco3, QLatin1StringView(c.blocks[2]));
+    EXPECT_EQ(lido.linhaDigitavelBloco4, QLatin1StringView(c.blocks[3]));
+    EXPECT_DOUBLE_EQ(lido.Valor, c.value);
+    EXPECT_EQ(lido.DataVencimento.date(), c.due);
+    EXPECT_EQ(CodBarTemVencimento(codigo, QDate(2026, 12, 1)), c.due.isValid());
+    QString errado = codigo;
+    errado[3] = QChar(u'0' + (codigo.at(3).digitValue() + 1) % 10);
+    EXPECT_EQ(DecompoeCodBarFEBRABAN(errado, QDate(2026, 12, 1), lido), u"Atenção! Dígito Verificador não confere!"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UtilityBarcode,
+    ::testing::Values(
+        UtilityCase{"Segment6Modulus11", "86810000009876512345678202703150000000000000",
+                    {"868100000096", "876512345679", "820270315000", "000000000000"}, 987.65, QDate(2027, 3, 15)},
+        UtilityCase{"Segment6NoDate", "86610000000150012345678999999990000000000000",
+                    {"866100000003", "150012345677", "899999999001", "000000000000"}, 15.00, QDate()},
+        UtilityCase{"Segment2Modulus11", "82990000000100000012026123111111111111111111",
+                    {"829900000006", "100000012021", "612311111116", "111111111112"}, 10.00, QDate(2026, 12, 31)}),
+    [](const ::testing::TestParamInfo<UtilityCase> &p) { return std::string(p.param.name); });
+
 } // namespace

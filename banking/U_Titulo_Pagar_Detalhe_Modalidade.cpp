@@ -993,6 +993,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(const QString
 
 // ---- small helpers --------------------------------------------------------------------------
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::FocaValor()
+{
+    ui->DBEdit1->setFocus();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FocaFormaLancamento()
+{
+    if (auto *lista = findChild<QWidget *>(u"DBComboBox1"_s); lista && lista->isVisible())
+        lista->setFocus();
+}
+
 bool TF_Titulo_Pagar_Detalhe_Modalidade::recebe(const char *nome, const QVariant &escolhido)
 {
     if (escolhido.isNull() || !MainTable)

@@ -76,6 +76,9 @@ public:
     void ConfiguraTelaModalidade();
     void Grava() override;
     void B_GravaClick() override;
+    // Where the title detail puts the user after refusing the row: the value, the older Bradesco launch type.
+    void FocaValor();
+    void FocaFormaLancamento();
 
 protected:
     void FormCreate() override;

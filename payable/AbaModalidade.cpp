@@ -8,7 +8,14 @@
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/Translator.h"
+#include "platform/Errors.h"
+#include "platform/text/Rounding.h"
+#include "platform/text/TaxId.h"
+#include "banking/Febraban.h"
+
+#include <algorithm>
 
 #include <QToolButton>
 
@@ -34,7 +41,20 @@ AbaModalidade::AbaModalidade(Detalhe detalhe, QWidget *parent)
             m.FieldByName(QLatin1StringView(valor))->DisplayFormat = u"##,###,##0.00"_s;
     };
     Q_Titulo_Modalidade->AfterInsert = [this](talix::db::DataSet &) { Q_Titulo_ModalidadeAfterInsert(); };
-    Q_Titulo_Modalidade->BeforePost = [this](talix::db::DataSet &) { F_Modalidade->SetaValorCampoBoleto(true); };
+    Q_Titulo_Modalidade->BeforePost = [this](talix::db::DataSet &) { Q_Titulo_ModalidadeBeforePost(); };
+    Q_Total_Modalidade = new talix::db::Query(this);
+    Q_Total_Modalidade->setObjectName(u"Q_Total_Modalidade"_s);
+    Q_Total_Modalidade->SQL().SetLines(
+        {u"SELECT /*PRG #4044*/ NVL(SUM(M.VALOR), 0)"_s,
+         u"       - NVL(SUM(CASE WHEN EXISTS (SELECT 1 FROM TALIX_FIN.ITEM_PAGAMENTO_ELETRONICO I"_s,
+         u"                                    WHERE I.ID_TITULO_PAGAR_MODALIDADE = M.ID_TITULO_PAGAR_MODALIDADE"_s,
+         u"                                      AND I.RETORNO = 'R') THEN M.VALOR ELSE 0 END), 0) VALOR_TOTAL,"_s,
+         u"       NVL(SUM(CASE WHEN EXISTS (SELECT 1 FROM TALIX_FIN.PAGAMENTO_TITULO P"_s,
+         u"                                  WHERE P.ID_TITULO_PAGAR_MODALIDADE = M.ID_TITULO_PAGAR_MODALIDADE)"_s,
+         u"                    THEN M.VALOR ELSE 0 END), 0) VALOR_MODALIDADE_BAIXADA"_s,
+         u"  FROM TALIX_FIN.TITULO_PAGAR_MODALIDADE M"_s, u" WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"_s});
+    for (const char *total : {"VALOR_TOTAL", "VALOR_MODALIDADE_BAIXADA"})
+        Q_Total_Modalidade->DeclareField(QLatin1StringView(total), talix::db::FieldType::Float);
     DS_Titulo_Modalidade = new talix::db::DataSource(this, Q_Titulo_Modalidade);
     F_Modalidade = new TF_Titulo_Pagar_Detalhe_Modalidade(*DS_Titulo_Modalidade, window());
 
@@ -119,20 +139,233 @@ void AbaModalidade::Q_Titulo_ModalidadeAfterInsert()
     for (const char *zero : {"VALOR_RECEITA_BRUTA_ACUMULADA", "PAGAMENTO_FGTS", "VALOR_OUTRAS_ENTIDADES"})
         campo(zero)->SetAsFloat(0);
     campo("CODIGO_INDICE")->SetAsInteger(1);
-    // What the other modalities (rejected ones aside) leave of the title's updated value.
-    auto total = ConsultaTemporaria(
-        {u"SELECT /*PRG #4044*/ NVL(SUM(M.VALOR), 0)"_s,
-         u"       - NVL(SUM(CASE WHEN EXISTS (SELECT 1 FROM TALIX_FIN.ITEM_PAGAMENTO_ELETRONICO I"_s,
-         u"                                    WHERE I.ID_TITULO_PAGAR_MODALIDADE = M.ID_TITULO_PAGAR_MODALIDADE"_s,
-         u"                                      AND I.RETORNO = 'R') THEN M.VALOR ELSE 0 END), 0) VALOR_TOTAL,"_s,
-         u"       NVL(SUM(CASE WHEN EXISTS (SELECT 1 FROM TALIX_FIN.PAGAMENTO_TITULO P"_s,
-         u"                                  WHERE P.ID_TITULO_PAGAR_MODALIDADE = M.ID_TITULO_PAGAR_MODALIDADE)"_s,
-         u"                    THEN M.VALOR ELSE 0 END), 0) VALOR_MODALIDADE_BAIXADA"_s,
-         u"  FROM TALIX_FIN.TITULO_PAGAR_MODALIDADE M"_s, u" WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"_s},
-        {{"SEQUENCIAL_TITULO_PAGAR", m_detalhe.sequencial()}});
-    campo("VALOR")->SetAsFloat(m_detalhe.valorAtualizado()
-                               - (total->Fields(0)->AsFloat() - total->Fields(1)->AsFloat()));
+    // What the other modalities (rejected and paid ones aside) leave of the title's updated value.
+    campo("VALOR")->SetAsFloat(m_detalhe.valorDoTitulo("VALOR_ATUALIZADO") - totalJaLancado());
     const QVariant tipoConta = BuscaCampo(u"talix_mat.fornecedor"_s, u"tipo_conta"_s, u"codigo_fornecedor"_s, QString(),
                                           m_detalhe.titulo().codigoFornecedor);
     campo("TIPO_CONTA")->SetAsString(tipoConta.toString() == u"2"_s ? u"2"_s : u"1"_s);
+}
+
+void AbaModalidade::reabreTotal()
+{
+    Q_Total_Modalidade->Close();
+    Q_Total_Modalidade->ParamByName(u"SEQUENCIAL_TITULO_PAGAR"_s)->SetValue(m_detalhe.sequencial());
+    Q_Total_Modalidade->Open();
+}
+
+double AbaModalidade::totalJaLancado()
+{
+    reabreTotal();
+    return Q_Total_Modalidade->FieldByName(u"VALOR_TOTAL"_s)->AsFloat()
+        - Q_Total_Modalidade->FieldByName(u"VALOR_MODALIDADE_BAIXADA"_s)->AsFloat();
+}
+
+namespace {
+
+using talix::ui::MsgDlgBtn;
+using talix::ui::MsgDlgType;
+
+[[noreturn]] void recusa(const QString &texto, MsgDlgType tipo)
+{
+    talix::ui::MessageDlg(texto, tipo, MsgDlgBtn::OK);
+    throw talix::Abort();
+}
+
+// A launch type among codes given as numbers and ranges ({16, 18} is 16 to 18).
+bool entre(const QString &modalidade, std::initializer_list<std::pair<int, int>> faixas)
+{
+    bool numero = false;
+    const int m = modalidade.toInt(&numero);
+    return numero && std::ranges::any_of(faixas, [m](const auto &f) { return m >= f.first && m <= f.second; });
+}
+
+bool vazio(const talix::db::Field &f)
+{
+    return f.IsNull() || f.AsString().isEmpty();
+}
+
+// No date, or the day the platform's dates count from (a date of zero).
+bool semData(const talix::db::Field &f)
+{
+    return f.IsNull() || f.AsDateTime().date() == QDate(1899, 12, 30);
+}
+
+} // namespace
+
+void AbaModalidade::ValidaCPFCNPJFavorecido()
+{
+    auto &m = *Q_Titulo_Modalidade;
+    if (BuscaConfiguracao(u"validar_cnpj_cpf"_s).toInt() != 1)
+        return;
+    const QString nome = m.FieldByName(u"RAZAO_SOCIAL_FAVORECIDO"_s)->AsString().trimmed();
+    const QString documento = m.FieldByName(u"CNPJ_CPF_FAVORECIDO"_s)->AsString().trimmed();
+    if (nome.isEmpty() && documento.isEmpty())
+        return;
+    if (m.FieldByName(u"TIPO_PESSOA_FAVORECIDO"_s)->AsString() == u"J"_s) {
+        if (!talix::text::isValidCnpj(documento))
+            recusa(tr("CNPJ do Favorecido inválido !"), MsgDlgType::Error);
+    } else if (!talix::text::isValidCpf(documento)) {
+        recusa(tr("CPF do Favorecido inválido !"), MsgDlgType::Error);
+    }
+}
+
+void AbaModalidade::NormalizaTipoConta()
+{
+    talix::db::Field &tipo = *Q_Titulo_Modalidade->FieldByName(u"TIPO_CONTA"_s);
+    if (tipo.AsString() == u"1"_s || tipo.AsString() == u"2"_s)
+        tipo.SetAsString(u"0"_s + tipo.AsString());
+}
+
+void AbaModalidade::confereChavePix(bool exigeTipoConta)
+{
+    auto &m = *Q_Titulo_Modalidade;
+    const auto f = [&m](const char *nome) -> talix::db::Field & { return *m.FieldByName(QLatin1StringView(nome)); };
+    const QString modalidade = f("MODALIDADE_PAGAMENTO").AsString();
+    if (modalidade == u"45"_s) {
+        const QString tipo = f("TIPO_CHAVE").AsString(), chave = f("CHAVE_PIX").AsString();
+        if (!tipo.isEmpty() && chave.isEmpty())
+            recusa(tr("O tipo de chave está marcado, necessário informar a chave pix."), MsgDlgType::Warning);
+        if (tipo == u"02"_s && !chave.contains(u'@'))
+            recusa(tr("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."), MsgDlgType::Error);
+        if (tipo == u"03"_s && chave.trimmed().size() != 14 && chave.trimmed().size() != 11)
+            recusa(tr("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."), MsgDlgType::Error);
+        NormalizaTipoConta();
+        const bool falta = vazio(f("TIPO_CHAVE")) || vazio(f("CHAVE_PIX"))
+            || (exigeTipoConta && vazio(f("TIPO_CONTA"))) || vazio(f("FINALIDADE_DOC"));
+        if (falta)
+            recusa(exigeTipoConta ? tr("Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são "
+                                       "obrigatórios para a modalidade 45.\r\nFavor Verificar!")
+                                  : tr("Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a "
+                                       "modalidade 45.\r\nFavor Verificar!"),
+                   MsgDlgType::Warning);
+    } else if (modalidade == u"47"_s) {
+        NormalizaTipoConta();
+        const bool falta = vazio(f("PIX_QRCODE")) || (exigeTipoConta && vazio(f("TIPO_CONTA"))) || vazio(f("FINALIDADE_DOC"));
+        if (falta)
+            recusa(exigeTipoConta ? tr("Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a "
+                                       "modalidade 47.\r\nFavor Verificar!")
+                                  : tr("Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade "
+                                       "47.\r\nFavor Verificar!"),
+                   MsgDlgType::Warning);
+    }
+}
+
+void AbaModalidade::Q_Titulo_ModalidadeBeforePost()
+{
+    auto &m = *Q_Titulo_Modalidade;
+    const auto f = [&m](const char *nome) -> talix::db::Field & { return *m.FieldByName(QLatin1StringView(nome)); };
+    const int banco = static_cast<int>(f("CODIGO_BANCO_MODALIDADE").AsInteger());
+    const QString modalidade = f("MODALIDADE_PAGAMENTO").AsString();
+
+    // 1. The bank's own rules on the favoured party and the PIX key.
+    switch (banco) {
+    case 237:
+        confereChavePix(true);
+        ValidaCPFCNPJFavorecido();
+        break;
+    case 399:
+        if (f("FINALIDADE_DOC").AsString() != u"22"_s)
+            ValidaCPFCNPJFavorecido();
+        break;
+    case 1:
+        if (!entre(modalidade, {{11, 11}, {16, 18}, {21, 24}}))
+            ValidaCPFCNPJFavorecido();
+        break;
+    case 275:
+        if (!entre(modalidade, {{16, 18}, {22, 27}}))
+            ValidaCPFCNPJFavorecido();
+        break;
+    case 409:
+        if (!entre(modalidade, {{5, 7}}))
+            ValidaCPFCNPJFavorecido();
+        break;
+    case 341:
+        if (!entre(modalidade, {{16, 19}, {22, 22}, {25, 25}, {27, 28}}))
+            ValidaCPFCNPJFavorecido();
+        confereChavePix(false);
+        break;
+    default:
+        break;
+    }
+
+    // 2. The modalities may not pay more than the title is worth.
+    F_Modalidade->SetaValorCampoBoleto(true);
+    const double lancado = totalJaLancado();
+    const double novo = f("VALOR").AsFloat();
+    const double aPagar = m.State() == talix::db::DataSetState::Insert ? lancado + novo
+                                                                        : lancado - f("VALOR").OldValue().toDouble() + novo;
+    if (talix::text::roundHalfEven(aPagar, 2) > talix::text::roundHalfEven(m_detalhe.valorDoTitulo("VALOR_LIQUIDO"), 2)) {
+        talix::ui::MessageDlg(tr("O valor a pagar não pode ser maior que o valor do título!"), MsgDlgType::Warning,
+                              MsgDlgBtn::OK);
+        F_Modalidade->FocaValor();
+        throw talix::Abort();
+    }
+
+    // 3. A slip's amount is one of the title's.
+    const double documento = talix::text::roundHalfEven(f("VALOR_DOCUMENTO").AsFloat(), 2);
+    const auto doTitulo = [this](const char *nome) { return talix::text::roundHalfEven(m_detalhe.valorDoTitulo(nome), 2); };
+    if (f("CODIGO_BANCO_FORNECEDOR").AsInteger() != 33 && documento > 0 && documento != doTitulo("VALOR")
+        && documento != doTitulo("VALOR_ABERTO") && documento != doTitulo("VALOR_ATUALIZADO")) {
+        talix::ui::MessageDlg(
+            tr("Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!"),
+            MsgDlgType::Warning, MsgDlgBtn::OK);
+        F_Modalidade->FocaFormaLancamento();
+        throw talix::Abort();
+    }
+
+    // 4. Bradesco's slips of other banks carry the branch's and the account's digits.
+    if (f("CODIGO_BANCO_FORNECEDOR").AsInteger() == 237 && modalidade == u"31"_s) {
+        const QString conta = f("CONTA_CORRENTE_FORNECEDOR").AsString();
+        if (conta.contains(u'.') || conta.contains(u'-'))
+            recusa(tr("Atenção! A Conta Corrente informada(%1) possui caracteres especiais. Verifique o cadastro de "
+                      "Entidades!")
+                       .arg(conta),
+                   MsgDlgType::Warning);
+        f("DIGITO_AGENCIA_FORNECEDOR").SetAsString(DigitoModulo11Pesos2a7(f("CODIGO_AGENCIA_FORNECEDOR").AsString()));
+        f("DIGITO_CONTA_FORNECEDOR").SetAsString(DigitoModulo11Pesos2a7(conta));
+    }
+
+    // 5. and 6. The bank, and whose accounts it may pay between.
+    if (f("CODIGO_BANCO_MODALIDADE").IsNull())
+        recusa(tr("É necessário informar o Banco! "), MsgDlgType::Error);
+    const qint64 doFornecedor = f("CODIGO_BANCO_FORNECEDOR").AsInteger();
+    const auto em = [&modalidade](std::initializer_list<const char *> codigos) {
+        return std::ranges::any_of(codigos, [&](const char *c) { return modalidade == QLatin1StringView(c); });
+    };
+    if (banco == 399 && em({"01", "02", "05", "07", "34", "30"}) && doFornecedor != banco)
+        recusa(tr("Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco"), MsgDlgType::Warning);
+    if (banco == 399 && em({"03", "31"}) && doFornecedor == banco)
+        recusa(tr("Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes"),
+               MsgDlgType::Warning);
+    if (banco == 409 && em({"02", "03", "04"}) && doFornecedor != 409)
+        recusa(tr("Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!."),
+               MsgDlgType::Warning);
+
+    // 7. Santander keeps a barcode only for bills and slips.
+    if (banco == 33 && !em({"11", "30", "31"}))
+        f("CODIGO_BARRA_BOLETO").Clear();
+
+    // 8. and 9. Bills with barcode need the barcode and both dates.
+    const auto exigeBoleto = [&] {
+        if (f("CODIGO_BANCO").IsNull())
+            f("CODIGO_BANCO").SetAsInteger(banco);
+        if (modalidade != u"11"_s)
+            return;
+        if (vazio(f("CODIGO_BARRA_BOLETO")))
+            recusa(tr("Atenção! É obrigatório o preenchimento do código de barras. Por favor verique."), MsgDlgType::Error);
+        if (semData(f("DATA_VENCIMENTO_BOLETO")))
+            recusa(tr("Atenção! É obrigatório o preenchimento da data vencimento Por favor verique."), MsgDlgType::Error);
+        if (semData(f("DATA_PAGAMENTO_BOLETO")))
+            recusa(tr("Atenção! É obrigatório o preenchimento da data pagamento Por favor verique."), MsgDlgType::Error);
+    };
+    if (banco == 237 && F_Modalidade->leiaute() == u"CNAB 240"_s)
+        exigeBoleto();
+    if (banco == 756) {
+        ValidaCPFCNPJFavorecido();
+        exigeBoleto();
+        if (modalidade != u"16"_s)
+            for (const char *gps : {"NUMERO_REFERENCIA_TRIBUTO", "CODIGO_PARAMETRO_PAG_INSS", "DESCRICAO_PARAMETRO_PAG_INSS",
+                                    "ID_PARAMETRO_PAGAMENTO_INSS"})
+                f(gps).Clear();
+    }
 }

@@ -29,13 +29,15 @@ public:
         std::function<void()> gravaTitulo;     // saves the title and puts it back in edit
         std::function<TF_Titulo_Pagar_Detalhe_Modalidade::Titulo()> titulo;
         std::function<QVariant()> sequencial;  // the title's key
-        std::function<double()> valorAtualizado;
+        std::function<double(const char *)> valorDoTitulo;  // VALOR, VALOR_ABERTO, VALOR_ATUALIZADO, VALOR_LIQUIDO
     };
 
     AbaModalidade(Detalhe detalhe, QWidget *parent);
     ~AbaModalidade() override;
 
     talix::db::Query *Q_Titulo_Modalidade = nullptr;
+    // The title's modalities less the rejected ones (VALOR_TOTAL) and those already paid (VALOR_MODALIDADE_BAIXADA).
+    talix::db::Query *Q_Total_Modalidade = nullptr;
     talix::db::DataSource *DS_Titulo_Modalidade = nullptr;
     TF_Titulo_Pagar_Detalhe_Modalidade *F_Modalidade = nullptr;
 
@@ -48,6 +50,15 @@ public:
 private:
     void retraduz();
     void Q_Titulo_ModalidadeAfterInsert();
+    void Q_Titulo_ModalidadeBeforePost();
+    // The favoured party's CPF or CNPJ, when the configuration asks and the row names one.
+    void ValidaCPFCNPJFavorecido();
+    // The PIX rules of banks 237 and 341 for launch types 45 and 47.
+    void confereChavePix(bool exigeTipoConta);
+    void NormalizaTipoConta();
+    // What the title's modalities cover, the row itself left out when it is stored already.
+    double totalJaLancado();
+    void reabreTotal();
 
     const std::unique_ptr<Ui::AbaModalidade> ui;
     Detalhe m_detalhe;

@@ -115,7 +115,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(talix::db::Query &titulo, talix
                      .notaEntradaFechada = v_nota_entrada_fechado};
              },
          .sequencial = [this] { return campo("SEQUENCIAL_TITULO_PAGAR").Value(); },
-         .valorAtualizado = [this] { return campo("VALOR_ATUALIZADO").AsFloat(); }},
+         .valorDoTitulo = [this](const char *nome) { return campo(nome).AsFloat(); }},
         ui->TabSheet4);
     ui->TabSheet4->layout()->addWidget(abaModalidade);
     talix::ui::bindDataControls(*ClientArea(), &fonte);

@@ -279,6 +279,94 @@
         <source>CC Fornecedor</source>
         <translation>Supplier Account</translation>
     </message>
+    <message>
+        <source>CNPJ do Favorecido inválido !</source>
+        <translation>Invalid payee CNPJ!</translation>
+    </message>
+    <message>
+        <source>CPF do Favorecido inválido !</source>
+        <translation>Invalid payee CPF!</translation>
+    </message>
+    <message>
+        <source>O tipo de chave está marcado, necessário informar a chave pix.</source>
+        <translation>The key type is selected; the PIX key must be entered.</translation>
+    </message>
+    <message>
+        <source>O padrão do Tipo Chave E-mail está incorreto<byte value="xd"/>
+Favor verificar.</source>
+        <translation>The format of the e-mail key type is wrong<byte value="xd"/>
+Please check.</translation>
+    </message>
+    <message>
+        <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!<byte value="xd"/>
+Favor verificar.</source>
+        <translation>A CPF/CNPJ key must have 11 or 14 characters!<byte value="xd"/>
+Please check.</translation>
+    </message>
+    <message>
+        <source>Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 45.<byte value="xd"/>
+Favor Verificar!</source>
+        <translation>The fields Key Type, PIX Key, Account Type and Service Type are required for payment method 45.<byte value="xd"/>
+Please check!</translation>
+    </message>
+    <message>
+        <source>Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a modalidade 45.<byte value="xd"/>
+Favor Verificar!</source>
+        <translation>The fields Key Type, PIX Key and Service Type are required for payment method 45.<byte value="xd"/>
+Please check!</translation>
+    </message>
+    <message>
+        <source>Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 47.<byte value="xd"/>
+Favor Verificar!</source>
+        <translation>The fields PIX QR code, Account Type and Service Type are required for payment method 47.<byte value="xd"/>
+Please check!</translation>
+    </message>
+    <message>
+        <source>Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.<byte value="xd"/>
+Favor Verificar!</source>
+        <translation>The fields PIX QR code and Service Type are required for payment method 47.<byte value="xd"/>
+Please check!</translation>
+    </message>
+    <message>
+        <source>O valor a pagar não pode ser maior que o valor do título!</source>
+        <translation>The amount to pay cannot exceed the title's value!</translation>
+    </message>
+    <message>
+        <source>Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!</source>
+        <translation>Attention! The title's open value differs from the value in the bank slip's typeable line. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Conta Corrente informada(%1) possui caracteres especiais. Verifique o cadastro de Entidades!</source>
+        <translation>Attention! The account entered (%1) has special characters. Check the entity registry!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Banco! </source>
+        <translation>The bank must be entered! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco</source>
+        <translation>Attention! This payment method is only allowed between accounts of the same bank</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes</source>
+        <translation>Attention! This payment method is only allowed between accounts of different banks</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!.</source>
+        <translation>Attention! This payment method is only allowed between accounts of bank 409-Unibanco!.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.</source>
+        <translation>Attention! The barcode is required. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório o preenchimento da data vencimento Por favor verique.</source>
+        <translation>Attention! The due date is required. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.</source>
+        <translation>Attention! The payment date is required. Please check.</translation>
+    </message>
 </context>
 <context>
     <name>AbaNotaEntrada</name>

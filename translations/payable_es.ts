@@ -279,6 +279,94 @@
         <source>CC Fornecedor</source>
         <translation>CC Proveedor</translation>
     </message>
+    <message>
+        <source>CNPJ do Favorecido inválido !</source>
+        <translation>¡CNPJ del Beneficiario inválido!</translation>
+    </message>
+    <message>
+        <source>CPF do Favorecido inválido !</source>
+        <translation>¡CPF del Beneficiario inválido!</translation>
+    </message>
+    <message>
+        <source>O tipo de chave está marcado, necessário informar a chave pix.</source>
+        <translation>El tipo de clave está marcado, es necesario informar la clave PIX.</translation>
+    </message>
+    <message>
+        <source>O padrão do Tipo Chave E-mail está incorreto<byte value="xd"/>
+Favor verificar.</source>
+        <translation>El formato del Tipo de Clave E-mail es incorrecto<byte value="xd"/>
+Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!<byte value="xd"/>
+Favor verificar.</source>
+        <translation>¡El Tipo de Clave CPF/CNPJ debe tener 11 o 14 caracteres!<byte value="xd"/>
+Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 45.<byte value="xd"/>
+Favor Verificar!</source>
+        <translation>Los Campos: Tipo de Clave, Clave Pix, Tipo de Cuenta y Tipo de servicio son obligatorios para la modalidad 45.<byte value="xd"/>
+¡Por favor Verifique!</translation>
+    </message>
+    <message>
+        <source>Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a modalidade 45.<byte value="xd"/>
+Favor Verificar!</source>
+        <translation>Los Campos: Tipo de Clave, Clave Pix y Tipo de servicio son obligatorios para la modalidad 45.<byte value="xd"/>
+¡Por favor Verifique!</translation>
+    </message>
+    <message>
+        <source>Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 47.<byte value="xd"/>
+Favor Verificar!</source>
+        <translation>Los Campos: Pix QR-CODE, Tipo de Cuenta y Tipo de servicio son obligatorios para la modalidad 47.<byte value="xd"/>
+¡Por favor Verifique!</translation>
+    </message>
+    <message>
+        <source>Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.<byte value="xd"/>
+Favor Verificar!</source>
+        <translation>Los Campos: Pix QR-CODE y Tipo de servicio son obligatorios para la modalidad 47.<byte value="xd"/>
+¡Por favor Verifique!</translation>
+    </message>
+    <message>
+        <source>O valor a pagar não pode ser maior que o valor do título!</source>
+        <translation>¡El valor a pagar no puede ser mayor que el valor del título!</translation>
+    </message>
+    <message>
+        <source>Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!</source>
+        <translation>¡Atención! El valor pendiente del título es diferente del valor contenido en la línea digitable del boleto. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Conta Corrente informada(%1) possui caracteres especiais. Verifique o cadastro de Entidades!</source>
+        <translation>¡Atención! La Cuenta Corriente informada(%1) tiene caracteres especiales. ¡Verifique el registro de Entidades!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Banco! </source>
+        <translation>¡Es necesario informar el Banco! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco</source>
+        <translation>¡Atención! Esta modalidad de pago solo se permite entre cuentas del mismo banco</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes</source>
+        <translation>¡Atención! Esta modalidad de pago solo se permite entre cuentas de bancos diferentes</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!.</source>
+        <translation>¡Atención! Esta modalidad de pago solo se permite entre cuentas del banco 409-Unibanco!.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.</source>
+        <translation>¡Atención! Es obligatorio completar el código de barras. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório o preenchimento da data vencimento Por favor verique.</source>
+        <translation>¡Atención! Es obligatorio completar la fecha de vencimiento. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.</source>
+        <translation>¡Atención! Es obligatorio completar la fecha de pago. Por favor verifique.</translation>
+    </message>
 </context>
 <context>
     <name>AbaNotaEntrada</name>

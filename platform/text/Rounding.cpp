@@ -36,6 +36,22 @@ double roundHalfAway(double value, int places)
     return rounded / scale;
 }
 
+double roundHalfEven(double value, int places)
+{
+    const double scale = std::pow(10.0, places);
+    const double scaled = value * scale;
+    if (const auto edge = beyondDigits(value, scale, scaled))
+        return *edge;
+    const double magnitude = std::fabs(scaled);
+    const double floorPart = std::floor(magnitude);
+    const double frac = magnitude - floorPart;
+    double rounded = std::round(magnitude);
+    // The same tolerance as above decides what is a tie; a tie goes to the even neighbour.
+    if (std::fabs(frac - 0.5) <= 1e-9 * std::max(1.0, magnitude))
+        rounded = std::fmod(floorPart, 2.0) == 0.0 ? floorPart : floorPart + 1.0;
+    return std::copysign(rounded, scaled) / scale;
+}
+
 double truncPlaces(double value, int places)
 {
     const double scale = std::pow(10.0, places);

@@ -39,6 +39,7 @@ constexpr const char *kModalidadeRows = R"SQL(
 INSERT INTO "TALIX_FIN.BANCO" (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO, LEIAUTE_PAGFOR) VALUES
   (1, 'BANCO DO BRASIL', 'pkg_bb', 'CNAB 240'), (33, 'SANTANDER', 'pkg_santander', 'CNAB 240'),
   (41, 'BANRISUL', 'pkg_banrisul', 'CNAB 240'), (237, 'BRADESCO', 'pkg_bradesco', 'CNAB 500'),
+  (399, 'HSBC', 'pkg_hsbc', 'CNAB 240'), (409, 'UNIBANCO', 'pkg_unibanco', 'CNAB 240'),
   (341, 'ITAU', 'pkg_itau', 'CNAB 240'), (104, 'CAIXA', NULL, 'CNAB 240');
 UPDATE "TALIX_MAT.FORNECEDOR" SET CODIGO_BANCO = 341, CODIGO_AGENCIA = '0123', DIGITO_AGENCIA = '4',
   CONTA_CORRENTE_FORNECEDOR = '55555', DIGITO_CONTA_CORRENTE = '6', TIPO_CONTA = '2'
@@ -56,9 +57,11 @@ INSERT INTO "TALIX_FIN.CONFIG_BOLETO" (SEQUENCIAL_CONFIG_BOLETO, CODIGO_BANCO, I
 const QString kSemLeitor = u"Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no "
                            u"cadastro de parâmetros ou no botão \"Leitor\" desta Tela!"_s;
 
-// A Banco do Brasil slip: its barcode and its typeable line.
+// A Banco do Brasil slip of R$ 1,00: its barcode and its typeable line; and
+// the same slip of R$ 100,00, the value of the title the tests pay.
 const QString kBoleto = u"00193373700000001000500940144816060680935031"_s;
 const QString kLinha = u"00190500954014481606906809350314337370000000100"_s;
+const QString kBoletoDoTitulo = u"00191373700000100000500940144816060680935031"_s;
 
 class Modalidade : public PayableWindows {
 public:
@@ -176,13 +179,13 @@ TEST_F(Modalidade, ASlipBarcodeIsSplitIntoTheGridAndSaved)
         EXPECT_EQ(control<QLabel>(u"lblTipoCodBarBB"_s).text(), u"BOLETO ITAU"_s);
 
         auto &edit = control(u"edtCodBarBB"_s);
-        talix::test::typeOver(edit, kBoleto);
+        talix::test::typeOver(edit, kBoletoDoTitulo);
         QTest::keyClick(&edit, Qt::Key_Return);
         EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
         EXPECT_EQ(campo("CODIGO_BANCO").AsInteger(), 1);
         EXPECT_EQ(campo("MOEDA").AsString(), u"9"_s);
         EXPECT_EQ(campo("FATOR_VENCIMENTO").AsString(), u"3737"_s);
-        EXPECT_DOUBLE_EQ(campo("VALOR_DOCUMENTO").AsFloat(), 1.0);
+        EXPECT_DOUBLE_EQ(campo("VALOR_DOCUMENTO").AsFloat(), 100.0);
         EXPECT_EQ(campo("NOSSO_NUMERO").AsString(), u"05009401440680935031"_s);
         // The grid shows every configured field with the row's value.
         talix::db::Query &grade = *w.Q_Grid;
@@ -191,7 +194,7 @@ TEST_F(Modalidade, ASlipBarcodeIsSplitIntoTheGridAndSaved)
         for (grade.First(); !grade.Eof(); grade.Next())
             mostrado[grade.FieldByName(u"NOME_CAMPO"_s)->AsString()] = grade.FieldByName(u"VALOR_CAMPO"_s)->AsString();
         EXPECT_EQ(mostrado.value(u"NOSSO_NUMERO"_s), u"05009401440680935031"_s);
-        EXPECT_EQ(mostrado.value(u"VALOR_DOCUMENTO"_s), u"1"_s);
+        EXPECT_EQ(mostrado.value(u"VALOR_DOCUMENTO"_s), u"100"_s);
         EXPECT_EQ(mostrado.size(), 5);
         // A value corrected in the grid goes into the row's column.
         ASSERT_TRUE(grade.Locate(u"NOME_CAMPO"_s, u"NOSSO_NUMERO"_s));
@@ -206,7 +209,7 @@ TEST_F(Modalidade, ASlipBarcodeIsSplitIntoTheGridAndSaved)
     EXPECT_EQ(gravado(u"modalidade_pagamento"_s).toString(), u"31"_s);
     EXPECT_EQ(gravado(u"nosso_numero"_s).toString(), u"12345"_s);
     EXPECT_EQ(gravado(u"codigo_agencia_fornecedor"_s).toString(), u"0123"_s);
-    EXPECT_DOUBLE_EQ(gravado(u"valor_documento"_s).toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(gravado(u"valor_documento"_s).toDouble(), 100.0);
 }
 
 struct BarcodeCase {
@@ -483,6 +486,70 @@ INSTANTIATE_TEST_SUITE_P(
                               u"Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."_s},
                       PixCase{"EmptyKey", 2, QString(), {}}),
     [](const ::testing::TestParamInfo<PixCase> &p) { return std::string(p.param.name); });
+
+// What the title detail refuses before a modality is written; the row stays
+// in the window, unwritten.
+struct SaveCase {
+    const char *name;
+    std::function<void(talix::db::Query &)> fill;
+    QString message;  // empty: written
+};
+
+class ModalitySave : public Modalidade, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(ModalitySave, ChecksTheRowBeforeWritingIt)
+{
+    const SaveCase &c = GetParam();
+    db.execute(u"UPDATE TALIX.CONFIG_TALIX SET VALIDAR_CNPJ_CPF = 1"_s);
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &w) {
+        escolheBanco(u"1"_s);
+        c.fill(modalidades());
+        dialogs.clear();
+        w.B_Grava->click();
+        EXPECT_EQ(dialogs.texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+        EXPECT_EQ(modalidades().State(), c.message.isEmpty() ? DataSetState::Browse : DataSetState::Insert);
+    });
+    EXPECT_EQ(db.scalar(u"select count(*) from talix_fin.titulo_pagar_modalidade"_s).toInt(), c.message.isEmpty() ? 1 : 0);
+}
+
+void set(talix::db::Query &m, std::initializer_list<std::pair<const char *, QVariant>> valores)
+{
+    for (const auto &[nome, valor] : valores)
+        m.FieldByName(QLatin1StringView(nome))->SetValue(valor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ModalitySave,
+    ::testing::Values(
+        SaveCase{"TheTitlesValue", [](auto &m) { set(m, {{"VALOR", 100.0}}); }, {}},
+        SaveCase{"OneCentMore", [](auto &m) { set(m, {{"VALOR", 100.01}}); },
+                 u"O valor a pagar não pode ser maior que o valor do título!"_s},
+        SaveCase{"AValidCpf", [](auto &m) { set(m, {{"RAZAO_SOCIAL_FAVORECIDO", u"ANA"_s}, {"TIPO_PESSOA_FAVORECIDO", u"F"_s},
+                                                   {"CNPJ_CPF_FAVORECIDO", u"529.982.247-25"_s}}); }, {}},
+        SaveCase{"AWrongCpf", [](auto &m) { set(m, {{"RAZAO_SOCIAL_FAVORECIDO", u"ANA"_s}, {"TIPO_PESSOA_FAVORECIDO", u"F"_s},
+                                                   {"CNPJ_CPF_FAVORECIDO", u"52998224724"_s}}); },
+                 u"CPF do Favorecido inválido !"_s},
+        SaveCase{"ANameWithoutCnpj", [](auto &m) { set(m, {{"RAZAO_SOCIAL_FAVORECIDO", u"ALFA"_s}, {"TIPO_PESSOA_FAVORECIDO", u"J"_s}}); },
+                 u"CNPJ do Favorecido inválido !"_s},
+        SaveCase{"TaxesNeedNoFavoured", [](auto &m) { set(m, {{"MODALIDADE_PAGAMENTO", u"17"_s}, {"RAZAO_SOCIAL_FAVORECIDO", u"ALFA"_s}}); }, {}},
+        SaveCase{"ASlipOfAnotherValue", [](auto &m) { set(m, {{"VALOR_DOCUMENTO", 99.0}}); },
+                 u"Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!"_s},
+        SaveCase{"HsbcBetweenItsOwnAccounts", [](auto &m) { set(m, {{"CODIGO_BANCO_MODALIDADE", 399}, {"MODALIDADE_PAGAMENTO", u"01"_s}}); },
+                 u"Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco"_s},
+        SaveCase{"UnibancoToItsOwnAccounts", [](auto &m) { set(m, {{"CODIGO_BANCO_MODALIDADE", 409}, {"MODALIDADE_PAGAMENTO", u"03"_s}}); },
+                 u"Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!."_s},
+        SaveCase{"BradescoPixNeedsItsFields",
+                 [](auto &m) { set(m, {{"CODIGO_BANCO_MODALIDADE", 237}, {"MODALIDADE_PAGAMENTO", u"45"_s}, {"TIPO_CHAVE", u"04"_s},
+                                       {"CHAVE_PIX", u"ABC"_s}}); },
+                 u"Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 45.\r\nFavor Verificar!"_s},
+        SaveCase{"ItauPixEmail",
+                 [](auto &m) { set(m, {{"CODIGO_BANCO_MODALIDADE", 341}, {"MODALIDADE_PAGAMENTO", u"45"_s}, {"TIPO_CHAVE", u"02"_s},
+                                       {"CHAVE_PIX", u"ALFA.COM"_s}}); },
+                 u"O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."_s},
+        SaveCase{"ItauPixComplete",
+                 [](auto &m) { set(m, {{"CODIGO_BANCO_MODALIDADE", 341}, {"MODALIDADE_PAGAMENTO", u"45"_s}, {"TIPO_CHAVE", u"02"_s},
+                                       {"CHAVE_PIX", u"A@ALFA.COM"_s}, {"FINALIDADE_DOC", u"10"_s}}); }, {}}),
+    [](const ::testing::TestParamInfo<SaveCase> &p) { return std::string(p.param.name); });
 
 // A telephone key takes digits only and starts with the country code.
 TEST_F(Modalidade, ATelephoneKeyTakesDigitsAfterTheCountryCode)

@@ -1168,6 +1168,24 @@ void TF_Titulo_Pagar_Detalhe::Calcula_Valor_Liquido()
     campo("VALOR_LIQUIDO").SetAsFloat(CalculaValorLiquidoTitulo(t, talix::db::naiveNow().date()));
 }
 
+void TF_Titulo_Pagar_Detalhe::B_GravaClick()
+{
+    // What was typed into the focused edit counts.
+    ExecutaOnExit();
+    if (campo("NUMERO_TITULO").AsString().isEmpty()) {
+        talix::ui::MessageDlg(tr("Numero do Titulo Precisa Ser Preenchido !"), MsgDlgType::Error, MsgDlgBtn::OK);
+        throw talix::Abort();
+    }
+    if (campo("CODIGO_ESPECIE").AsString().isEmpty()) {
+        talix::ui::MessageDlg(tr("Espécie de Título não permitida para o usuário! Por favor, verifique!"),
+                              MsgDlgType::Error, MsgDlgBtn::OK);
+        throw talix::Abort();
+    }
+    if (m_titulo.State() == talix::db::DataSetState::Browse)
+        m_titulo.Edit();
+    TF_DetailGrid2::B_GravaClick();
+}
+
 void TF_Titulo_Pagar_Detalhe::PageControl1Change()
 {
     desabilita_origem_avulso();

@@ -89,6 +89,9 @@ public:
     void escolhasOrigem(const QString &origem) override;
     void aposGravar(bool empresaFixa) override;
 
+    // The title needs its number and a species the user may use before the save-and-close.
+    void B_GravaClick() override;
+
 protected:
     void FormCreate() override;
     void FormShow() override;

@@ -329,11 +329,11 @@ Please check!</translation>
     </message>
     <message>
         <source>O valor a pagar não pode ser maior que o valor do título!</source>
-        <translation>The amount to pay cannot exceed the title's value!</translation>
+        <translation>The amount to pay cannot exceed the title&apos;s value!</translation>
     </message>
     <message>
         <source>Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!</source>
-        <translation>Attention! The title's open value differs from the value in the bank slip's typeable line. Please check!</translation>
+        <translation>Attention! The title&apos;s open value differs from the value in the bank slip&apos;s typeable line. Please check!</translation>
     </message>
     <message>
         <source>Atenção! A Conta Corrente informada(%1) possui caracteres especiais. Verifique o cadastro de Entidades!</source>
@@ -1171,6 +1171,14 @@ Please check!</translation>
     <message>
         <source>Informe o Fornecedor!</source>
         <translation>Enter the Supplier!</translation>
+    </message>
+    <message>
+        <source>Numero do Titulo Precisa Ser Preenchido !</source>
+        <translation>The title number must be filled in!</translation>
+    </message>
+    <message>
+        <source>Espécie de Título não permitida para o usuário! Por favor, verifique!</source>
+        <translation>Title type not allowed for the user! Please check!</translation>
     </message>
 </context>
 </TS>

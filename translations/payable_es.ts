@@ -1172,5 +1172,13 @@ Favor Verificar!</source>
         <source>Informe o Fornecedor!</source>
         <translation>¡Informe el Proveedor!</translation>
     </message>
+    <message>
+        <source>Numero do Titulo Precisa Ser Preenchido !</source>
+        <translation>¡El Número del Título Debe Ser Completado!</translation>
+    </message>
+    <message>
+        <source>Espécie de Título não permitida para o usuário! Por favor, verifique!</source>
+        <translation>¡Especie de Título no permitida para el usuario! Por favor, verifique!</translation>
+    </message>
 </context>
 </TS>

@@ -195,6 +195,31 @@ TEST_F(PayableDetail, ANewTitleIsTypedAndSaved)
     EXPECT_EQ(stored(8, u"to_char(data_vencimento, 'DD/MM/YYYY')"_s).toString(), u"05/01/2027"_s);
 }
 
+// A title without its number, or without a species, is not saved.
+TEST_F(PayableDetail, ATitleNeedsItsNumberAndSpeciesToBeSaved)
+{
+    driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &w) {
+        talix::test::typeOver(control<talix::ui::DBEdit>(w, "DBEdit2"), u"11"_s);
+        talix::test::typeOver(control<talix::ui::DBEdit>(w, "DBEdit7"), u"250,00"_s);
+        talix::test::focus(control<talix::ui::DBEdit>(w, "DBEdit8"));
+        dialogs.clear();
+        detalhe().B_Grava->click();
+        EXPECT_EQ(dialogs.texts(), QStringList{u"Numero do Titulo Precisa Ser Preenchido !"_s});
+        talix::test::typeOver(control<talix::ui::DBEdit>(w, "DBEdit1"), u"NF-900"_s);
+        campo("CODIGO_ESPECIE").Clear();
+        dialogs.clear();
+        detalhe().B_Grava->click();
+        EXPECT_EQ(dialogs.texts(),
+                  QStringList{u"Espécie de Título não permitida para o usuário! Por favor, verifique!"_s});
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(list->Q_TituloPagar->State(), DataSetState::Insert);
+        dialogs.answer(talix::ui::ModalResult::No);
+        detalhe().B_Sair->click();
+    });
+    list->B_Novo->click();
+    EXPECT_EQ(db.scalar(u"select count(*) from talix_fin.titulo_pagar"_s).toInt(), 7);
+}
+
 // A save the database refuses half way writes nothing: the row stays as typed.
 TEST_F(PayableDetail, ASaveTheDatabaseRefusesWritesNothing)
 {

@@ -9,6 +9,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PopupMenu.h"
 #include "platform/ui/Translator.h"
 #include "platform/Errors.h"
 #include "platform/text/Rounding.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 
+#include <QMenu>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -74,6 +76,13 @@ AbaModalidade::AbaModalidade(Detalhe detalhe, QWidget *parent)
     talix::ui::connectGuarded(ui->SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     talix::ui::connectGuarded(ui->SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     talix::ui::connectGuarded(ui->SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
+    // The grid's own menu: Insert adds, Enter modifies, Ctrl+Del deletes, while the grid has the focus.
+    m_menu = new QMenu(this);
+    talix::ui::addMenuItem(*ui->DBGrid3, *m_menu, u"Adiciona1"_s, QKeySequence(Qt::Key_Insert), ui->SpeedButton1);
+    talix::ui::addMenuItem(*ui->DBGrid3, *m_menu, u"Modifica1"_s, QKeySequence(Qt::Key_Return), ui->SpeedButton2);
+    talix::ui::addMenuItem(*ui->DBGrid3, *m_menu, u"Exclui1"_s, QKeySequence(Qt::CTRL | Qt::Key_Delete),
+                           ui->SpeedButton3);
+    talix::ui::attachPopupMenu(*ui->DBGrid3, *m_menu, talix::ui::MenuKeys::InControl);
     talix::ui::connectGuarded(ui->DBGrid3, &talix::ui::DBGrid::recordDoubleClicked, this, [this] {
         if (ui->SpeedButton2->isEnabled())
             SpeedButton2Click();
@@ -86,6 +95,9 @@ AbaModalidade::~AbaModalidade() = default;
 void AbaModalidade::retraduz()
 {
     ui->retranslateUi(this);
+    const QStringList itens = {tr("Ad&iciona"), tr("&Modifica"), tr("Excl&ui")};
+    for (qsizetype i = 0; i < itens.size(); ++i)
+        m_menu->actions().at(i)->setText(itens.at(i));
     ui->DBGrid3->SetCaptions({tr("Banco"), tr("Modalidade"), tr("Descrição"), tr("Valor"), tr("Banco Fornecedor"),
                               tr("Agencia Fornecedor"), tr("Dígito"), tr("CC Fornecedor"), tr("Dígito")});
 }

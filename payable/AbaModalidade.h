@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+class QMenu;
+
 namespace Ui {
 class AbaModalidade;
 }
@@ -61,5 +63,6 @@ private:
     void reabreTotal();
 
     const std::unique_ptr<Ui::AbaModalidade> ui;
+    QMenu *m_menu = nullptr;
     Detalhe m_detalhe;
 };

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -550,6 +551,37 @@ INSTANTIATE_TEST_SUITE_P(
                  [](auto &m) { set(m, {{"CODIGO_BANCO_MODALIDADE", 341}, {"MODALIDADE_PAGAMENTO", u"45"_s}, {"TIPO_CHAVE", u"02"_s},
                                        {"CHAVE_PIX", u"A@ALFA.COM"_s}, {"FINALIDADE_DOC", u"10"_s}}); }, {}}),
     [](const ::testing::TestParamInfo<SaveCase> &p) { return std::string(p.param.name); });
+
+// The grid's keys: Insert adds a modality, Enter opens the current one.
+TEST_F(Modalidade, TheGridKeysAddAndModify)
+{
+    QStringList estados;
+    driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &detalhe) {
+        auto &abas = child<QTabWidget>(detalhe, u"PageControl1"_s);
+        abas.setCurrentWidget(&child<QWidget>(detalhe, u"TabSheet4"_s));
+        QTableView &grade = child<talix::ui::DBGrid>(detalhe, u"DBGrid3"_s).view();
+        const auto guarda = [&](QDialog &w) {
+            estados << (modalidades().State() == DataSetState::Insert ? u"insert"_s : u"edit"_s);
+            dialogs.clear();
+            auto &m = modalidades();
+            if (m.State() == DataSetState::Insert)
+                m.FieldByName(u"CODIGO_BANCO_MODALIDADE"_s)->SetAsInteger(341);
+            static_cast<TF_Titulo_Pagar_Detalhe_Modalidade &>(w).B_Grava->click();
+        };
+        driver.on(u"F_Titulo_Pagar_Detalhe_Modalidade"_s, guarda);
+        talix::test::showActive(detalhe);
+        talix::test::focus(grade);
+        QTest::keyClick(&grade, Qt::Key_Insert);
+        driver.on(u"F_Titulo_Pagar_Detalhe_Modalidade"_s, guarda);
+        talix::test::showActive(detalhe);  // back from the modality window, as the window manager does
+        talix::test::focus(grade);
+        QTest::keyClick(&grade, Qt::Key_Return);
+        detalhe.close();
+    });
+    list->B_Altera->click();
+    EXPECT_EQ(estados, (QStringList{u"insert"_s, u"edit"_s}));
+    EXPECT_EQ(gravado(u"codigo_banco_modalidade"_s).toInt(), 341);
+}
 
 // A telephone key takes digits only and starts with the country code.
 TEST_F(Modalidade, ATelephoneKeyTakesDigitsAfterTheCountryCode)

@@ -98,4 +98,12 @@ const QStringList &SqlExcluiBanco()
     return lines;
 }
 
+QString JuncaoContaAtivaFornecedor()
+{
+    return u"  LEFT JOIN TALIX_FIN.CONTA_CORRENTE_ENTIDADE CCE"
+           u"    ON CCE.ID_CONTA_CORRENTE_ENTIDADE = (SELECT MIN(C2.ID_CONTA_CORRENTE_ENTIDADE)"
+           u"                                          FROM TALIX_FIN.CONTA_CORRENTE_ENTIDADE C2"
+           u"                                         WHERE C2.ID_ENTIDADE = F.ID_ENTIDADE AND C2.ATIVA = 1)"_s;
+}
+
 } // namespace banco

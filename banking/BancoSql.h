@@ -12,4 +12,8 @@ const QStringList &SqlInsereBanco();
 const QStringList &SqlAlteraBanco();
 const QStringList &SqlExcluiBanco();
 
+// The join (LEFT JOIN, alias CCE) to the first active account of the entity
+// of the supplier aliased F: where a supplier is paid when nothing else says.
+QString JuncaoContaAtivaFornecedor();
+
 } // namespace banco

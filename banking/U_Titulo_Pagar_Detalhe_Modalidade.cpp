@@ -6,6 +6,7 @@
 #include "ui_PainelPix.h"
 #include "ui_U_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include "banking/BancoSql.h"
 #include "banking/Febraban.h"
 #include "banking/LeitorCodBar.h"
 #include "banking/PaginaBanco.h"
@@ -30,7 +31,6 @@
 #include "platform/ui/Modal.h"
 
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -50,15 +50,6 @@ talix::db::Query *consulta(QObject *dono, const char *nome, const QStringList &s
     q->setObjectName(QLatin1StringView(nome));
     q->SQL().SetLines(sql);
     return q;
-}
-
-// Refuses the exit: the message, the focus back on the control, and a silent abort.
-[[noreturn]] void recusa(const QString &texto, MsgDlgType tipo, QWidget *foco)
-{
-    talix::ui::MessageDlg(texto, tipo, MsgDlgBtn::OK);
-    if (foco)
-        foco->setFocus();
-    throw talix::Abort();
 }
 
 // A text as a quoted literal of the grid's statement.
@@ -178,8 +169,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Retranslate()
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate()
 {
     TF_DetailGrid2::FormCreate();
-    m_modeloGrid = u" SELECT '/*DESCRICAO_CAMPO*/' DESCRICAO_CAMPO, '/*VALOR_CAMPO*/' VALOR_CAMPO,"
-                   u" '/*NOME_CAMPO*/' NOME_CAMPO    FROM DUAL "_s;
     // Enter in a slip's barcode edit splits the barcode first; the key then moves on as usual.
     if (auto *teclas = findChild<talix::ui::KeyPreview *>()) {
         teclas->OnKeyDown = [this](QKeyEvent &tecla) {
@@ -210,13 +199,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
 {
     MainTable = qobject_cast<talix::db::Query *>(m_fonte.dataSet());
     FirstTabField = ui->DBEdit2;
-    B_Novo->setEnabled(true);
     // What an earlier title's show closed or fixed is open again.
-    HabilitaControles(*ui->PageControl1, true);
-    for (QWidget *w : {static_cast<QWidget *>(ui->DBEdit2), static_cast<QWidget *>(ui->SpeedButton6),
-                       static_cast<QWidget *>(ui->SpeedButton7), static_cast<QWidget *>(B_Grava),
-                       static_cast<QWidget *>(B_AtualizaCadForn), static_cast<QWidget *>(B_Leitor)})
-        w->setEnabled(true);
+    habilitaEdicao(true);
     if (MainTable && MainTable->State() == DataSetState::Edit)
         m_leiaute = campo("LEIAUTE_PAGFOR").AsString();
     MostraTabBanco();
@@ -259,7 +243,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
     B_AtualizaCadForn->setEnabled(m_titulo.codigoFavorecido == 0);
     AbreLeitorCodBar();
     if (m_titulo.notaEntradaFechada)
-        somenteLeitura();
+        habilitaEdicao(false);
     regraFavorecidoFixo();
 }
 
@@ -283,14 +267,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::preencheContaDoFornecedor()
     }
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::somenteLeitura()
+void TF_Titulo_Pagar_Detalhe_Modalidade::habilitaEdicao(bool habilitar)
 {
-    HabilitaControles(*ui->PageControl1, false);
-    for (QWidget *w : {static_cast<QWidget *>(ui->DBEdit2), static_cast<QWidget *>(ui->SpeedButton6),
-                       static_cast<QWidget *>(ui->SpeedButton7), static_cast<QWidget *>(B_Novo),
-                       static_cast<QWidget *>(B_Grava), static_cast<QWidget *>(B_AtualizaCadForn),
-                       static_cast<QWidget *>(B_Leitor)})
-        w->setEnabled(false);
+    HabilitaControles(*ui->PageControl1, habilitar);
+    const std::initializer_list<QWidget *> controles = {ui->DBEdit2, ui->SpeedButton6, ui->SpeedButton7, B_Novo,
+                                                        B_Grava,     B_AtualizaCadForn, B_Leitor};
+    for (QWidget *w : controles)
+        w->setEnabled(habilitar);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::regraFavorecidoFixo()
@@ -306,12 +289,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::regraFavorecidoFixo()
             conta.painel->ui->btnPesquisaBanco->setEnabled(!fixo && !m_titulo.notaEntradaFechada);
     if (!fixo)
         return;
-    for (auto *edit : findChildren<talix::ui::DBEdit *>())
+    for (auto *edit : findChildren<talix::ui::DBEdit *>()) {
         if (campos.contains(edit->DataField(), Qt::CaseInsensitive))
             edit->SetReadOnly(true);
-    for (auto *edit : findChildren<talix::ui::DBEdit *>())
         if (edit->ReadOnly())
             talix::ui::SetColor(*edit, talix::ui::buttonFaceColor());
+    }
     for (auto *grupo : findChildren<talix::ui::DBRadioGroup *>())
         if (grupo->DataField().compare(u"TIPO_PESSOA_FAVORECIDO"_s, Qt::CaseInsensitive) == 0)
             grupo->SetReadOnly(true);
@@ -332,7 +315,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
     }
     for (int i = 0; i < ui->PageControl1->count(); ++i)
         ui->PageControl1->setTabVisible(i, i == indice);
-    m_codigoLembrado.clear();
     if (escolhida && escolhida->pagina.listasDoBanco)
         AbreListasBanco();
     ConfiguraTelaModalidade();
@@ -383,13 +365,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit()
             {u"SELECT NVL(NVL((SELECT MIN(M.CODIGO_BANCO_FORNECEDOR)"_s,
              u"                   FROM TALIX_FIN.TITULO_PAGAR_MODALIDADE M"_s,
              u"                  WHERE M.ID_TITULO_PAGAR_MODALIDADE = :titulo_modalidade),"_s,
-             u"                F.CODIGO_BANCO),"_s,
-             u"           (SELECT CC.CODIGO_BANCO FROM TALIX_FIN.CONTA_CORRENTE_ENTIDADE CC"_s,
-             u"             WHERE CC.ID_CONTA_CORRENTE_ENTIDADE ="_s,
-             u"                   (SELECT MIN(C2.ID_CONTA_CORRENTE_ENTIDADE) FROM TALIX_FIN.CONTA_CORRENTE_ENTIDADE C2"_s,
-             u"                     WHERE C2.ID_ENTIDADE = F.ID_ENTIDADE AND C2.ATIVA = 1))) CODIGO_BANCO_FORNECEDOR"_s,
+             u"                F.CODIGO_BANCO), CCE.CODIGO_BANCO) CODIGO_BANCO_FORNECEDOR"_s,
              u"  FROM TALIX_FIN.TITULO_PAGAR PAG"_s,
              u"  JOIN TALIX_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = PAG.CODIGO_FORNECEDOR"_s,
+             banco::JuncaoContaAtivaFornecedor(),
              u" WHERE PAG.SEQUENCIAL_TITULO_PAGAR = :titulo"_s},
             {{"titulo", campo("SEQUENCIAL_TITULO_PAGAR").Value()},
              {"titulo_modalidade", campo("ID_TITULO_PAGAR_MODALIDADE").Value()}});
@@ -504,10 +483,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::bancoFornecedorExit(PaginaBanco &pagina
     const bool desconhecido = !edit.text().trimmed().isEmpty() && nome.isNull();
     if (desconhecido && saida == paginas_banco::SaidaBanco::NaoLocalizado) {
         campo("BANCO_CREDITO").Clear();
-        recusa(tr("Banco do Fornecedor não Localizado! Por favor, verifique!"), MsgDlgType::Error, &edit);
+        talix::ui::Refuse(tr("Banco do Fornecedor não Localizado! Por favor, verifique!"), MsgDlgType::Error, &edit);
     }
     if (desconhecido && saida == paginas_banco::SaidaBanco::Cnab240)
-        recusa(tr("Banco não encontrado. Verifique!"), MsgDlgType::Error, &edit);
+        talix::ui::Refuse(tr("Banco não encontrado. Verifique!"), MsgDlgType::Error, &edit);
     campo("BANCO_CREDITO").SetValue(nome);
 }
 
@@ -580,7 +559,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::gpsExit(PaginaBanco &pagina)
                                  u" WHERE CODIGO = :CODIGO_PARAMETRO_PAG_INSS"_s},
                                 {{"CODIGO_PARAMETRO_PAG_INSS", campo("CODIGO_PARAMETRO_PAG_INSS").Value()}});
     if (q->IsEmpty())
-        recusa(tr("Atenção! \rCódigo de Pagamento não localizado!"), MsgDlgType::Error, pagina.gps->ui->edtCodigo);
+        talix::ui::Refuse(tr("Atenção! \rCódigo de Pagamento não localizado!"), MsgDlgType::Error, pagina.gps->ui->edtCodigo);
     campo("ID_PARAMETRO_PAGAMENTO_INSS").SetValue(q->FieldByName(u"ID_PARAMETRO_PAGAMENTO_INSS"_s)->Value());
     campo("DESCRICAO_PARAMETRO_PAG_INSS").SetValue(q->FieldByName(u"DESCRICAO"_s)->Value());
 }
@@ -622,9 +601,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::chavePixExit(PaginaBanco &pagina)
     const QString chave = memo.toPlainText();
     const int tipo = pagina.pix->ui->rgTipoChave->ItemIndex();
     if (tipo == 1 && !chave.trimmed().isEmpty() && !chave.contains(u'@'))
-        recusa(tr("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."), MsgDlgType::Error, &memo);
+        talix::ui::Refuse(tr("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."), MsgDlgType::Error, &memo);
     if (tipo == 2 && !chave.trimmed().isEmpty() && chave.trimmed().size() != 11 && chave.trimmed().size() != 14)
-        recusa(tr("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."), MsgDlgType::Error,
+        talix::ui::Refuse(tr("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."), MsgDlgType::Error,
                &memo);
     if (editando() && !chave.isEmpty())
         campo("CHAVE_PIX").SetAsString(chave.toUpper());
@@ -643,15 +622,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::codigoBarraExit(PaginaBanco &pagina)
     const bool linha = pagina.boleto->ui->rgTipoLayout->ItemIndex() == 1;
     if (linha) {
         if (texto.size() > 47)
-            recusa(tr("Atenção! Quantidade de dígitos da Linha Digitável Incorreta!"), MsgDlgType::Error, &edit);
+            talix::ui::Refuse(tr("Atenção! Quantidade de dígitos da Linha Digitável Incorreta!"), MsgDlgType::Error, &edit);
         if (!ConfereDACsLinhaDigitavel(texto))
-            recusa(tr("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!"), MsgDlgType::Error,
+            talix::ui::Refuse(tr("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!"), MsgDlgType::Error,
                    &edit);
     } else {
         if (texto.size() > 44)
-            recusa(tr("Atenção! Quantidade de dígitos do Código de Barra Incorreta!"), MsgDlgType::Error, &edit);
+            talix::ui::Refuse(tr("Atenção! Quantidade de dígitos do Código de Barra Incorreta!"), MsgDlgType::Error, &edit);
         if (!ConfereDVCodigoBarra(texto))
-            recusa(tr("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!"),
+            talix::ui::Refuse(tr("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!"),
                    MsgDlgType::Error, &edit);
     }
     if (pagina.pagina.banco == 33 && editando())
@@ -686,17 +665,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto()
         if (!config->IsEmpty()) {
             const int maxima = config->FieldByName(u"POSICAO_MAXIMA"_s)->AsInteger();
             if (texto.size() < maxima)
-                recusa(tr("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse "
+                talix::ui::Refuse(tr("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse "
                           "banco!\rExistem campos parametrizados que vão até a posição %1 e o código de barras informado "
                           "possui apenas %2 posições.")
                            .arg(maxima)
                            .arg(texto.size()),
                        MsgDlgType::Error, edit);
             for (config->First(); !config->Eof(); config->Next())
-                campo(config->FieldByName(u"NOME_CAMPO"_s)->AsString().toLatin1().constData()).Clear();
+                campo(config->FieldByName(u"NOME_CAMPO"_s)->AsString()).Clear();
             for (config->First(); !config->Eof(); config->Next()) {
                 const QString nome = config->FieldByName(u"NOME_CAMPO"_s)->AsString();
-                talix::db::Field &coluna = campo(nome.toLatin1().constData());
+                talix::db::Field &coluna = campo(nome);
                 const QString pedaco = texto.mid(config->FieldByName(u"POSICAO"_s)->AsInteger() - 1,
                                                  config->FieldByName(u"TAMANHO"_s)->AsInteger());
                 if (coluna.IsNull() || coluna.AsString().isEmpty()) {
@@ -729,26 +708,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto()
     Q_Grid->Close();
     if (campos->IsEmpty())
         return;
-    static const QRegularExpression marcador(u"/\\*(DESCRICAO_CAMPO|VALOR_CAMPO|NOME_CAMPO)\\*/"_s);
+    // One row per field; the values go in as quoted literals, in one pass.
+    static const QString modelo =
+        u" SELECT %1 DESCRICAO_CAMPO, %2 VALOR_CAMPO, %3 NOME_CAMPO    FROM DUAL "_s;
     QStringList linhas;
     for (campos->First(); !campos->Eof(); campos->Next()) {
         const QString nome = campos->FieldByName(u"NOME_CAMPO"_s)->AsString();
-        QString valor = textoDoCampo(campo(nome.toLatin1().constData()));
+        QString valor = textoDoCampo(campo(nome));
         if (valor.isEmpty())
             valor = u" "_s;
         const QString descricao = campos->FieldByName(u"DESCRICAO"_s)->AsString();
-        // Each value replaces its quoted marker, quotes doubled, in one pass over the template.
-        QString linha;
-        qsizetype desde = 0;
-        for (auto it = marcador.globalMatch(m_modeloGrid); it.hasNext();) {
-            const auto m = it.next();
-            linha += m_modeloGrid.mid(desde, m.capturedStart() - 1 - desde);
-            const QString qual = m.captured(1);
-            linha += literal(qual == u"NOME_CAMPO"_s ? nome : qual == u"VALOR_CAMPO"_s ? valor : descricao);
-            desde = m.capturedEnd() + 1;
-        }
-        linha += m_modeloGrid.mid(desde);
-        linhas << linha;
+        linhas << modelo.arg(literal(descricao), literal(valor), literal(nome));
     }
     Q_Grid->SQL().SetLines({linhas.join(u" UNION ALL "_s)});
     Q_Grid->Open();
@@ -765,7 +735,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos)
         if (nome.isEmpty())
             return;
         const QString valor = Q_Grid->FieldByName(u"VALOR_CAMPO"_s)->AsString();
-        talix::db::Field &coluna = campo(nome.toLatin1().constData());
+        talix::db::Field &coluna = campo(nome);
         if (valor.trimmed().isEmpty())
             coluna.Clear();
         else
@@ -792,7 +762,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::contasTributosExit(PaginaBanco &pagina)
     TCodBarFEBRABAN lido;
     const QString recusada = DecompoeCodBarFEBRABAN(codigo, m_titulo.dataEmissao, lido);
     if (!recusada.isEmpty())
-        recusa(recusada, MsgDlgType::Error, ui_.edtCodBarra);
+        talix::ui::Refuse(recusada, MsgDlgType::Error, ui_.edtCodBarra);
     if (lido.DataVencimento.isValid())
         campo("DATA_VENCIMENTO_BOLETO").SetAsDateTime(lido.DataVencimento);
     campo("LINHA_DIGITAVEL_BLOCO1").SetAsString(lido.linhaDigitavelBloco1);
@@ -809,23 +779,23 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::contasTributosExit(PaginaBanco &pagina)
 void TF_Titulo_Pagar_Detalhe_Modalidade::blocoExit(PaginaBanco &pagina, talix::ui::DBEdit &bloco, int numero)
 {
     auto &ui_ = *pagina.contasTributos->ui;
-    const QString texto = campo(QStringLiteral("LINHA_DIGITAVEL_BLOCO%1").arg(numero).toLatin1().constData()).AsString();
+    const QString texto = campo(u"LINHA_DIGITAVEL_BLOCO%1"_s.arg(numero)).AsString();
     if (ui_.rgTipoLayout->ItemIndex() != 1 || texto.isEmpty())
         return;
     const QString primeiro = campo("LINHA_DIGITAVEL_BLOCO1").AsString();
     if (texto.size() != 12)
-        recusa(tr("Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique."),
+        talix::ui::Refuse(tr("Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique."),
                MsgDlgType::Warning, &bloco);
     if (primeiro.size() < 12)
-        recusa(tr("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique."),
+        talix::ui::Refuse(tr("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique."),
                MsgDlgType::Warning, &bloco);
     const QChar terceiro = primeiro.at(2);
     const int modulo = terceiro == u'6' || terceiro == u'7' ? 10 : 11;
     if (texto.at(11) != QChar(u'0' + CalculaDigitoModulo(texto.left(11), modulo)))
-        recusa(tr("Atenção! Dígito Verificardo não confere!"), MsgDlgType::Error, &bloco);
+        talix::ui::Refuse(tr("Atenção! Dígito Verificardo não confere!"), MsgDlgType::Error, &bloco);
     QString blocos, codigo;
     for (int i = 1; i <= 4; ++i) {
-        const QString b = campo(QStringLiteral("LINHA_DIGITAVEL_BLOCO%1").arg(i).toLatin1().constData()).AsString();
+        const QString b = campo(u"LINHA_DIGITAVEL_BLOCO%1"_s.arg(i)).AsString();
         blocos += b;
         codigo += b.left(11);
     }
@@ -1032,7 +1002,12 @@ PaginaBanco *TF_Titulo_Pagar_Detalhe_Modalidade::paginaAtual() const
 
 talix::db::Field &TF_Titulo_Pagar_Detalhe_Modalidade::campo(const char *nome) const
 {
-    return *MainTable->FieldByName(QLatin1StringView(nome));
+    return campo(QLatin1StringView(nome));
+}
+
+talix::db::Field &TF_Titulo_Pagar_Detalhe_Modalidade::campo(const QString &nome) const
+{
+    return *MainTable->FieldByName(nome);
 }
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::editando() const

@@ -116,7 +116,8 @@ private:
     void AtualizaContaFornecedor();
     void preencheContaDoFornecedor();
     void regraFavorecidoFixo();
-    void somenteLeitura();
+    // The page's controls, the bank and the buttons that change the row, open or closed.
+    void habilitaEdicao(bool habilitar);
 
     // The barcode reader.
     void AbreLeitorCodBar();
@@ -128,6 +129,7 @@ private:
     PaginaBanco *paginaAtual() const;
     PaginaBanco *paginaDoBanco(int banco) const;
     talix::db::Field &campo(const char *nome) const;
+    talix::db::Field &campo(const QString &nome) const;
     bool editando() const;
     int bancoModalidade() const;
     QString modalidade() const;
@@ -140,8 +142,6 @@ private:
     std::vector<PaginaBanco *> m_paginas;
     Titulo m_titulo;
     QString m_leiaute;
-    QString m_modeloGrid;  // one row of the barcode-field grid's statement
-    QString m_codigoLembrado;
     talix::serial::PortSettings m_porta;
     bool m_copiandoGrid = false;
 };

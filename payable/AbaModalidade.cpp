@@ -142,20 +142,23 @@ void AbaModalidade::SpeedButton3Click()
 
 void AbaModalidade::Q_Titulo_ModalidadeAfterInsert()
 {
-    auto &m = *Q_Titulo_Modalidade;
-    const auto campo = [&m](const char *nome) { return m.FieldByName(QLatin1StringView(nome)); };
-    campo("ID_TITULO_PAGAR_MODALIDADE")->SetAsFloat(ProximoSequencial(u"TALIX_FIN.SQ_TITULO_PAGAR_MODALIDADE"_s));
-    campo("SEQUENCIAL_TITULO_PAGAR")->SetValue(m_detalhe.sequencial());
-    campo("MODALIDADE_PAGAMENTO")->SetAsString(u"01"_s);
-    campo("DESCRICAO_MODALIDADE")->SetAsString(u"Crédito Conta Corrente"_s);
+    campo("ID_TITULO_PAGAR_MODALIDADE").SetAsFloat(ProximoSequencial(u"TALIX_FIN.SQ_TITULO_PAGAR_MODALIDADE"_s));
+    campo("SEQUENCIAL_TITULO_PAGAR").SetValue(m_detalhe.sequencial());
+    campo("MODALIDADE_PAGAMENTO").SetAsString(u"01"_s);
+    campo("DESCRICAO_MODALIDADE").SetAsString(u"Crédito Conta Corrente"_s);
     for (const char *zero : {"VALOR_RECEITA_BRUTA_ACUMULADA", "PAGAMENTO_FGTS", "VALOR_OUTRAS_ENTIDADES"})
-        campo(zero)->SetAsFloat(0);
-    campo("CODIGO_INDICE")->SetAsInteger(1);
+        campo(zero).SetAsFloat(0);
+    campo("CODIGO_INDICE").SetAsInteger(1);
     // What the other modalities (rejected and paid ones aside) leave of the title's updated value.
-    campo("VALOR")->SetAsFloat(m_detalhe.valorDoTitulo("VALOR_ATUALIZADO") - totalJaLancado());
+    campo("VALOR").SetAsFloat(m_detalhe.valorDoTitulo("VALOR_ATUALIZADO") - totalJaLancado());
     const QVariant tipoConta = BuscaCampo(u"talix_mat.fornecedor"_s, u"tipo_conta"_s, u"codigo_fornecedor"_s, QString(),
                                           m_detalhe.titulo().codigoFornecedor);
-    campo("TIPO_CONTA")->SetAsString(tipoConta.toString() == u"2"_s ? u"2"_s : u"1"_s);
+    campo("TIPO_CONTA").SetAsString(tipoConta.toString() == u"2"_s ? u"2"_s : u"1"_s);
+}
+
+talix::db::Field &AbaModalidade::campo(const char *nome) const
+{
+    return *Q_Titulo_Modalidade->FieldByName(QLatin1StringView(nome));
 }
 
 void AbaModalidade::reabreTotal()
@@ -176,12 +179,6 @@ namespace {
 
 using talix::ui::MsgDlgBtn;
 using talix::ui::MsgDlgType;
-
-[[noreturn]] void recusa(const QString &texto, MsgDlgType tipo)
-{
-    talix::ui::MessageDlg(texto, tipo, MsgDlgBtn::OK);
-    throw talix::Abort();
-}
 
 // A launch type among codes given as numbers and ranges ({16, 18} is 16 to 18).
 bool entre(const QString &modalidade, std::initializer_list<std::pair<int, int>> faixas)
@@ -206,55 +203,52 @@ bool semData(const talix::db::Field &f)
 
 void AbaModalidade::ValidaCPFCNPJFavorecido()
 {
-    auto &m = *Q_Titulo_Modalidade;
     if (BuscaConfiguracao(u"validar_cnpj_cpf"_s).toInt() != 1)
         return;
-    const QString nome = m.FieldByName(u"RAZAO_SOCIAL_FAVORECIDO"_s)->AsString().trimmed();
-    const QString documento = m.FieldByName(u"CNPJ_CPF_FAVORECIDO"_s)->AsString().trimmed();
+    const QString nome = campo("RAZAO_SOCIAL_FAVORECIDO").AsString().trimmed();
+    const QString documento = campo("CNPJ_CPF_FAVORECIDO").AsString().trimmed();
     if (nome.isEmpty() && documento.isEmpty())
         return;
-    if (m.FieldByName(u"TIPO_PESSOA_FAVORECIDO"_s)->AsString() == u"J"_s) {
+    if (campo("TIPO_PESSOA_FAVORECIDO").AsString() == u"J"_s) {
         if (!talix::text::isValidCnpj(documento))
-            recusa(tr("CNPJ do Favorecido inválido !"), MsgDlgType::Error);
+            talix::ui::Refuse(tr("CNPJ do Favorecido inválido !"), MsgDlgType::Error);
     } else if (!talix::text::isValidCpf(documento)) {
-        recusa(tr("CPF do Favorecido inválido !"), MsgDlgType::Error);
+        talix::ui::Refuse(tr("CPF do Favorecido inválido !"), MsgDlgType::Error);
     }
 }
 
 void AbaModalidade::NormalizaTipoConta()
 {
-    talix::db::Field &tipo = *Q_Titulo_Modalidade->FieldByName(u"TIPO_CONTA"_s);
+    talix::db::Field &tipo = campo("TIPO_CONTA");
     if (tipo.AsString() == u"1"_s || tipo.AsString() == u"2"_s)
         tipo.SetAsString(u"0"_s + tipo.AsString());
 }
 
 void AbaModalidade::confereChavePix(bool exigeTipoConta)
 {
-    auto &m = *Q_Titulo_Modalidade;
-    const auto f = [&m](const char *nome) -> talix::db::Field & { return *m.FieldByName(QLatin1StringView(nome)); };
-    const QString modalidade = f("MODALIDADE_PAGAMENTO").AsString();
+    const QString modalidade = campo("MODALIDADE_PAGAMENTO").AsString();
     if (modalidade == u"45"_s) {
-        const QString tipo = f("TIPO_CHAVE").AsString(), chave = f("CHAVE_PIX").AsString();
+        const QString tipo = campo("TIPO_CHAVE").AsString(), chave = campo("CHAVE_PIX").AsString();
         if (!tipo.isEmpty() && chave.isEmpty())
-            recusa(tr("O tipo de chave está marcado, necessário informar a chave pix."), MsgDlgType::Warning);
+            talix::ui::Refuse(tr("O tipo de chave está marcado, necessário informar a chave pix."), MsgDlgType::Warning);
         if (tipo == u"02"_s && !chave.contains(u'@'))
-            recusa(tr("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."), MsgDlgType::Error);
+            talix::ui::Refuse(tr("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."), MsgDlgType::Error);
         if (tipo == u"03"_s && chave.trimmed().size() != 14 && chave.trimmed().size() != 11)
-            recusa(tr("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."), MsgDlgType::Error);
+            talix::ui::Refuse(tr("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."), MsgDlgType::Error);
         NormalizaTipoConta();
-        const bool falta = vazio(f("TIPO_CHAVE")) || vazio(f("CHAVE_PIX"))
-            || (exigeTipoConta && vazio(f("TIPO_CONTA"))) || vazio(f("FINALIDADE_DOC"));
+        const bool falta = vazio(campo("TIPO_CHAVE")) || vazio(campo("CHAVE_PIX"))
+            || (exigeTipoConta && vazio(campo("TIPO_CONTA"))) || vazio(campo("FINALIDADE_DOC"));
         if (falta)
-            recusa(exigeTipoConta ? tr("Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são "
+            talix::ui::Refuse(exigeTipoConta ? tr("Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são "
                                        "obrigatórios para a modalidade 45.\r\nFavor Verificar!")
                                   : tr("Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a "
                                        "modalidade 45.\r\nFavor Verificar!"),
                    MsgDlgType::Warning);
     } else if (modalidade == u"47"_s) {
         NormalizaTipoConta();
-        const bool falta = vazio(f("PIX_QRCODE")) || (exigeTipoConta && vazio(f("TIPO_CONTA"))) || vazio(f("FINALIDADE_DOC"));
+        const bool falta = vazio(campo("PIX_QRCODE")) || (exigeTipoConta && vazio(campo("TIPO_CONTA"))) || vazio(campo("FINALIDADE_DOC"));
         if (falta)
-            recusa(exigeTipoConta ? tr("Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a "
+            talix::ui::Refuse(exigeTipoConta ? tr("Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a "
                                        "modalidade 47.\r\nFavor Verificar!")
                                   : tr("Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade "
                                        "47.\r\nFavor Verificar!"),
@@ -264,10 +258,8 @@ void AbaModalidade::confereChavePix(bool exigeTipoConta)
 
 void AbaModalidade::Q_Titulo_ModalidadeBeforePost()
 {
-    auto &m = *Q_Titulo_Modalidade;
-    const auto f = [&m](const char *nome) -> talix::db::Field & { return *m.FieldByName(QLatin1StringView(nome)); };
-    const int banco = static_cast<int>(f("CODIGO_BANCO_MODALIDADE").AsInteger());
-    const QString modalidade = f("MODALIDADE_PAGAMENTO").AsString();
+    const int banco = static_cast<int>(campo("CODIGO_BANCO_MODALIDADE").AsInteger());
+    const QString modalidade = campo("MODALIDADE_PAGAMENTO").AsString();
 
     // 1. The bank's own rules on the favoured party and the PIX key.
     switch (banco) {
@@ -276,7 +268,7 @@ void AbaModalidade::Q_Titulo_ModalidadeBeforePost()
         ValidaCPFCNPJFavorecido();
         break;
     case 399:
-        if (f("FINALIDADE_DOC").AsString() != u"22"_s)
+        if (campo("FINALIDADE_DOC").AsString() != u"22"_s)
             ValidaCPFCNPJFavorecido();
         break;
     case 1:
@@ -303,9 +295,9 @@ void AbaModalidade::Q_Titulo_ModalidadeBeforePost()
     // 2. The modalities may not pay more than the title is worth.
     F_Modalidade->SetaValorCampoBoleto(true);
     const double lancado = totalJaLancado();
-    const double novo = f("VALOR").AsFloat();
-    const double aPagar = m.State() == talix::db::DataSetState::Insert ? lancado + novo
-                                                                        : lancado - f("VALOR").OldValue().toDouble() + novo;
+    const double novo = campo("VALOR").AsFloat();
+    const double aPagar = Q_Titulo_Modalidade->State() == talix::db::DataSetState::Insert ? lancado + novo
+                                                                        : lancado - campo("VALOR").OldValue().toDouble() + novo;
     if (talix::text::roundHalfEven(aPagar, 2) > talix::text::roundHalfEven(m_detalhe.valorDoTitulo("VALOR_LIQUIDO"), 2)) {
         talix::ui::MessageDlg(tr("O valor a pagar não pode ser maior que o valor do título!"), MsgDlgType::Warning,
                               MsgDlgBtn::OK);
@@ -314,9 +306,9 @@ void AbaModalidade::Q_Titulo_ModalidadeBeforePost()
     }
 
     // 3. A slip's amount is one of the title's.
-    const double documento = talix::text::roundHalfEven(f("VALOR_DOCUMENTO").AsFloat(), 2);
+    const double documento = talix::text::roundHalfEven(campo("VALOR_DOCUMENTO").AsFloat(), 2);
     const auto doTitulo = [this](const char *nome) { return talix::text::roundHalfEven(m_detalhe.valorDoTitulo(nome), 2); };
-    if (f("CODIGO_BANCO_FORNECEDOR").AsInteger() != 33 && documento > 0 && documento != doTitulo("VALOR")
+    if (campo("CODIGO_BANCO_FORNECEDOR").AsInteger() != 33 && documento > 0 && documento != doTitulo("VALOR")
         && documento != doTitulo("VALOR_ABERTO") && documento != doTitulo("VALOR_ATUALIZADO")) {
         talix::ui::MessageDlg(
             tr("Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!"),
@@ -326,49 +318,49 @@ void AbaModalidade::Q_Titulo_ModalidadeBeforePost()
     }
 
     // 4. Bradesco's slips of other banks carry the branch's and the account's digits.
-    if (f("CODIGO_BANCO_FORNECEDOR").AsInteger() == 237 && modalidade == u"31"_s) {
-        const QString conta = f("CONTA_CORRENTE_FORNECEDOR").AsString();
+    if (campo("CODIGO_BANCO_FORNECEDOR").AsInteger() == 237 && modalidade == u"31"_s) {
+        const QString conta = campo("CONTA_CORRENTE_FORNECEDOR").AsString();
         if (conta.contains(u'.') || conta.contains(u'-'))
-            recusa(tr("Atenção! A Conta Corrente informada(%1) possui caracteres especiais. Verifique o cadastro de "
+            talix::ui::Refuse(tr("Atenção! A Conta Corrente informada(%1) possui caracteres especiais. Verifique o cadastro de "
                       "Entidades!")
                        .arg(conta),
                    MsgDlgType::Warning);
-        f("DIGITO_AGENCIA_FORNECEDOR").SetAsString(DigitoModulo11Pesos2a7(f("CODIGO_AGENCIA_FORNECEDOR").AsString()));
-        f("DIGITO_CONTA_FORNECEDOR").SetAsString(DigitoModulo11Pesos2a7(conta));
+        campo("DIGITO_AGENCIA_FORNECEDOR").SetAsString(DigitoModulo11Pesos2a7(campo("CODIGO_AGENCIA_FORNECEDOR").AsString()));
+        campo("DIGITO_CONTA_FORNECEDOR").SetAsString(DigitoModulo11Pesos2a7(conta));
     }
 
     // 5. and 6. The bank, and whose accounts it may pay between.
-    if (f("CODIGO_BANCO_MODALIDADE").IsNull())
-        recusa(tr("É necessário informar o Banco! "), MsgDlgType::Error);
-    const qint64 doFornecedor = f("CODIGO_BANCO_FORNECEDOR").AsInteger();
+    if (campo("CODIGO_BANCO_MODALIDADE").IsNull())
+        talix::ui::Refuse(tr("É necessário informar o Banco! "), MsgDlgType::Error);
+    const qint64 doFornecedor = campo("CODIGO_BANCO_FORNECEDOR").AsInteger();
     const auto em = [&modalidade](std::initializer_list<const char *> codigos) {
         return std::ranges::any_of(codigos, [&](const char *c) { return modalidade == QLatin1StringView(c); });
     };
     if (banco == 399 && em({"01", "02", "05", "07", "34", "30"}) && doFornecedor != banco)
-        recusa(tr("Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco"), MsgDlgType::Warning);
+        talix::ui::Refuse(tr("Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco"), MsgDlgType::Warning);
     if (banco == 399 && em({"03", "31"}) && doFornecedor == banco)
-        recusa(tr("Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes"),
+        talix::ui::Refuse(tr("Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes"),
                MsgDlgType::Warning);
     if (banco == 409 && em({"02", "03", "04"}) && doFornecedor != 409)
-        recusa(tr("Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!."),
+        talix::ui::Refuse(tr("Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!."),
                MsgDlgType::Warning);
 
     // 7. Santander keeps a barcode only for bills and slips.
     if (banco == 33 && !em({"11", "30", "31"}))
-        f("CODIGO_BARRA_BOLETO").Clear();
+        campo("CODIGO_BARRA_BOLETO").Clear();
 
     // 8. and 9. Bills with barcode need the barcode and both dates.
     const auto exigeBoleto = [&] {
-        if (f("CODIGO_BANCO").IsNull())
-            f("CODIGO_BANCO").SetAsInteger(banco);
+        if (campo("CODIGO_BANCO").IsNull())
+            campo("CODIGO_BANCO").SetAsInteger(banco);
         if (modalidade != u"11"_s)
             return;
-        if (vazio(f("CODIGO_BARRA_BOLETO")))
-            recusa(tr("Atenção! É obrigatório o preenchimento do código de barras. Por favor verique."), MsgDlgType::Error);
-        if (semData(f("DATA_VENCIMENTO_BOLETO")))
-            recusa(tr("Atenção! É obrigatório o preenchimento da data vencimento Por favor verique."), MsgDlgType::Error);
-        if (semData(f("DATA_PAGAMENTO_BOLETO")))
-            recusa(tr("Atenção! É obrigatório o preenchimento da data pagamento Por favor verique."), MsgDlgType::Error);
+        if (vazio(campo("CODIGO_BARRA_BOLETO")))
+            talix::ui::Refuse(tr("Atenção! É obrigatório o preenchimento do código de barras. Por favor verique."), MsgDlgType::Error);
+        if (semData(campo("DATA_VENCIMENTO_BOLETO")))
+            talix::ui::Refuse(tr("Atenção! É obrigatório o preenchimento da data vencimento Por favor verique."), MsgDlgType::Error);
+        if (semData(campo("DATA_PAGAMENTO_BOLETO")))
+            talix::ui::Refuse(tr("Atenção! É obrigatório o preenchimento da data pagamento Por favor verique."), MsgDlgType::Error);
     };
     if (banco == 237 && F_Modalidade->leiaute() == u"CNAB 240"_s)
         exigeBoleto();
@@ -378,6 +370,6 @@ void AbaModalidade::Q_Titulo_ModalidadeBeforePost()
         if (modalidade != u"16"_s)
             for (const char *gps : {"NUMERO_REFERENCIA_TRIBUTO", "CODIGO_PARAMETRO_PAG_INSS", "DESCRICAO_PARAMETRO_PAG_INSS",
                                     "ID_PARAMETRO_PAGAMENTO_INSS"})
-                f(gps).Clear();
+                campo(gps).Clear();
     }
 }

@@ -18,6 +18,7 @@ class AbaModalidade;
 }
 namespace talix::db {
 class DataSource;
+class Field;
 class Query;
 } // namespace talix::db
 
@@ -61,6 +62,8 @@ private:
     // What the title's modalities cover, the row itself left out when it is stored already.
     double totalJaLancado();
     void reabreTotal();
+    // A column of the modality row.
+    talix::db::Field &campo(const char *nome) const;
 
     const std::unique_ptr<Ui::AbaModalidade> ui;
     QMenu *m_menu = nullptr;

@@ -1,5 +1,6 @@
 #include "payable/ModalidadeSql.h"
 
+#include "banking/BancoSql.h"
 #include "platform/db/UpdateSQL.h"
 
 using namespace Qt::StringLiterals;
@@ -89,10 +90,7 @@ const QStringList &SqlModalidades()
           << u"  FROM TALIX_FIN.TITULO_PAGAR_MODALIDADE M"_s
           << u"  JOIN TALIX_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR"_s
           << u"  LEFT JOIN TALIX_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"_s
-          << u"  LEFT JOIN TALIX_FIN.CONTA_CORRENTE_ENTIDADE CCE"_s
-          << u"    ON CCE.ID_CONTA_CORRENTE_ENTIDADE = (SELECT MIN(C2.ID_CONTA_CORRENTE_ENTIDADE)"_s
-          << u"                                          FROM TALIX_FIN.CONTA_CORRENTE_ENTIDADE C2"_s
-          << u"                                         WHERE C2.ID_ENTIDADE = F.ID_ENTIDADE AND C2.ATIVA = 1)"_s
+          << banco::JuncaoContaAtivaFornecedor()
           << u"  LEFT JOIN TALIX_FIN.BANCO BF"_s
           << u"    ON BF.CODIGO_BANCO = NVL(NVL(M.CODIGO_BANCO_FORNECEDOR, F.CODIGO_BANCO), CCE.CODIGO_BANCO)"_s
           << u"  LEFT JOIN TALIX_FIN.BANCO BM ON BM.CODIGO_BANCO = M.CODIGO_BANCO_MODALIDADE"_s

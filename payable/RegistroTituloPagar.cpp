@@ -16,13 +16,6 @@ using talix::ui::MsgDlgType;
 namespace {
 
 
-// Shows the refusal and stops what was going on; the row stays as it is.
-[[noreturn]] void recusa(const QString &texto, MsgDlgType tipo)
-{
-    talix::ui::MessageDlg(texto, tipo, MsgDlgBtn::OK);
-    throw talix::Abort();
-}
-
 QString usuarioSessao()
 {
     return RetornaUsuario().trimmed().toUpper();
@@ -143,7 +136,7 @@ void RegistroTituloPagar::BeforePost()
     if (t.FieldByName(u"MODALIDADE_PAGAMENTO"_s)->IsNull())
         t.FieldByName(u"MODALIDADE_PAGAMENTO"_s)->SetAsString(u"00"_s);
     if (t.FieldByName(u"RAZAO_SOCIAL_FORNECEDOR"_s)->IsNull())
-        recusa(tr("Fornecedor inexistente ou inativo!"), MsgDlgType::Error);
+        talix::ui::Refuse(tr("Fornecedor inexistente ou inativo!"), MsgDlgType::Error);
 
     auto especie = ConsultaTemporaria({u"SELECT sequencial_especie_titulo FROM TALIX_FIN.ESPECIE_TITULO WHERE Codigo_especie = :especie"_s},
                             {{"especie", t.FieldByName(u"CODIGO_ESPECIE"_s)->AsString()}});
@@ -180,7 +173,7 @@ void RegistroTituloPagar::verificaMatricula()
                       {{"codigo_empresa", t.FieldByName(u"CODIGO_EMPRESA"_s)->Value()},
                        {"id_matricula", numero ? QVariant(matricula) : QVariant()}});
     if (q->IsEmpty() || q->FieldByName(u"Contratante"_s)->IsNull())
-        recusa(tr("A matrícula informada não pertence a mesma empresa do título!"), MsgDlgType::Error);
+        talix::ui::Refuse(tr("A matrícula informada não pertence a mesma empresa do título!"), MsgDlgType::Error);
 }
 
 void RegistroTituloPagar::verificaVencimentoFuturo()
@@ -198,7 +191,7 @@ void RegistroTituloPagar::verificaVencimentoFuturo()
         return;
     const double limite = q->FieldByName(u"dias_vencimento_futuro_pagar"_s)->AsFloat();
     if (limite > 0 && limite < q->FieldByName(u"dias"_s)->AsFloat())
-        recusa(tr("Data vencimento maior que ") + QString::number(limite) + tr(" dias!"), MsgDlgType::Information);
+        talix::ui::Refuse(tr("Data vencimento maior que ") + QString::number(limite) + tr(" dias!"), MsgDlgType::Information);
 }
 
 void RegistroTituloPagar::verificaFornecedor()
@@ -208,10 +201,10 @@ void RegistroTituloPagar::verificaFornecedor()
     if (q->IsEmpty())
         return;
     if (q->FieldByName(u"situacao"_s)->AsString() == u"I"_s)
-        recusa(tr("ATENÇÃO: Este fornecedor está inativo !"), MsgDlgType::Error);
+        talix::ui::Refuse(tr("ATENÇÃO: Este fornecedor está inativo !"), MsgDlgType::Error);
     const talix::db::Field *entidade = q->FieldByName(u"id_entidade"_s);
     if (!entidade->IsNull() && EntidadeAtiva(entidade->AsFloat()) == 0)
-        recusa(tr("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+        talix::ui::Refuse(tr("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
                MsgDlgType::Error);
 }
 
@@ -222,9 +215,9 @@ void RegistroTituloPagar::verificaContrato()
         return;
     const talix::db::Field *contrato = t.FieldByName(u"ID_CONTRATO"_s);
     if (contrato->IsNull() || contrato->AsFloat() == 0)
-        recusa(tr("É necessário informar o contrato !"), MsgDlgType::Warning);
+        talix::ui::Refuse(tr("É necessário informar o contrato !"), MsgDlgType::Warning);
     if (!contratoDoFornecedor(contrato->Value(), t.FieldByName(u"CODIGO_FORNECEDOR"_s)->Value()))
-        recusa(tr("Este contrato não pertence a este fornecedor !"), MsgDlgType::Warning);
+        talix::ui::Refuse(tr("Este contrato não pertence a este fornecedor !"), MsgDlgType::Warning);
 }
 
 bool RegistroTituloPagar::contratoDoFornecedor(const QVariant &contrato, const QVariant &fornecedor)
@@ -264,9 +257,9 @@ void RegistroTituloPagar::verificaEmpresas()
                     ->IsEmpty();
     };
     if (!permitida(Q_TituloPagar.FieldByName(u"CODIGO_EMPRESA"_s)->Value()))
-        recusa(tr("Empresa não permitida para este usuário! "), MsgDlgType::Error);
+        talix::ui::Refuse(tr("Empresa não permitida para este usuário! "), MsgDlgType::Error);
     if (!permitida(Q_TituloPagar.FieldByName(u"CODIGO_EMPRESA_LOCAL"_s)->Value()))
-        recusa(tr("Local de Cobrança não permitido para este usuário! "), MsgDlgType::Error);
+        talix::ui::Refuse(tr("Local de Cobrança não permitido para este usuário! "), MsgDlgType::Error);
 }
 
 void RegistroTituloPagar::verificaDesconto()
@@ -341,7 +334,7 @@ void RegistroTituloPagar::ajustaContaFavorecido()
     auto situacao = ConsultaTemporaria({u"SELECT situacao_aprovacao FROM talix_fin.titulo_pagar WHERE sequencial_titulo_pagar = :sequencial"_s},
                              {{"sequencial", t.FieldByName(u"SEQUENCIAL_TITULO_PAGAR"_s)->Value()}});
     if (!situacao->IsEmpty() && situacao->Fields(0)->AsString() == u"A"_s)
-        recusa(tr("Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o "
+        talix::ui::Refuse(tr("Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o "
                   "processo de aprovação!"),
                MsgDlgType::Error);
 }
@@ -382,7 +375,7 @@ void RegistroTituloPagar::BeforeDelete()
     const bool mostrada = m_lista.mostrada && m_lista.mostrada();
     const QString origem = Q_TituloPagar.FieldByName(u"ORIGEM"_s)->AsString();
     if (mostrada && QStringList{u"M"_s, u"T"_s, u"A"_s, u"O"_s}.contains(origem))
-        recusa(tr("Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e "
+        talix::ui::Refuse(tr("Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e "
                   "Conversão por suas respectivas Telas!"),
                MsgDlgType::Information);
     if (BuscaConfiguracao(u"APROVACAO_PAGAMENTO"_s).toDouble() != 1)
@@ -392,9 +385,9 @@ void RegistroTituloPagar::BeforeDelete()
                        u"where sequencial_titulo_pagar = :sequencial"_s},
                       {{"sequencial", Q_TituloPagar.FieldByName(u"SEQUENCIAL_TITULO_PAGAR"_s)->Value()}});
     if (q->FieldByName(u"aprovado"_s)->AsInteger() > 0)
-        recusa(tr("Atenção! Não é permitido excluir um título já aprovado!"), MsgDlgType::Information);
+        talix::ui::Refuse(tr("Atenção! Não é permitido excluir um título já aprovado!"), MsgDlgType::Information);
     if (q->FieldByName(u"vistado"_s)->AsInteger() > 0)
-        recusa(tr("Atenção! Não é permitido excluir um título já vistado!"), MsgDlgType::Information);
+        talix::ui::Refuse(tr("Atenção! Não é permitido excluir um título já vistado!"), MsgDlgType::Information);
     if (q->FieldByName(u"reprovado"_s)->AsInteger() > 0)
-        recusa(tr("Atenção! Não é permitido excluir um título reprovado!"), MsgDlgType::Information);
+        talix::ui::Refuse(tr("Atenção! Não é permitido excluir um título reprovado!"), MsgDlgType::Information);
 }

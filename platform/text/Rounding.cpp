@@ -20,23 +20,12 @@ std::optional<double> beyondDigits(double value, double scale, double scaled)
 
 } // namespace
 
-double roundHalfAway(double value, int places)
-{
-    const double scale = std::pow(10.0, places);
-    const double scaled = value * scale;
-    if (const auto edge = beyondDigits(value, scale, scaled))
-        return *edge;
-    double rounded = std::round(scaled);
-    // A binary double often stands just under the decimal tie it means (2.675 is
-    // 2.67499999...); a value within a few ulps of the tie is taken as the tie.
-    const double floorPart = std::floor(std::fabs(scaled));
-    const double frac = std::fabs(scaled) - floorPart;
-    if (std::fabs(frac - 0.5) <= 1e-9 * std::max(1.0, std::fabs(scaled)))
-        rounded = std::copysign(floorPart + 1.0, scaled);
-    return rounded / scale;
-}
+namespace {
 
-double roundHalfEven(double value, int places)
+// A binary double often stands just under the decimal tie it means (2.675 is
+// 2.67499999...); a value within a few ulps of the tie is taken as the tie,
+// which goes away from zero or to the even neighbour.
+double roundDecimal(double value, int places, bool tiesToEven)
 {
     const double scale = std::pow(10.0, places);
     const double scaled = value * scale;
@@ -44,12 +33,22 @@ double roundHalfEven(double value, int places)
         return *edge;
     const double magnitude = std::fabs(scaled);
     const double floorPart = std::floor(magnitude);
-    const double frac = magnitude - floorPart;
     double rounded = std::round(magnitude);
-    // The same tolerance as above decides what is a tie; a tie goes to the even neighbour.
-    if (std::fabs(frac - 0.5) <= 1e-9 * std::max(1.0, magnitude))
-        rounded = std::fmod(floorPart, 2.0) == 0.0 ? floorPart : floorPart + 1.0;
+    if (std::fabs(magnitude - floorPart - 0.5) <= 1e-9 * std::max(1.0, magnitude))
+        rounded = tiesToEven && std::fmod(floorPart, 2.0) == 0.0 ? floorPart : floorPart + 1.0;
     return std::copysign(rounded, scaled) / scale;
+}
+
+} // namespace
+
+double roundHalfAway(double value, int places)
+{
+    return roundDecimal(value, places, false);
+}
+
+double roundHalfEven(double value, int places)
+{
+    return roundDecimal(value, places, true);
 }
 
 double truncPlaces(double value, int places)

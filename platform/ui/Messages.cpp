@@ -1,5 +1,6 @@
 #include "platform/ui/Messages.h"
 
+#include "platform/Errors.h"
 #include "platform/ui/Modal.h"
 
 #include <QApplication>
@@ -190,6 +191,14 @@ MessageService &messages()
 MessageService *installMessageService(MessageService *service)
 {
     return std::exchange(g_installed, service);
+}
+
+void Refuse(const QString &text, MsgDlgType type, QWidget *focus)
+{
+    MessageDlg(text, type, MsgDlgBtn::OK);
+    if (focus)
+        focus->setFocus();
+    throw Abort();
 }
 
 ModalResult MessageDlg(const QString &text, MsgDlgType type, MsgDlgButtons buttons)

@@ -7,6 +7,8 @@
 #include <QFlags>
 #include <QString>
 
+class QWidget;
+
 namespace talix::ui {
 
 enum class MsgDlgType { Warning, Error, Information, Confirmation, Custom };
@@ -49,6 +51,9 @@ MessageService &messages();
 MessageService *installMessageService(MessageService *service);
 
 ModalResult MessageDlg(const QString &text, MsgDlgType type, MsgDlgButtons buttons);
+// A refusal: the message with OK, the focus back on the control in question
+// (when given), then the silent abort that leaves the data as it was.
+[[noreturn]] void Refuse(const QString &text, MsgDlgType type, QWidget *focus = nullptr);
 
 // Flags of the system box: one button set plus one icon.
 inline constexpr unsigned MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_ABORTRETRYIGNORE = 0x2, MB_YESNOCANCEL = 0x3,

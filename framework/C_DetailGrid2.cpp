@@ -349,33 +349,33 @@ bool DetailGridForm<Root, Generation>::textoPendente() const
 }
 
 template <class Root, int Generation>
+bool DetailGridForm<Root, Generation>::PerguntaAoFechar()
+{
+    if (!MainTable || NO_Update)
+        return true;
+    if constexpr (Generation == 5) {
+        if (editando(*MainTable))
+            ExecutaOnExit();
+    }
+    // Text still in the focused edit counts as a change too, or Esc would drop it unasked.
+    if (!MainTable->CachedUpdates()
+        || !(MainTable->UpdatesPending() || RegistroAlterado(MainTable) || textoPendente()))
+        return true;
+    const ModalResult answer = talix::ui::MessageDlg(
+        PerguntaGravar(), talix::ui::MsgDlgType::Confirmation,
+        talix::ui::MsgDlgBtn::Yes | talix::ui::MsgDlgBtn::No | talix::ui::MsgDlgBtn::Cancel);
+    if (answer == ModalResult::Yes)
+        ChamaGrava();
+    else if (answer == ModalResult::No)
+        Cancela();
+    return answer != ModalResult::Cancel;
+}
+
+template <class Root, int Generation>
 void DetailGridForm<Root, Generation>::closeEvent(QCloseEvent *event)
 {
-    bool keepOpen = false;
-    talix::ui::guard(this, [&] {
-        if (!MainTable || NO_Update)
-            return;
-        if constexpr (Generation == 5) {
-            if (editando(*MainTable))
-                ExecutaOnExit();
-        }
-        // Text still in the focused edit counts as a change too, or Esc would drop it unasked.
-        if (!MainTable->CachedUpdates()
-            || !(MainTable->UpdatesPending() || RegistroAlterado(MainTable) || textoPendente()))
-            return;
-        const ModalResult answer = talix::ui::MessageDlg(
-            PerguntaGravar(), talix::ui::MsgDlgType::Confirmation,
-            talix::ui::MsgDlgBtn::Yes | talix::ui::MsgDlgBtn::No | talix::ui::MsgDlgBtn::Cancel);
-        if (answer == ModalResult::Yes) {
-            keepOpen = true;  // until the save went through
-            ChamaGrava();
-            keepOpen = false;
-        } else if (answer == ModalResult::No) {
-            Cancela();
-        } else {
-            keepOpen = true;
-        }
-    });
+    bool keepOpen = true;  // until the save and the window's own steps went through
+    talix::ui::guard(this, [&] { keepOpen = !(PerguntaAoFechar() && FormClose()); });
     if (keepOpen) {
         event->ignore();
         return;

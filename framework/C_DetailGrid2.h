@@ -81,6 +81,8 @@ protected:
     virtual void ChamaGrava() = 0;
     // The close question, in the generation's wording.
     virtual QString PerguntaGravar() const = 0;
+    // The derived window's own steps when it closes, after the question; false keeps it open.
+    virtual bool FormClose() { return true; }
 
     // The insert, the save and the delete themselves.
     void InsereLinha();
@@ -98,6 +100,8 @@ private:
     void enterReadOnlyMode();
     void giveBackRecordedStates();
     void showSession();
+    // Asks before losing changes and saves or drops them; false when the user cancels.
+    bool PerguntaAoFechar();
     // Text typed into the focused edit that has not reached its field yet.
     bool textoPendente() const;
 

@@ -46,18 +46,21 @@ QStringList sqlBaixa()
         u"                 * TALIX_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE)"_s,
         u"            ELSE TALIX_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE)"_s,
         u"       END VALOR_ABERTO"_s,
-        u"  FROM (SELECT DECODE(MB.SITUACAO, 'C', '*') CONCILIADO, PT.DATA_PAGAMENTO DATA, TB.DESCRICAO TIPO, I.CIFRA,"_s,
-        u"               PT.VALOR_BRUTO BRUTO, PT.ACRESCIMO1 + PT.ACRESCIMO2 ACRESCIMOS,"_s,
-        u"               PT.DESCONTO1 + PT.DESCONTO2 DESCONTOS, PT.DESCONTO_DIARIO, PT.VALOR_LIQUIDO LIQUIDO,"_s,
-        u"               PT.VALOR_COTACAO COTACAO, AG.CODIGO_BANCO BANCO, AG.CODIGO_AGENCIA AGENCIA,"_s,
+        u"  FROM (SELECT DECODE(MB.SITUACAO, 'C', '*') CONCILIADO, PAGAMENTO_TITULO.DATA_PAGAMENTO DATA,"_s,
+        u"               TB.DESCRICAO TIPO, I.CIFRA, PAGAMENTO_TITULO.VALOR_BRUTO BRUTO,"_s,
+        u"               PAGAMENTO_TITULO.ACRESCIMO1 + PAGAMENTO_TITULO.ACRESCIMO2 ACRESCIMOS,"_s,
+        u"               PAGAMENTO_TITULO.DESCONTO1 + PAGAMENTO_TITULO.DESCONTO2 DESCONTOS,"_s,
+        u"               PAGAMENTO_TITULO.DESCONTO_DIARIO, PAGAMENTO_TITULO.VALOR_LIQUIDO LIQUIDO,"_s,
+        u"               PAGAMENTO_TITULO.VALOR_COTACAO COTACAO, AG.CODIGO_BANCO BANCO, AG.CODIGO_AGENCIA AGENCIA,"_s,
         u"               CO.NUMERO_CONTA CONTA, 'Aprovado' SITUACAO,"_s,
         u"               DECODE(MB.DOCUMENTO, NULL, NULL, '(' || MB.ESPECIE || ') ' || MB.DOCUMENTO) DOCUMENTO,"_s,
-        u"               PT.OBSERVACAO, PT.USUARIO, PT.DATA_CRIACAO, 0 ESTORNO"_s,
-        u"          FROM TALIX_FIN.PAGAMENTO_TITULO PT"_s,
-        contaDoMovimento(u"PT.SEQUENCIAL_MOVIMENTO_BANCARIO"_s, u"LEFT JOIN"_s),
-        u"          LEFT JOIN TALIX_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = PT.CODIGO_TIPO_BAIXA"_s,
-        u"          LEFT JOIN TALIX_FIN.INDICE I ON I.CODIGO_INDICE = PT.CODIGO_INDICE"_s,
-        u"         WHERE PT.SEQUENCIAL_TITULO_PAGAR = :sequencial"_s,
+        u"               PAGAMENTO_TITULO.OBSERVACAO, PAGAMENTO_TITULO.USUARIO, PAGAMENTO_TITULO.DATA_CRIACAO,"_s,
+        u"               0 ESTORNO"_s,
+        u"          FROM TALIX_FIN.PAGAMENTO_TITULO"_s,
+        contaDoMovimento(u"PAGAMENTO_TITULO.SEQUENCIAL_MOVIMENTO_BANCARIO"_s, u"LEFT JOIN"_s),
+        u"          LEFT JOIN TALIX_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = PAGAMENTO_TITULO.CODIGO_TIPO_BAIXA"_s,
+        u"          LEFT JOIN TALIX_FIN.INDICE I ON I.CODIGO_INDICE = PAGAMENTO_TITULO.CODIGO_INDICE"_s,
+        u"         WHERE PAGAMENTO_TITULO.SEQUENCIAL_TITULO_PAGAR = :sequencial"_s,
         u"         /*FILTRO*/"_s,
         u"        UNION ALL"_s,
         u"        SELECT NULL, PF.DATA_PAGAMENTO, TB.DESCRICAO, I.CIFRA, PF.VALOR_BRUTO, PF.ACRESCIMO1 + PF.ACRESCIMO2,"_s,
@@ -222,11 +225,7 @@ void AbaHistoricoPagamento::retraduz()
 void AbaHistoricoPagamento::abre(const TituloConsultado &titulo)
 {
     m_titulo = titulo;
-    Q_Baixa->Close();
-    Q_Baixa->SQL().SetLines(sql_baixa);
-    Q_Baixa->ParamByName(u"sequencial"_s)->SetValue(titulo.sequencial);
-    Q_Baixa->ParamByName(u"HOJE"_s)->SetAsDateTime(talix::db::naiveDateTime(DataHoraServidor().date()));
-    Q_Baixa->Open();
+    abreBaixa(titulo.sequencial);
     ui->b_imprimir->setEnabled(temHistorico());
 
     reabre(*Q_ConfigTalix, {{"sequencial", titulo.sequencial}});
@@ -242,6 +241,28 @@ void AbaHistoricoPagamento::abre(const TituloConsultado &titulo)
     retraduz();
     mostraResumo();
     ExibePainelMoeda(titulo);
+}
+
+void AbaHistoricoPagamento::abreBaixa(const QVariant &sequencial, const QString &filtro)
+{
+    Q_Baixa->Close();
+    Q_Baixa->SQL().SetLines(sql_baixa);
+    if (!filtro.isEmpty())
+        SubstituiSQL(*Q_Baixa, u"/*FILTRO*/"_s, filtro);
+    Q_Baixa->ParamByName(u"sequencial"_s)->SetValue(sequencial);
+    Q_Baixa->ParamByName(u"HOJE"_s)->SetAsDateTime(talix::db::naiveDateTime(DataHoraServidor().date()));
+    Q_Baixa->Open();
+}
+
+double AbaHistoricoPagamento::pagoSemModalidade(const QVariant &sequencial)
+{
+    abreBaixa(sequencial, u"AND pagamento_titulo.id_titulo_pagar_modalidade is null"_s);
+    // A reversal's row is negative: the sum is what stays paid.
+    double pago = 0;
+    for (int r = 0; r < Q_Baixa->RecordCount(); ++r)
+        pago += Q_Baixa->valueAt(r, Q_Baixa->FieldByName(u"BRUTO"_s)->Index()).toDouble();
+    abreBaixa(sequencial);
+    return pago;
 }
 
 bool AbaHistoricoPagamento::temLinhas() const

@@ -35,6 +35,9 @@ public:
     // the national one; the detail calls it again when the tab is selected.
     void ExibePainelMoeda(const TituloConsultado &titulo);
     void b_imprimirClick();
+    // What the history adds up to in payments made outside the payment
+    // modalities (reversals subtracted); the history is read again as it was.
+    double pagoSemModalidade(const QVariant &sequencial);
 
     talix::db::Query *Q_Baixa = nullptr;
     talix::db::Query *Q_Resumo = nullptr;
@@ -44,6 +47,8 @@ public:
 private:
     void retraduz();
     void mostraResumo();
+    // The history of a title, with a condition on its bank payments when one is given.
+    void abreBaixa(const QVariant &sequencial, const QString &filtro = {});
     // The summary's lines, caption and value, in order.
     std::vector<std::pair<QLabel *, QLabel *>> linhasResumo() const;
 

@@ -7,6 +7,8 @@
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ControlStyle.h"
+#include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PopupMenu.h"
@@ -37,11 +39,7 @@ AbaModalidade::AbaModalidade(Detalhe detalhe, QWidget *parent)
                             {modalidade_sql::SqlInsereModalidade(), modalidade_sql::SqlAlteraModalidade(),
                              modalidade_sql::SqlExcluiModalidade()})
         ->setObjectName(u"Upd_Titulo_Modalidade"_s);
-    Q_Titulo_Modalidade->AfterOpen = [](talix::db::DataSet &m) {
-        for (const char *valor : {"VALOR", "VALOR_DOCUMENTO", "VALOR_RECEITA_BRUTA_ACUMULADA", "VALOR_HONORARIO",
-                                  "VALOR_OUTRAS_ENTIDADES"})
-            m.FieldByName(QLatin1StringView(valor))->DisplayFormat = u"##,###,##0.00"_s;
-    };
+    Q_Titulo_Modalidade->AfterOpen = [this](talix::db::DataSet &) { Q_Titulo_ModalidadeAfterOpen(); };
     Q_Titulo_Modalidade->AfterInsert = [this](talix::db::DataSet &) { Q_Titulo_ModalidadeAfterInsert(); };
     Q_Titulo_Modalidade->BeforePost = [this](talix::db::DataSet &) { Q_Titulo_ModalidadeBeforePost(); };
     Q_Total_Modalidade = new talix::db::Query(this);
@@ -60,6 +58,9 @@ AbaModalidade::AbaModalidade(Detalhe detalhe, QWidget *parent)
     DS_Titulo_Modalidade = new talix::db::DataSource(this, Q_Titulo_Modalidade);
     F_Modalidade = new TF_Titulo_Pagar_Detalhe_Modalidade(*DS_Titulo_Modalidade, window());
 
+    // Computed when the modalities are read, never typed.
+    ui->DBEditValorCarteira->SetReadOnly(true);
+    talix::ui::SetColor(*ui->DBEditValorCarteira, talix::ui::buttonFaceColor());
     auto &g = *ui->DBGrid3;
     g.SetReadOnly(true);
     g.SetDataSource(DS_Titulo_Modalidade);
@@ -138,6 +139,21 @@ void AbaModalidade::SpeedButton3Click()
         return;
     F_Modalidade->ExcluiRegistro(*Q_Titulo_Modalidade);
     abre();
+}
+
+void AbaModalidade::Q_Titulo_ModalidadeAfterOpen()
+{
+    for (const char *valor : {"VALOR", "VALOR_DOCUMENTO", "VALOR_RECEITA_BRUTA_ACUMULADA", "VALOR_HONORARIO",
+                              "VALOR_OUTRAS_ENTIDADES"})
+        campo(valor).DisplayFormat = u"##,###,##0.00"_s;
+    Cobertura c;
+    c.livre = talix::text::roundHalfEven(m_detalhe.livre(), 2);
+    c.temModalidades = !Q_Titulo_Modalidade->IsEmpty();
+    // Every row carries the title's totals; rejected modalities pay nothing.
+    c.aberto = talix::text::roundHalfEven(
+        c.livre - (campo("VALOR_TOTAL_LANCADO").AsFloat() - campo("VALOR_TOTAL_REJEITADO").AsFloat()), 2);
+    ui->SpeedButton1->setEnabled(c.aberto > 0);
+    m_detalhe.cobertura(c);
 }
 
 void AbaModalidade::Q_Titulo_ModalidadeAfterInsert()

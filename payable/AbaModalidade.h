@@ -25,6 +25,12 @@ class Query;
 class AbaModalidade final : public QWidget {
     Q_OBJECT
 public:
+    // What the title's modalities leave of it.
+    struct Cobertura {
+        double livre = 0;   // the net value less the payments without modality
+        double aberto = 0;  // what the modalities (rejected ones aside) leave of it
+        bool temModalidades = false;
+    };
     // What the tab asks of the detail it belongs to.
     struct Detalhe {
         std::function<bool()> tituloEmEdicao;  // the title row is inserted or edited
@@ -33,6 +39,10 @@ public:
         std::function<TF_Titulo_Pagar_Detalhe_Modalidade::Titulo()> titulo;
         std::function<QVariant()> sequencial;  // the title's key
         std::function<double(const char *)> valorDoTitulo;  // VALOR, VALOR_ABERTO, VALOR_ATUALIZADO, VALOR_LIQUIDO
+        // The title's net value less what was paid outside the modalities.
+        std::function<double()> livre;
+        // What the modalities leave of the title, each time they are read.
+        std::function<void(const Cobertura &)> cobertura;
     };
 
     AbaModalidade(Detalhe detalhe, QWidget *parent);
@@ -52,6 +62,7 @@ public:
 
 private:
     void retraduz();
+    void Q_Titulo_ModalidadeAfterOpen();
     void Q_Titulo_ModalidadeAfterInsert();
     void Q_Titulo_ModalidadeBeforePost();
     // The favoured party's CPF or CNPJ, when the configuration asks and the row names one.

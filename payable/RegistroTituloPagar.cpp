@@ -180,18 +180,27 @@ void RegistroTituloPagar::verificaVencimentoFuturo()
 {
     if (!detalhe || !detalhe->temCusto())
         return;
-    auto &t = Q_TituloPagar;
-    auto q = ConsultaTemporaria({u"select /*PRG #4043*/ dias_vencimento_futuro_pagar, "_s, u"       dias_minimo_vencimento, "_s,
-                       u"       (trunc(:data_vencimento) - trunc(:data_emissao)) dias "_s, u" from talix_fin.parametros "_s,
-                       u" where codigo_empresa = :empresa "_s},
-                      {{"data_vencimento", t.FieldByName(u"DATA_VENCIMENTO"_s)->Value()},
-                       {"data_emissao", t.FieldByName(u"DATA_EMISSAO"_s)->Value()},
-                       {"empresa", t.FieldByName(u"CODIGO_EMPRESA_LOCAL"_s)->Value()}});
+    const PrazoVencimento prazo = prazoVencimento(Q_TituloPagar, u"4043"_s);
+    if (prazo.futuro > 0 && prazo.futuro < prazo.dias)
+        talix::ui::Refuse(tr("Data vencimento maior que ") + QString::number(prazo.futuro) + tr(" dias!"),
+                          MsgDlgType::Information);
+}
+
+RegistroTituloPagar::PrazoVencimento RegistroTituloPagar::prazoVencimento(const talix::db::DataSet &t,
+                                                                          const QString &programa)
+{
+    auto q = ConsultaTemporaria({u"select /*PRG #"_s + programa + u"*/ dias_vencimento_futuro_pagar, "_s,
+                                 u"       dias_minimo_vencimento, "_s,
+                                 u"       (trunc(:data_vencimento) - trunc(:data_emissao)) dias "_s,
+                                 u" from talix_fin.parametros "_s, u" where codigo_empresa = :empresa "_s},
+                                {{"data_vencimento", t.FieldByName(u"DATA_VENCIMENTO"_s)->Value()},
+                                 {"data_emissao", t.FieldByName(u"DATA_EMISSAO"_s)->Value()},
+                                 {"empresa", t.FieldByName(u"CODIGO_EMPRESA_LOCAL"_s)->Value()}});
     if (q->IsEmpty())
-        return;
-    const double limite = q->FieldByName(u"dias_vencimento_futuro_pagar"_s)->AsFloat();
-    if (limite > 0 && limite < q->FieldByName(u"dias"_s)->AsFloat())
-        talix::ui::Refuse(tr("Data vencimento maior que ") + QString::number(limite) + tr(" dias!"), MsgDlgType::Information);
+        return {};
+    return {.futuro = q->FieldByName(u"dias_vencimento_futuro_pagar"_s)->AsFloat(),
+            .minimo = q->FieldByName(u"dias_minimo_vencimento"_s)->AsFloat(),
+            .dias = q->FieldByName(u"dias"_s)->AsFloat()};
 }
 
 void RegistroTituloPagar::verificaFornecedor()

@@ -53,6 +53,14 @@ public:
     // The days back an issue date of a title typed by hand may go; 0: any.
     static int DiasEmissaoTituloAvulso();
 
+    // The paying company's due-date limits and the title's term from issue to due date, in days.
+    struct PrazoVencimento {
+        double futuro = 0;  // the longest term (0: any)
+        double minimo = 0;  // the shortest term (0: any)
+        double dias = 0;
+    };
+    static PrazoVencimento prazoVencimento(const talix::db::DataSet &titulo, const QString &programa);
+
 private:
     void AfterInsert();
     void BeforePost();

@@ -115,7 +115,13 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(talix::db::Query &titulo, talix
                      .notaEntradaFechada = v_nota_entrada_fechado};
              },
          .sequencial = [this] { return campo("SEQUENCIAL_TITULO_PAGAR").Value(); },
-         .valorDoTitulo = [this](const char *nome) { return campo(nome).AsFloat(); }},
+         .valorDoTitulo = [this](const char *nome) { return campo(nome).AsFloat(); },
+         .livre =
+             [this] {
+                 return CalculaValorLiquidoTitulo(valoresDoTitulo(), talix::db::naiveNow().date())
+                     - abaHistoricoPagamento->pagoSemModalidade(campo("SEQUENCIAL_TITULO_PAGAR").Value());
+             },
+         .cobertura = [this](const AbaModalidade::Cobertura &c) { atualizaValorCarteira(c); }},
         ui->TabSheet4);
     ui->TabSheet4->layout()->addWidget(abaModalidade);
     talix::ui::bindDataControls(*ClientArea(), &fonte);
@@ -1152,6 +1158,11 @@ void TF_Titulo_Pagar_Detalhe::Calcula_Valor_Liquido()
     if (!editando())
         return;
     campo("VALOR_ATUALIZADO").SetValue(atualizado->IsEmpty() ? QVariant() : atualizado->Fields(0)->Value());
+    campo("VALOR_LIQUIDO").SetAsFloat(CalculaValorLiquidoTitulo(valoresDoTitulo(), talix::db::naiveNow().date()));
+}
+
+ValoresTitulo TF_Titulo_Pagar_Detalhe::valoresDoTitulo() const
+{
     ValoresTitulo t;
     t.liquidado = !campo("DATA_BAIXA").IsNull();
     t.valor = campo("VALOR").AsFloat();
@@ -1165,7 +1176,24 @@ void TF_Titulo_Pagar_Detalhe::Calcula_Valor_Liquido()
     t.descontoPercentual = campo("DESC_TIPO_DESCONTO").AsString() == u"%"_s;
     t.vencimentoOriginal = dia(campo("DATA_VENCIMENTO_ORIGINAL"));
     t.dataDesconto = dia(campo("DATA_DESCONTO"));
-    campo("VALOR_LIQUIDO").SetAsFloat(CalculaValorLiquidoTitulo(t, talix::db::naiveNow().date()));
+    return t;
+}
+
+void TF_Titulo_Pagar_Detalhe::atualizaValorCarteira(const AbaModalidade::Cobertura &c)
+{
+    // What no modality covers yet stays in the portfolio; a settled title keeps what it had,
+    // and one shown only to be seen is not written.
+    if (editando() && campo("DATA_BAIXA").IsNull() && (!c.temModalidades || c.livre > 0)) {
+        campo("VALOR_CARTEIRA").SetAsFloat(std::max(0.0, c.temModalidades ? c.aberto : c.livre));
+        Calcula_Valor_Liquido();
+        if (m_titulo.State() == DataSetState::Edit) {
+            Grava();
+            m_titulo.Edit();
+        }
+    }
+    // The favoured party is chosen before the title is split into modalities.
+    ui->edtFavorecido->setEnabled(!c.temModalidades);
+    ui->btnFavorecido->setEnabled(!c.temModalidades);
 }
 
 void TF_Titulo_Pagar_Detalhe::B_GravaClick()
@@ -1184,6 +1212,75 @@ void TF_Titulo_Pagar_Detalhe::B_GravaClick()
     if (m_titulo.State() == talix::db::DataSetState::Browse)
         m_titulo.Edit();
     TF_DetailGrid2::B_GravaClick();
+}
+
+void TF_Titulo_Pagar_Detalhe::B_NovoClick()
+{
+    if (m_titulo.State() == DataSetState::Browse)
+        m_titulo.Edit();
+    TF_DetailGrid2::B_NovoClick();
+    b_parcela->setEnabled(true);
+    if (B_Novo->isEnabled() && ui->RG_Origem->isEnabled())
+        ui->RG_Origem->setFocus();
+    ui->DBEdit20->setEnabled(true);
+    ui->DBEdit20->SetReadOnly(false);
+    talix::ui::SetColor(*ui->DBEdit20, talix::ui::windowColor());
+    ui->b_Empresa->setEnabled(true);
+    for (QWidget *w : QList<QWidget *>{ui->AdrockDBCalcEdit4, ui->DBDateEdit4, ui->DBMemo1, ui->DBMemo2})
+        w->setEnabled(true);
+}
+
+void TF_Titulo_Pagar_Detalhe::Gravar(talix::db::Query &dataSet)
+{
+    try {
+        dataSet.Post();
+        dataSet.ApplyUpdates();
+        dataSet.CommitUpdates();
+        dataSet.Edit();
+    } catch (...) {
+        if (dataSet.State() == DataSetState::Browse)
+            dataSet.Edit();
+        throw;
+    }
+}
+
+bool TF_Titulo_Pagar_Detalhe::FormClose()
+{
+    if (const std::optional<double> minimo = AtivaOuDesativa ? prazoAbaixoDoMinimo() : std::nullopt) {
+        talix::ui::MessageDlg(tr("O prazo de vencimento deve ser maior que %1 dias!").arg(*minimo),
+                              MsgDlgType::Information, MsgDlgBtn::OK);
+        ui->PageControl1->setCurrentWidget(ui->TabSheet1);
+        (ui->DBDateEdit2->isEnabled() ? ui->DBDateEdit2 : ui->DBDateEdit3)->setFocus();
+        return false;
+    }
+    reabilitaCampos();
+    if (editando())
+        m_titulo.Cancel();
+    return true;
+}
+
+std::optional<double> TF_Titulo_Pagar_Detalhe::prazoAbaixoDoMinimo()
+{
+    // Held open only where the due date can be corrected: a title whose dates are fixed would never close.
+    if (!ui->DBDateEdit2->isEnabled() && !ui->DBDateEdit3->isEnabled())
+        return std::nullopt;
+    const RegistroTituloPagar::PrazoVencimento prazo = RegistroTituloPagar::prazoVencimento(m_titulo, u"4044"_s);
+    if (prazo.minimo <= 0 || prazo.dias >= prazo.minimo || RegistroAlterado(&m_titulo))
+        return std::nullopt;
+    // A title made by a conversion keeps the terms it was converted with.
+    auto conversao = ConsultaTemporaria({u"SELECT /*PRG #4044*/ t.*"_s, u"  FROM talix_fin.item_conversao_pagar t"_s,
+                                         u" WHERE t.sequencial_titulo_destino = :sequencial_titulo_pagar"_s},
+                                        {{"sequencial_titulo_pagar", campo("SEQUENCIAL_TITULO_PAGAR").Value()}});
+    return conversao->IsEmpty() ? std::optional(prazo.minimo) : std::nullopt;
+}
+
+void TF_Titulo_Pagar_Detalhe::reabilitaCampos()
+{
+    for (QWidget *area : QList<QWidget *>{ui->Panel1, ui->TabSheet1, ui->tbFavorecido})
+        for (QWidget *w : area->findChildren<QWidget *>())
+            if (dynamic_cast<talix::ui::DataControl *>(w) || qobject_cast<QToolButton *>(w))
+                w->setEnabled(true);
+    ui->RG_Origem->setEnabled(true);
 }
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change()

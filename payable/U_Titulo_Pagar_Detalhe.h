@@ -5,10 +5,12 @@
 #pragma once
 
 #include "framework/C_DetailGrid2.h"
+#include "payable/AbaModalidade.h"
 #include "payable/RegistroTituloPagar.h"
 
 #include <QDate>
 #include <functional>
+#include <optional>
 #include <memory>
 
 namespace Ui {
@@ -28,7 +30,6 @@ class AbaCancelamentoPagFor;
 class AbaConversao;
 class AbaTitulosAdiantamento;
 class AbaCancelamentoBaixa;
-class AbaModalidade;
 
 // What the net value of a title is computed from, as the row holds it.
 struct ValoresTitulo {
@@ -77,6 +78,8 @@ public:
     // Q_Total again, for the title the list stands on (after the window closed).
     void ReabreTotal();
     void Calcula_Valor_Liquido();
+    // The row's values the net value is computed from.
+    ValoresTitulo valoresDoTitulo() const;
     void desabilita_origem_avulso();
     void habilita_origem_previsao();
     // The net value of a title on a day; a settled title owes nothing.
@@ -91,11 +94,18 @@ public:
 
     // The title needs its number and a species the user may use before the save-and-close.
     void B_GravaClick() override;
+    // Saves the title and a new one follows, with the header's company and values open to typing.
+    void B_NovoClick() override;
+    // Writes a dataset's row and its cached updates before rows that refer to it are added; the
+    // row is left in edit, also when writing fails. It opens no transaction of its own.
+    void Gravar(talix::db::Query &dataSet);
 
 protected:
     void FormCreate() override;
     void FormShow() override;
     void Retranslate() override;
+    // A title whose due date comes too soon for its company stays open on its due date.
+    bool FormClose() override;
 
 private:
     // Exits of the fields (each acts only while the row is inserted or edited, unless said).
@@ -142,6 +152,12 @@ private:
     QList<AbaTitulo *> abas() const;
     // Reads the read-only tabs for the title; those that show only with rows follow them.
     void abreAbas();
+    // The part of the title no modality covers, written each time the modalities are read.
+    void atualizaValorCarteira(const AbaModalidade::Cobertura &c);
+    // The company's minimum days from issue to due date, when the title falls short of it.
+    std::optional<double> prazoAbaixoDoMinimo();
+    // What the window disabled for one title, open again for the next.
+    void reabilitaCampos();
 
     bool editando() const;
     QString origem() const;

@@ -367,6 +367,10 @@ Please check!</translation>
         <source>Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.</source>
         <translation>Attention! The payment date is required. Please check.</translation>
     </message>
+    <message>
+        <source>Valor Carteira</source>
+        <translation>Portfolio Amount</translation>
+    </message>
 </context>
 <context>
     <name>AbaNotaEntrada</name>
@@ -1179,6 +1183,10 @@ Please check!</translation>
     <message>
         <source>Espécie de Título não permitida para o usuário! Por favor, verifique!</source>
         <translation>Title type not allowed for the user! Please check!</translation>
+    </message>
+    <message>
+        <source>O prazo de vencimento deve ser maior que %1 dias!</source>
+        <translation>The due term must be longer than %1 days!</translation>
     </message>
 </context>
 </TS>

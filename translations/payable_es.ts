@@ -367,6 +367,10 @@ Favor Verificar!</source>
         <source>Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.</source>
         <translation>¡Atención! Es obligatorio completar la fecha de pago. Por favor verifique.</translation>
     </message>
+    <message>
+        <source>Valor Carteira</source>
+        <translation>Valor en Cartera</translation>
+    </message>
 </context>
 <context>
     <name>AbaNotaEntrada</name>
@@ -1179,6 +1183,10 @@ Favor Verificar!</source>
     <message>
         <source>Espécie de Título não permitida para o usuário! Por favor, verifique!</source>
         <translation>¡Especie de Título no permitida para el usuario! Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>O prazo de vencimento deve ser maior que %1 dias!</source>
+        <translation>¡El plazo de vencimiento debe ser mayor que %1 días!</translation>
     </message>
 </context>
 </TS>

@@ -143,7 +143,7 @@ TEST_F(PaymentHistory, TheSummaryNamesEachCurrencyItWasPaidIn)
 TEST_F(PaymentHistory, ReopeningForgetsAConditionAddedAtTheFilterMarker)
 {
     aberta(3);
-    SubstituiSQL(*aba.Q_Baixa, u"/*FILTRO*/"_s, u"AND PT.VALOR_LIQUIDO > 150"_s);
+    SubstituiSQL(*aba.Q_Baixa, u"/*FILTRO*/"_s, u"AND PAGAMENTO_TITULO.VALOR_LIQUIDO > 150"_s);
     aba.Q_Baixa->Open();
     EXPECT_EQ(aba.Q_Baixa->RecordCount(), 1);
     aberta(3);

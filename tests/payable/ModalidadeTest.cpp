@@ -763,3 +763,75 @@ TEST_F(Modalidade, TheReaderPortIsSetInItsDialog)
 }
 
 } // namespace
+
+// Two modalities that together pay the title: the second proposes what the
+// first left, "Ad&iciona" closes once nothing is left, the favoured party is
+// fixed, and the title's "Valor Carteira" follows each step in the database.
+TEST_F(Modalidade, TwoModalitiesCoverTheTitle)
+{
+    const auto carteira = [this] {
+        return db.scalar(u"select valor_carteira from talix_fin.titulo_pagar where sequencial_titulo_pagar = 1"_s).toDouble();
+    };
+    QList<double> propostos, carteiras;
+    driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &detalhe) {
+        auto &abas = child<QTabWidget>(detalhe, u"PageControl1"_s);
+        abas.setCurrentWidget(&child<QWidget>(detalhe, u"TabSheet4"_s));
+        auto &adiciona = child<QToolButton>(detalhe, u"SpeedButton1"_s);
+        carteiras << carteira();
+        EXPECT_EQ(child<QLineEdit>(detalhe, u"DBEditValorCarteira"_s).text(), u"100,00"_s);
+        EXPECT_TRUE(child<QLineEdit>(detalhe, u"edtFavorecido"_s).isEnabled());
+        for (const QString &valor : {u"60"_s, u"40"_s}) {
+            driver.on(u"F_Titulo_Pagar_Detalhe_Modalidade"_s, [&](QDialog &w) {
+                janela = static_cast<TF_Titulo_Pagar_Detalhe_Modalidade *>(&w);
+                dialogs.clear();
+                propostos << campo("VALOR").AsFloat();
+                escolheBanco(u"341"_s);
+                talix::test::typeOver(control(u"DBEdit1"_s), valor);
+                talix::test::focus(control(u"DBEdit2"_s));
+                janela->B_Grava->click();
+            });
+            adiciona.click();
+            talix::test::showActive(detalhe);
+            carteiras << carteira();
+        }
+        EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
+        EXPECT_FALSE(adiciona.isEnabled());
+        EXPECT_FALSE(child<QLineEdit>(detalhe, u"edtFavorecido"_s).isEnabled());
+        child<QToolButton>(detalhe, u"B_Grava"_s).click();
+    });
+    list->B_Altera->click();
+    EXPECT_EQ(propostos, (QList<double>{100, 40}));
+    EXPECT_EQ(carteiras, (QList<double>{100, 40, 0}));
+    EXPECT_EQ(db.scalar(u"select count(*) || ':' || sum(valor) || ':' || min(valor) from talix_fin.titulo_pagar_modalidade"
+                        u" where sequencial_titulo_pagar = 1"_s)
+                  .toString(),
+              u"2:100:40"_s);
+    EXPECT_EQ(carteira(), 0);
+}
+
+// What counts against the title: a rejected modality does not; a payment made
+// outside the modalities does, one made through a modality does not twice.
+TEST_F(Modalidade, RejectedModalitiesAndPaymentsOutsideThemLeaveTheTitleOpen)
+{
+    load(R"SQL(
+INSERT INTO "TALIX_FIN.TITULO_PAGAR_MODALIDADE" (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,
+    CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, VALOR) VALUES (81, 1, 341, '01', 100), (82, 1, 341, '01', 20);
+INSERT INTO "TALIX_FIN.PAGAMENTO_ELETRONICO" (ID_PAGAMENTO_ELETRONICO, CODIGO_EMPRESA, CODIGO_BANCO, NUMERO_REMESSA,
+    DATA_GERACAO) VALUES (1, 1, 341, 1, TODAY - 2);
+INSERT INTO "TALIX_FIN.ITEM_PAGAMENTO_ELETRONICO" (ID_ITEM_PAGAMENTO_ELETRONICO, ID_PAGAMENTO_ELETRONICO,
+    SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR, RETORNO) VALUES (1, 1, 1, 81, 100, 'R');
+INSERT INTO "TALIX_FIN.PAGAMENTO_TITULO" (SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE,
+    DATA_PAGAMENTO, VALOR_BRUTO, VALOR_LIQUIDO, CODIGO_INDICE) VALUES (1, 1, NULL, TODAY - 1, 30, 30, 1),
+    (2, 1, 82, TODAY - 1, 20, 20, 1);
+)SQL");
+    bool adicionaHabilitado = false;
+    driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &detalhe) {
+        adicionaHabilitado = child<QToolButton>(detalhe, u"SpeedButton1"_s).isEnabled();
+        detalhe.close();
+    });
+    list->B_Altera->click();
+    EXPECT_TRUE(adicionaHabilitado);
+    // 100 less 30 paid outside the modalities, less the 20 the accepted modality covers.
+    EXPECT_EQ(db.scalar(u"select valor_carteira from talix_fin.titulo_pagar where sequencial_titulo_pagar = 1"_s).toDouble(),
+              50);
+}

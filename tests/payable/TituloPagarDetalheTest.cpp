@@ -1,6 +1,7 @@
 #include "tests/payable/PayableWindows.h"
 
 #include "payable/U_Titulo_Pagar_Detalhe.h"
+#include "platform/Errors.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBDateEdit.h"
 #include "tests/support/UiActions.h"
@@ -243,6 +244,78 @@ TEST_F(PayableDetail, ASaveTheDatabaseRefusesWritesNothing)
     EXPECT_TRUE(collected.errors.first().contains(u"FOREIGN KEY"_s, Qt::CaseInsensitive)) << collected.errors.first().toStdString();
     EXPECT_EQ(db.count(u"select 1 from talix_fin.titulo_pagar where numero_titulo = 'FALHA-1'"_s), 0);
     EXPECT_FALSE(list->Q_TituloPagar->UpdatesPending());
+}
+
+// A new title due sooner than its company's minimum term is saved, but its
+// window stays open on the due date until the term is long enough; a title
+// whose dates cannot be changed from the list closes as it is.
+TEST_F(PayableDetail, ADueDateSoonerThanTheCompanyMinimumKeepsTheWindowOpen)
+{
+    load("INSERT INTO \"TALIX_FIN.PARAMETROS\" (CODIGO_EMPRESA, DIAS_MINIMO_VENCIMENTO) VALUES (1, 30)");
+    driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &w) {
+        talix::test::typeOver(control<talix::ui::DBEdit>(w, "DBEdit2"), u"11"_s);
+        talix::test::typeOver(control<talix::ui::DBEdit>(w, "DBEdit1"), u"CURTO-1"_s);
+        talix::test::typeOver(control<talix::ui::DBEdit>(w, "DBEdit7"), u"250,00"_s);
+        talix::test::typeOver(control<talix::ui::DBDateEdit>(w, "DBDateEdit3"), u"25/12/2026"_s);
+        talix::test::focus(control<talix::ui::DBEdit>(w, "DBEdit8"));
+        detalhe().B_Grava->click();
+        EXPECT_EQ(dialogs.texts(), QStringList{u"O prazo de vencimento deve ser maior que 30 dias!"_s});
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_EQ(control<QTabWidget>(w, "PageControl1").currentWidget()->objectName(), u"TabSheet1"_s);
+        EXPECT_EQ(stored(8, u"numero_titulo"_s).toString(), u"CURTO-1"_s);  // written all the same
+        dialogs.clear();
+        talix::test::typeOver(control<talix::ui::DBDateEdit>(w, "DBDateEdit3"), u"24/01/2027"_s);
+        talix::test::focus(control<talix::ui::DBEdit>(w, "DBEdit8"));
+        detalhe().B_Grava->click();
+        EXPECT_FALSE(w.isVisible());
+    });
+    list->B_Novo->click();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
+    EXPECT_EQ(stored(8, u"to_char(data_vencimento, 'DD/MM/YYYY')"_s).toString(), u"24/01/2027"_s);
+
+    // Title 1 runs 25 days, but its dates are fixed once the list shows it.
+    ASSERT_TRUE(list->Q_TituloPagar->Locate(u"SEQUENCIAL_TITULO_PAGAR"_s, 1));
+    bool fechou = false;
+    driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &w) {
+        w.close();
+        fechou = !w.isVisible();
+    });
+    list->B_Altera->click();
+    EXPECT_TRUE(fechou);
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
+}
+
+// "Novo" saves the title and a new one follows, with the header's company open
+// to typing; companions write the title with Gravar and go on editing it.
+TEST_F(PayableDetail, NewAfterAChangeAndGravarSaveTheTitleAndGoOnEditing)
+{
+    ASSERT_TRUE(list->Q_TituloPagar->Locate(u"SEQUENCIAL_TITULO_PAGAR"_s, 1));
+    driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &w) {
+        campo("MULTA").SetAsFloat(3);
+        detalhe().Gravar(*list->Q_TituloPagar);
+        EXPECT_EQ(stored(1, u"multa"_s).toDouble(), 3);
+        EXPECT_EQ(list->Q_TituloPagar->State(), DataSetState::Edit);
+        // A refused write leaves the row in edit, as typed.
+        campo("RAZAO_SOCIAL_FORNECEDOR").Clear();
+        campo("MULTA").SetAsFloat(4);
+        EXPECT_THROW(detalhe().Gravar(*list->Q_TituloPagar), talix::Abort);
+        EXPECT_EQ(dialogs.texts(), QStringList{u"Fornecedor inexistente ou inativo!"_s});
+        EXPECT_EQ(list->Q_TituloPagar->State(), DataSetState::Edit);
+        EXPECT_EQ(stored(1, u"multa"_s).toDouble(), 3);
+        campo("RAZAO_SOCIAL_FORNECEDOR").SetAsString(u"ALFA COMERCIO"_s);
+        campo("MULTA").SetAsFloat(5);
+
+        detalhe().B_Novo->click();
+        EXPECT_EQ(stored(1, u"multa"_s).toDouble(), 5);
+        EXPECT_EQ(list->Q_TituloPagar->State(), DataSetState::Insert);
+        auto &empresa = control<talix::ui::DBEdit>(w, "DBEdit20");
+        EXPECT_TRUE(empresa.isEnabled() && !empresa.ReadOnly());
+        EXPECT_TRUE(detalhe().b_parcela->isEnabled());
+        dialogs.answer(talix::ui::ModalResult::No);
+        detalhe().B_Sair->click();
+    });
+    list->B_Altera->click();
+    EXPECT_EQ(db.scalar(u"select count(*) from talix_fin.titulo_pagar"_s).toInt(), 7);
 }
 
 // Deleting asks first; a title of an entry note is refused once the list is shown.

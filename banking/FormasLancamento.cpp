@@ -1,64 +1,88 @@
-// The fixed launch-type lists of the older bank pages, one table per bank.
-// The lists are matched by position, so each table keeps the order its list
-// shows.
+// The fixed launch-type lists of the older bank pages, one table per bank,
+// with what each item sets or clears in the row. The lists are matched by
+// position, so each table keeps the order its list shows.
 #include "banking/FormasLancamento.h"
 
 namespace formas_lancamento {
 
 namespace {
 
+using Q = Quando;
+
+// Columns the items set or clear together.
+constexpr const char *kConta = "CONTA_CORRENTE_FORNECEDOR DIGITO_CONTA_FORNECEDOR";
+constexpr const char *kAgenciaEConta = "CODIGO_AGENCIA_FORNECEDOR CONTA_CORRENTE_FORNECEDOR";
+constexpr const char *kContaInteira = "CODIGO_BANCO_FORNECEDOR BANCO_CREDITO CODIGO_AGENCIA_FORNECEDOR "
+                                      "DIGITO_AGENCIA_FORNECEDOR CONTA_CORRENTE_FORNECEDOR DIGITO_CONTA_FORNECEDOR";
+constexpr const char *kFavorecido = "RAZAO_SOCIAL_FAVORECIDO TIPO_PESSOA_FAVORECIDO";
+// PIX pays a key, not an account.
+constexpr const char *kContaDoPix = "CODIGO_BANCO_FORNECEDOR BANCO_CREDITO CODIGO_AGENCIA_FORNECEDOR CONTA_CORRENTE_FORNECEDOR";
+constexpr Efeitos kPixTransferencia = {{{kContaDoPix}, {"PIX_QRCODE"}, {"CHAVE_PIX TIPO_CHAVE", nullptr, Q::DoFornecedor}}};
+constexpr Efeitos kPixQrCode = {{{kContaDoPix}, {"TIPO_CHAVE CHAVE_PIX"}}};
+
+constexpr Efeito kContribuinteLimpo = {kContribuinte};
+constexpr Efeito kGpsLimpo = {kGps};
+constexpr Efeito kDiversosNaInclusao = {"FINALIDADE_DOC", "98", Q::NaInclusao};
+constexpr Efeito kTributoNaInclusao = {"FINALIDADE_DOC", "22", Q::NaInclusao};
+constexpr Efeito kReceitaSimples = {"CODIGO_RECEITA_TRIBUTO", "6106", Q::NaInclusao};
+constexpr Efeito kSemReceitaBruta = {"VALOR_RECEITA_BRUTA_ACUMULADA", "0", Q::NaInclusao};
+constexpr Efeito kSemFavorecido = {kFavorecido};
+
 // Banco do Brasil (1). Bills with barcode ("11") show the slip sheet here.
 constexpr Item kBancoDoBrasil[] = {
-    {"Crédito em Conta Corrente", "01", 'C'},
-    {"Crédito Administrativo", "02", 'C'},
-    {"DOC/TED - Documento de Crédito", "03", 'C'},
-    {"Cartão Salário", "04", 'C'},
-    {"Crédito em Conta Poupança", "05", 'C'},
-    {"OP à disposição", "10", 'C'},
-    {"Liquidação de Títulos do próprio Banco", "30", 'L'},
-    {"Pagamento de Títulos de outros Bancos", "31", 'L'},
-    {"Pagamento de Contas e Tributos com Código de Barras", "11", 'L'},
-    {"Tributo - DARF Normal", "16", 'T'},
-    {"Tributo - GPS (Guia da Previdência Social)", "17", 'T'},
-    {"Tributo - DARF Simples", "18", 'T'},
-    {"Tributo - DARJ", "21", 'T'},
-    {"Tributo - GARE-SP ICMS", "22", 'T'},
-    {"Tributo - GARE-SP DR", "23", 'T'},
-    {"Tributo - GARE-SP ITCMD", "24", 'T'},
+    {"Crédito em Conta Corrente", "01", 'C', {{{"CODIGO_BANCO_FORNECEDOR", "1"}, kContribuinteLimpo}}},
+    {"Crédito Administrativo", "02", 'C', {{{kConta}, kContribuinteLimpo}}},
+    {"DOC/TED - Documento de Crédito", "03", 'C', {{kContribuinteLimpo}}},
+    {"Cartão Salário", "04", 'C', {{{"FINALIDADE_DOC", "30"}, kContribuinteLimpo}}},
+    {"Crédito em Conta Poupança", "05", 'C', {{{"FINALIDADE_DOC", "20", Q::NaInclusao}}}},
+    {"OP à disposição", "10", 'C', {{{kContaInteira}}}},
+    {"Liquidação de Títulos do próprio Banco", "30", 'L', {{kDiversosNaInclusao}}},
+    {"Pagamento de Títulos de outros Bancos", "31", 'L', {{kDiversosNaInclusao}}},
+    {"Pagamento de Contas e Tributos com Código de Barras", "11", 'L', {{kDiversosNaInclusao}}},
+    {"Tributo - DARF Normal", "16", 'T', {{kDiversosNaInclusao}}},
+    {"Tributo - GPS (Guia da Previdência Social)", "17", 'T', {{kDiversosNaInclusao}}},
+    {"Tributo - DARF Simples", "18", 'T', {{kDiversosNaInclusao, kReceitaSimples, kSemReceitaBruta}}},
+    {"Tributo - DARJ", "21", 'T', {{kDiversosNaInclusao}}},
+    {"Tributo - GARE-SP ICMS", "22", 'T', {{kDiversosNaInclusao}}},
+    {"Tributo - GARE-SP DR", "23", 'T', {{kDiversosNaInclusao}}},
+    {"Tributo - GARE-SP ITCMD", "24", 'T', {{kDiversosNaInclusao}}},
 };
 
-// Banco Real (356). Bills with barcode ("11") show the slip sheet here too.
+// Banco Real (356). Bills with barcode ("11") show the slip sheet here too; the
+// tax items leave no favoured party behind.
 constexpr Item kReal[] = {
-    {"Crédito em Conta Corrente", "01", 'C'},
-    {"Cheque Pagamento / Administrativo", "02", 'C'},
-    {"DOC / TED", "03", 'C'},
-    {"Recibo (OP à Disposição)", "10", 'C'},
-    {"Pagamento de Contas e Tributos com Código de Barras", "11", 'L'},
-    {"Tributo - DARF Normal", "16", 'T'},
-    {"Tributo - GPS (Guia da Previdência Social)", "17", 'T'},
-    {"Tributo - DARF Simples", "18", 'T'},
-    {"Pagamento com Autenticação", "20", 'C'},
-    {"Tributo - GARE SP ICMS", "22", 'T'},
-    {"Tributo - GARE SP DR", "23", 'T'},
-    {"Tributo - GARE SP ITCMD", "24", 'T'},
-    {"Tributo - IPVA SP", "25", 'I'},
-    {"Tributo - Licenciamento SP", "26", 'I'},
-    {"Tributo - DPVAT SP", "27", 'I'},
-    {"Liquidação de Títulos do Próprio Banco", "30", 'L'},
-    {"Pagamento de Títulos de Outros Bancos", "31", 'L'},
-    {"TED - Outra Titularidade", "41", 'C'},
-    {"TED - Mesma Titularidade", "43", 'C'},
+    {"Crédito em Conta Corrente", "01", 'C', {{{"CODIGO_BANCO_FORNECEDOR", "356"}, kContribuinteLimpo}}},
+    {"Cheque Pagamento / Administrativo", "02", 'C', {{{kConta}, kContribuinteLimpo}}},
+    {"DOC / TED", "03", 'C', {{kContribuinteLimpo}}},
+    {"Recibo (OP à Disposição)", "10", 'C', {{{"CODIGO_BANCO_FORNECEDOR", "356"}, {kConta}, kContribuinteLimpo}}},
+    {"Pagamento de Contas e Tributos com Código de Barras", "11", 'L',
+     {{{"FINALIDADE_DOC", "22", Q::NaInclusaoComFgts}, {"FINALIDADE_DOC", "98", Q::NaInclusaoSemFgts}}}},
+    {"Tributo - DARF Normal", "16", 'T', {{kTributoNaInclusao, kSemFavorecido}}},
+    {"Tributo - GPS (Guia da Previdência Social)", "17", 'T', {{kTributoNaInclusao, kSemFavorecido}}},
+    {"Tributo - DARF Simples", "18", 'T', {{kTributoNaInclusao, kReceitaSimples, kSemReceitaBruta, kSemFavorecido}}},
+    {"Pagamento com Autenticação", "20", 'C', {{kSemFavorecido}}},
+    {"Tributo - GARE SP ICMS", "22", 'T', {{kTributoNaInclusao, kSemFavorecido}}},
+    {"Tributo - GARE SP DR", "23", 'T', {{kTributoNaInclusao, kSemFavorecido}}},
+    {"Tributo - GARE SP ITCMD", "24", 'T', {{kTributoNaInclusao, kSemFavorecido}}},
+    {"Tributo - IPVA SP", "25", 'I', {{kTributoNaInclusao, kSemFavorecido}}},
+    {"Tributo - Licenciamento SP", "26", 'I', {{{"FINALIDADE_DOC", "22"}, kSemFavorecido}}},
+    {"Tributo - DPVAT SP", "27", 'I',
+     {{{"FINALIDADE_DOC", "22"}, {"NUMERO_PARCELA_NOTIFICACAO", "5"}, kSemFavorecido}}},
+    {"Liquidação de Títulos do Próprio Banco", "30", 'L', {{{"FINALIDADE_DOC", "98"}}}},
+    {"Pagamento de Títulos de Outros Bancos", "31", 'L', {{{"FINALIDADE_DOC", "98"}, kContribuinteLimpo}}},
+    {"TED - Outra Titularidade", "41", 'C', {{kContribuinteLimpo}}},
+    {"TED - Mesma Titularidade", "43", 'C', {{kContribuinteLimpo}}},
 };
 
 // Itaú (341). The PIX items come last, after "60", as the list shows them.
 constexpr Item kItau[] = {
     {"CRÉDITO EM CONTA CORRENTE NO ITAÚ", "01", 'C'},
-    {"CHEQUE PAGAMENTO/ADMINISTRATIVO", "02", 'C'},
+    {"CHEQUE PAGAMENTO/ADMINISTRATIVO", "02", 'C', {{{kAgenciaEConta}}}},
     {"DOC \"C\"", "03", 'C'},
     {"CRÉDITO EM CONTA POUPANÇA NO ITAÚ", "05", 'C'},
     {"CRÉDITO EM CONTA CORRENTE DE MESMA TITULARIDADE", "06", 'C'},
     {"DOC \"D\"", "07", 'C'},
-    {"ORDEM DE PAGAMENTO À DISPOSIÇÃO", "10", 'C'},
+    {"ORDEM DE PAGAMENTO À DISPOSIÇÃO", "10", 'C', {{{kAgenciaEConta}}}},
     {"PAGAMENTO DE CONCESSIONÁRIAS", "13", 'L'},
     {"DARF NORMAL", "16", 'T'},
     {"GPS - GUIA DA PREVIDÊNCIA SOCIAL", "17", 'T'},
@@ -73,16 +97,16 @@ constexpr Item kItau[] = {
     {"TED - OUTRO TITULAR", "41", 'C'},
     {"TED - MESMO TITULAR", "43", 'C'},
     {"CARTÃO SALÁRIO", "60", 'C'},
-    {"PIX TRANSFERÊNCIA", "45", 'P'},
-    {"PIX QR-CODE", "47", 'P'},
+    {"PIX TRANSFERÊNCIA", "45", 'P', kPixTransferencia},
+    {"PIX QR-CODE", "47", 'P', kPixQrCode},
 };
 
 // Santander (33). Bills with barcode have a sheet of their own here.
 constexpr Item kSantander[] = {
-    {"Crédito em Conta Corrente", "01", 'C'},
-    {"Transferências para outros bancos (DOC, TED CIP e TED STR)", "03", 'C'},
+    {"Crédito em Conta Corrente", "01", 'C', {{{"CODIGO_COMPENSACAO", "000"}}}},
+    {"Transferências para outros bancos (DOC, TED CIP e TED STR)", "03", 'C', {{{"CODIGO_COMPENSACAO", "700"}}}},
     {"Crédito em Conta Poupança", "05", 'C'},
-    {"Ordem de Pagamento/Recibo", "10", 'C'},
+    {"Ordem de Pagamento/Recibo", "10", 'C', {{{kAgenciaEConta}}}},
     {"Pagamento de Contas e Tributos com Código de Barras", "11", 'U'},
     {"Tributo - DARF Normal", "16", 'T'},
     {"Tributo - GPS (Guia da Previdência Social)", "17", 'T'},
@@ -105,7 +129,7 @@ constexpr Item kSantander[] = {
 constexpr Item kBradescoCnab240[] = {
     {"Cadastro de favorecidos", "99", 0},
     {"Cartão Salário", "04", 'C'},
-    {"Cheque Pagamento / Administrativo", "02", 'C'},
+    {"Cheque Pagamento / Administrativo", "02", 'C', {{{kAgenciaEConta}}}},
     {"Crédito em Conta Corrente", "01", 'C'},
     {"Crédito em Conta Poupança", "05", 'C'},
     {"Débito em Conta Corrente", "50", 0},
@@ -120,8 +144,8 @@ constexpr Item kBradescoCnab240[] = {
     {"Pagamento com Autenticação", "20", 0},
     {"Pagamento de Contas e Tributos com Código de Barras", "11", 'U'},
     {"Pagamento de Títulos de Outros Bancos", "31", 'L'},
-    {"Pix QR-CODE", "47", 'P'},
-    {"Pix Transferência", "45", 'P'},
+    {"Pix QR-CODE", "47", 'P', kPixQrCode},
+    {"Pix Transferência", "45", 'P', kPixTransferencia},
     {"TED - Mesma Titularidade", "43", 'C'},
     {"TED - Outra Titularidade", "41", 'C'},
     {"TED para Transferência de Conta Investimento", "44", 0},
@@ -140,49 +164,75 @@ constexpr Item kBradescoCnab240[] = {
 
 // Bradesco, older layout (237): sheets of its own page control.
 constexpr Item kBradescoAntigo[] = {
-    {"Crédito Conta Corrente", "01", 'C'},
+    {"Crédito Conta Corrente", "01", 'C', {{{"INSTRUCAO"}, {"TIPO_DOCUMENTO", "05", Q::NaInclusao}}}},
     {"Cheque OP - Ordem Pagamento", "02", 'O'},
     {"DOC - Documento Ordem de Crédito", "03", 'X'},
     {"Crédito Conta Corrente Real Time", "05", 'C'},
-    {"TED CIP", "07", 'X'},
+    {"TED CIP", "07", 'X', {{{"CAMPO_LIVRE", "C", Q::NaInclusao}}}},
     {"TED STR", "08", 'X'},
     {"Título de Terceiro (Boleto Bancário)", "31", 'L'},
     {"Rastreamento de Titulo (DDA)", "30", 'D'},
 };
 
-// HSBC (399): one sheet for account items, another for slips.
+// HSBC (399): one sheet for account items, another for slips. Its own accounts
+// are the default; only the federal-tax item keeps a GPS code.
+constexpr Efeito kHsbcSeVazio = {"CODIGO_BANCO_FORNECEDOR", "399", Q::SeVazio};
 constexpr Item kHsbc[] = {
-    {"Crédito Conta Corrente", "01", 'C'},
-    {"Crédito Administrativo", "02", 'C'},
-    {"DOC - Documento de Crédito", "03", 'C'},
-    {"Crédito em Conta Poupança", "05", 'C'},
-    {"Emissão de Cheque Salário", "07", 'C'},
-    {"Arrecadação de Tributos Federais", "34", 'C'},
-    {"Liquidação de Títulos em Carteira de Cobrança no HSBC", "30", 'L'},
-    {"Liquidação de Títulos em Carteira em outros Bancos", "31", 'L'},
+    {"Crédito Conta Corrente", "01", 'C', {{{"TIPO_CONTA", "1", Q::NaInclusao}, kHsbcSeVazio, kGpsLimpo}}},
+    {"Crédito Administrativo", "02", 'C', {{kHsbcSeVazio, kGpsLimpo}}},
+    {"DOC - Documento de Crédito", "03", 'C', {{kGpsLimpo}}},
+    {"Crédito em Conta Poupança", "05", 'C', {{{"TIPO_CONTA", "2"}, kHsbcSeVazio, kGpsLimpo}}},
+    {"Emissão de Cheque Salário", "07", 'C', {{kHsbcSeVazio, kGpsLimpo}}},
+    {"Arrecadação de Tributos Federais", "34", 'C', {{{"FINALIDADE_DOC", "95"}, kHsbcSeVazio}}},
+    {"Liquidação de Títulos em Carteira de Cobrança no HSBC", "30", 'L',
+     {{{"TIPO_CONTA", "1"}, {"FINALIDADE_DOC", "1"}, kHsbcSeVazio}}},
+    {"Liquidação de Títulos em Carteira em outros Bancos", "31", 'L',
+     {{{"CODIGO_BANCO_FORNECEDOR", "399", Q::SeIgual}, {"TIPO_CONTA", "1"}, {"FINALIDADE_DOC", "1"}}}},
 };
 
 // Unibanco (409): codes of its own, not the CNAB 240 ones.
+constexpr Efeito kContaUnibanco = {"CODIGO_BANCO_FORNECEDOR", "409"};
+constexpr Efeito kContribuinteFederal = {"TIPO_CONTRIBUINTE", "1"};
+constexpr Efeito kFinalidadeTributo = {"FINALIDADE_DOC", "6"};
 constexpr Item kUnibanco[] = {
-    {"Crédito em Conta Corrente de Outros Bancos (DOC / TED)", "01", 'C'},
-    {"Crédito em Conta Corrente do Unibanco", "02", 'C'},
-    {"OCT (Ordem de Créd. por Teleprocessamento)/Cobrança Especial", "03", 'C'},
-    {"Ordem Pagamento/Cheque Administrativo", "04", 'C'},
-    {"Liquidação de Títulos do Próprio Banco", "30", 'L'},
-    {"Pagamento de Títulos de Outros Bancos", "31", 'L'},
-    {"Tributo - DARF Simples", "05", 'T'},
-    {"Tributo - DARF Normal", "06", 'T'},
-    {"Tributo - GPS (Guia da Previdência Social)", "07", 'T'},
+    {"Crédito em Conta Corrente de Outros Bancos (DOC / TED)", "01", 'C',
+     {{kContribuinteLimpo, {"FINALIDADE_DOC", "2", Q::NaInclusao}}}},
+    {"Crédito em Conta Corrente do Unibanco", "02", 'C',
+     {{kContribuinteLimpo, {"FINALIDADE_DOC", "2", Q::NaInclusao}, {"CODIGO_COMPENSACAO", "5", Q::NaInclusao}, kContaUnibanco}}},
+    {"OCT (Ordem de Créd. por Teleprocessamento)/Cobrança Especial", "03", 'C',
+     {{kContribuinteLimpo, {"FINALIDADE_DOC"}, kContaUnibanco}}},
+    {"Ordem Pagamento/Cheque Administrativo", "04", 'C',
+     {{kContribuinteLimpo, kContaUnibanco, {"FINALIDADE_DOC", "7", Q::NaInclusao}}}},
+    {"Liquidação de Títulos do Próprio Banco", "30", 'L', {{kContribuinteLimpo}}},
+    {"Pagamento de Títulos de Outros Bancos", "31", 'L', {{kContribuinteLimpo, {"FINALIDADE_DOC", "9"}}}},
+    {"Tributo - DARF Simples", "05", 'T', {{kContribuinteFederal, kFinalidadeTributo, kReceitaSimples}}},
+    {"Tributo - DARF Normal", "06", 'T', {{kContribuinteFederal, kFinalidadeTributo}}},
+    {"Tributo - GPS (Guia da Previdência Social)", "07", 'T', {{kContribuinteFederal, kFinalidadeTributo}}},
 };
 
-// Citibank (745): three-digit codes of its own.
+// Citibank (745): three-digit codes of its own; only the administrative cheque
+// names a branch.
+constexpr Efeito kSemFilial = {"CODIGO_FILIAL"};
 constexpr Item kCitibank[] = {
-    {"DOC COMPE", "071", 'C'},
-    {"Transf. de fundos de uma conta Citibank para outra conta Citibank", "072", 'C'},
+    {"DOC COMPE", "071", 'C', {{kSemFilial}}},
+    {"Transf. de fundos de uma conta Citibank para outra conta Citibank", "072", 'C', {{kSemFilial}}},
     {"Cheque administrativo", "073", 'C'},
-    {"Pagamento de título bancário (Ficha de Compensação)", "081", 'L'},
-    {"TED (novo)", "083", 'C'},
+    {"Pagamento de título bancário (Ficha de Compensação)", "081", 'L', {{kSemFilial}}},
+    {"TED (novo)", "083", 'C', {{kSemFilial}}},
 };
+
+// The common steps: a new row is paid to a person, as a supplier payment.
+constexpr Efeito kPessoaFisica = {"TIPO_PESSOA_FAVORECIDO", "F", Q::NaInclusao};
+constexpr Efeito kContribuinteNaInclusao = {"TIPO_CONTRIBUINTE", "2", Q::NaInclusao};
+constexpr Regras kComuns = {{{kPessoaFisica, kContribuinteNaInclusao, {"FINALIDADE_DOC", "20", Q::NaInclusao}}}};
+constexpr Regras kRegrasBancoDoBrasil = {{{kPessoaFisica, {"FINALIDADE_DOC", "20", Q::NaInclusao}}}};
+constexpr Regras kRegrasItau = {kComuns.naInclusao, LimpaGps::ExcetoDarf};
+constexpr Regras kRegrasSantander = {kComuns.naInclusao, LimpaGps::Sempre, nullptr, true};
+constexpr Regras kRegrasBradescoCnab240 = {
+    {{kPessoaFisica, kContribuinteNaInclusao, {"FINALIDADE_DOC", "01", Q::NaInclusao}}}, LimpaGps::ExcetoDarf};
+constexpr Regras kRegrasHsbc = {kComuns.naInclusao, LimpaGps::PorItem};
+constexpr Regras kRegrasUnibanco = {{{kPessoaFisica, {"CODIGO_COMPENSACAO", "5", Q::NaInclusao}}}};
+constexpr Regras kRegrasCitibank = {{{kPessoaFisica}}, LimpaGps::Sempre, "FINALIDADE_DOC CODIGO_COMPENSACAO"};
 
 }  // namespace
 
@@ -209,6 +259,28 @@ std::span<const Item> itensDoBanco(int codigoBanco, bool bradescoCnab240)
         return kCitibank;
     default:
         return {};
+    }
+}
+
+const Regras &regrasDoBanco(int codigoBanco, bool bradescoCnab240)
+{
+    switch (codigoBanco) {
+    case 1:
+        return kRegrasBancoDoBrasil;
+    case 33:
+        return kRegrasSantander;
+    case 237:
+        return bradescoCnab240 ? kRegrasBradescoCnab240 : kComuns;
+    case 341:
+        return kRegrasItau;
+    case 399:
+        return kRegrasHsbc;
+    case 409:
+        return kRegrasUnibanco;
+    case 745:
+        return kRegrasCitibank;
+    default:
+        return kComuns;
     }
 }
 

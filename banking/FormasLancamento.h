@@ -5,9 +5,30 @@
 #pragma once
 
 #include <QString>
+
+#include <array>
 #include <span>
 
 namespace formas_lancamento {
+
+// When an effect of a choice applies.
+enum class Quando : char {
+    Sempre,             // the columns take the value (none: they are cleared)
+    NaInclusao,         // only while the row is being inserted
+    NaInclusaoComFgts,  // on insert, only for an FGTS payment (PAGAMENTO_FGTS 1)
+    NaInclusaoSemFgts,  // on insert, only for any other payment
+    SeVazio,            // only where the column holds nothing
+    SeIgual,            // the column is cleared where it holds the value
+    DoFornecedor,       // from the title's supplier record, where the column holds nothing
+};
+
+// What a choice does to the row's columns.
+struct Efeito {
+    const char *colunas = nullptr;  // one column or several, separated by spaces
+    const char *valor = nullptr;    // none: cleared
+    Quando quando = Quando::Sempre;
+};
+using Efeitos = std::array<Efeito, 4>;
 
 // One item of a bank's launch-type list, in the order the list shows it.
 struct Item {
@@ -18,10 +39,33 @@ struct Item {
                          // 'I' IPVA, 'P' PIX, 'D' DDA (old Bradesco), 'O' cheque/OP
                          // (old Bradesco), 'X' DOC/TED sheet (old Bradesco),
                          // 0 = leaves the sheet as it is
+    Efeitos efeitos{};   // after the bank's common steps, in order
+};
+
+// The GPS payment code the row may carry.
+enum class LimpaGps : char {
+    Sempre,      // cleared on every choice
+    ExcetoDarf,  // kept only for "16"
+    PorItem,     // as each item says
+};
+
+// The steps a bank's list takes on every choice, around the item's own.
+struct Regras {
+    Efeitos naInclusao;               // the defaults of a row being inserted
+    LimpaGps gps = LimpaGps::Sempre;
+    const char *limpaAntes = nullptr; // columns cleared before anything else
+    bool santander = false;           // the supplier bank read again, the checking-account notice and the
+                                      // warning about the title's observation for the bank file
 };
 
 // The list of a modality bank (1, 33, 237 CNAB 240, 237 older layout, 341, 356,
 // 399, 409, 745); empty for a bank without a fixed list.
 std::span<const Item> itensDoBanco(int codigoBanco, bool bradescoCnab240);
+// The common steps of that bank's list.
+const Regras &regrasDoBanco(int codigoBanco, bool bradescoCnab240);
+
+// Columns the items clear together.
+inline constexpr const char *kContribuinte = "TIPO_CONTRIBUINTE ID_CONTRIBUINTE";
+inline constexpr const char *kGps = "CODIGO_PARAMETRO_PAG_INSS ID_PARAMETRO_PAGAMENTO_INSS";
 
 }  // namespace formas_lancamento

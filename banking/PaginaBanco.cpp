@@ -222,14 +222,6 @@ void PaginaBanco::retraduz()
         fav->ui->rgTipoPessoa->SetItems({tr("Física"), tr("Jurídica")});
 }
 
-QString PaginaBanco::codigoDoItem(int indice) const
-{
-    const auto itens = formas_lancamento::itensDoBanco(pagina.banco, pagina.cnab240 == 1);
-    if (indice < 0 || indice >= static_cast<int>(itens.size()))
-        return {};
-    return QString::fromLatin1(itens[static_cast<size_t>(indice)].codigo);
-}
-
 char PaginaBanco::folhaDoCodigo(const QString &codigo) const
 {
     if (pagina.listasDoBanco)

@@ -48,8 +48,6 @@ public:
     PainelPix *pix = nullptr;
     PainelCodigoGps *gps = nullptr;
 
-    // The launch-type code of an item of the fixed list; empty for none.
-    QString codigoDoItem(int indice) const;
     // The sheet a launch type shows (0: none of the page's).
     char folhaDoCodigo(const QString &codigo) const;
     // Only that sheet's tab shows, and it is the current one; 0 changes nothing.

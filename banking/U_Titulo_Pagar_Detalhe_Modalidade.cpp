@@ -7,6 +7,7 @@
 #include "ui_U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include "banking/BancoSql.h"
+#include "banking/EscolhaFormaLancamento.h"
 #include "banking/Febraban.h"
 #include "banking/LeitorCodBar.h"
 #include "banking/PaginaBanco.h"
@@ -347,11 +348,73 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::escolheLista(PaginaBanco &pagina)
 {
     if (editando()) {
         if (pagina.listaFixa)
-            campo("MODALIDADE_PAGAMENTO").SetAsString(pagina.codigoDoItem(pagina.listaFixa->currentIndex()));
+            escolheItem(pagina, pagina.listaFixa->currentIndex());
         else
             campo("DESCRICAO_MODALIDADE").SetAsString(pagina.listaDoBanco->currentText());
     }
     ConfiguraTelaModalidade();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::escolheItem(PaginaBanco &pagina, int indice)
+{
+    const bool cnab240 = pagina.pagina.cnab240 == 1;
+    const auto itens = formas_lancamento::itensDoBanco(pagina.pagina.banco, cnab240);
+    if (indice < 0 || indice >= static_cast<int>(itens.size()))
+        return;
+    const formas_lancamento::Item &item = itens[static_cast<size_t>(indice)];
+    const formas_lancamento::Regras &regras = formas_lancamento::regrasDoBanco(pagina.pagina.banco, cnab240);
+    // Santander pays from the supplier's account as it stands now.
+    if (regras.santander && indice > 0 && bancoModalidade() == 33) {
+        if (const std::optional<QVariant> banco = bancoDoFornecedor())
+            campo("CODIGO_BANCO_FORNECEDOR").SetValue(*banco);
+        campo("BANCO_CREDITO").SetValue(BuscaCampo(u"TALIX_FIN.BANCO"_s, u"NOME"_s, u"CODIGO_BANCO"_s, QString(),
+                                                   campo("CODIGO_BANCO_FORNECEDOR").Value()));
+    }
+    formas_lancamento::aplicaEscolha(*MainTable, regras, item, m_titulo.codigoFornecedor);
+    if (regras.santander)
+        avisosSantander(QString::fromLatin1(item.codigo));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::avisosSantander(const QString &codigo)
+{
+    if (codigo == u"01"_s && campo("CODIGO_BANCO_FORNECEDOR").AsInteger() != 33) {
+        talix::ui::MessageBox(tr("Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander "
+                                 "para efetuar o pagamento!!"),
+                              tr(".:: Somente Transferência Bancária ::."),
+                              talix::ui::MB_OK | talix::ui::MB_ICONINFORMATION);
+        campo("CODIGO_BANCO_FORNECEDOR").SetAsInteger(33);
+        campo("BANCO_CREDITO").SetValue(
+            BuscaCampo(u"TALIX_FIN.BANCO"_s, u"NOME"_s, u"CODIGO_BANCO"_s, QString(), 33));
+    }
+    // The bank file carries the title's observation only for transfers.
+    static const QStringList kLevamObservacao = {u"01"_s, u"03"_s, u"05"_s, u"10"_s, u"20"_s};
+    if (!kLevamObservacao.contains(codigo)
+        && !BuscaCampo(u"TALIX_FIN.TITULO_PAGAR"_s, u"OBSERVACAO_PAGFOR"_s, u"SEQUENCIAL_TITULO_PAGAR"_s, QString(),
+                       campo("SEQUENCIAL_TITULO_PAGAR").Value())
+                .toString()
+                .isEmpty())
+        talix::ui::MessageDlg(tr("Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada "
+                                 "não permite o envio.\r\nPor Favor verificar."),
+                              MsgDlgType::Warning, MsgDlgBtn::OK);
+}
+
+std::optional<QVariant> TF_Titulo_Pagar_Detalhe_Modalidade::bancoDoFornecedor() const
+{
+    // The supplier's bank: the stored modality's, else the supplier's, else his entity's first active account's.
+    auto q = ConsultaTemporaria(
+        {u"SELECT NVL(NVL((SELECT MIN(M.CODIGO_BANCO_FORNECEDOR)"_s,
+         u"                   FROM TALIX_FIN.TITULO_PAGAR_MODALIDADE M"_s,
+         u"                  WHERE M.ID_TITULO_PAGAR_MODALIDADE = :titulo_modalidade),"_s,
+         u"                F.CODIGO_BANCO), CCE.CODIGO_BANCO) CODIGO_BANCO_FORNECEDOR"_s,
+         u"  FROM TALIX_FIN.TITULO_PAGAR PAG"_s,
+         u"  JOIN TALIX_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = PAG.CODIGO_FORNECEDOR"_s,
+         banco::JuncaoContaAtivaFornecedor(),
+         u" WHERE PAG.SEQUENCIAL_TITULO_PAGAR = :titulo"_s},
+        {{"titulo", campo("SEQUENCIAL_TITULO_PAGAR").Value()},
+         {"titulo_modalidade", campo("ID_TITULO_PAGAR_MODALIDADE").Value()}});
+    if (q->IsEmpty())
+        return std::nullopt;
+    return q->FieldByName(u"CODIGO_BANCO_FORNECEDOR"_s)->Value();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit()
@@ -360,25 +423,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit()
     if (banco.IsNull() || banco.AsFloat() == 0)
         return;
     if (editando()) {
-        // The supplier's bank: the stored modality's, else the supplier's, else his entity's first active account's.
-        auto q = ConsultaTemporaria(
-            {u"SELECT NVL(NVL((SELECT MIN(M.CODIGO_BANCO_FORNECEDOR)"_s,
-             u"                   FROM TALIX_FIN.TITULO_PAGAR_MODALIDADE M"_s,
-             u"                  WHERE M.ID_TITULO_PAGAR_MODALIDADE = :titulo_modalidade),"_s,
-             u"                F.CODIGO_BANCO), CCE.CODIGO_BANCO) CODIGO_BANCO_FORNECEDOR"_s,
-             u"  FROM TALIX_FIN.TITULO_PAGAR PAG"_s,
-             u"  JOIN TALIX_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = PAG.CODIGO_FORNECEDOR"_s,
-             banco::JuncaoContaAtivaFornecedor(),
-             u" WHERE PAG.SEQUENCIAL_TITULO_PAGAR = :titulo"_s},
-            {{"titulo", campo("SEQUENCIAL_TITULO_PAGAR").Value()},
-             {"titulo_modalidade", campo("ID_TITULO_PAGAR_MODALIDADE").Value()}});
+        const std::optional<QVariant> achado = bancoDoFornecedor();
         talix::db::Field &doFornecedor = campo("CODIGO_BANCO_FORNECEDOR");
         const bool fixo = m_titulo.codigoFavorecido > 0;
-        if (!q->IsEmpty() && !fixo) {
-            const QVariant achado = q->FieldByName(u"CODIGO_BANCO_FORNECEDOR"_s)->Value();
-            if (MainTable->State() == DataSetState::Edit || doFornecedor.IsNull())
-                doFornecedor.SetValue(achado);
-        }
+        if (achado && !fixo && (MainTable->State() == DataSetState::Edit || doFornecedor.IsNull()))
+            doFornecedor.SetValue(*achado);
         campo("BANCO_CREDITO").SetValue(
             BuscaCampo(u"TALIX_FIN.BANCO"_s, u"NOME"_s, u"CODIGO_BANCO"_s, QString(), doFornecedor.Value()));
         campo("BANCO_MODALIDADE").SetValue(BuscaCampo(u"TALIX_FIN.BANCO"_s, u"NOME"_s, u"CODIGO_BANCO"_s,

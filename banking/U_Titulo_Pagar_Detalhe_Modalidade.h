@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Ui {
@@ -92,6 +93,11 @@ private:
     void CadastrarBancos();
     void AbreListasBanco();
     void escolheLista(PaginaBanco &pagina);
+    // An item of an older bank's fixed list: the bank's common steps and the item's effects.
+    void escolheItem(PaginaBanco &pagina, int indice);
+    void avisosSantander(const QString &codigo);
+    // The supplier's bank: the stored modality's, else the supplier's, else his entity's first active account's.
+    std::optional<QVariant> bancoDoFornecedor() const;
 
     // Per page.
     void ligaPagina(PaginaBanco &pagina);

@@ -1022,5 +1022,23 @@ Please check.</translation>
         <source>Atenção!<byte value="xd"/>Informe o Banco da Modalidade para Ler o Codbar!</source>
         <translation>Attention!<byte value="xd"/>Enter the Payment Method Bank to Read the Barcode!</translation>
     </message>
+    <message>
+        <source>Atenção !<byte value="xd"/>
+<byte value="xd"/>
+É necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!</source>
+        <translation>Attention !<byte value="xd"/>
+<byte value="xd"/>
+The supplier must have an account at Banco Santander for the payment to be made!!</translation>
+    </message>
+    <message>
+        <source>.:: Somente Transferência Bancária ::.</source>
+        <translation>.:: Bank Transfer Only ::.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o envio.<byte value="xd"/>
+Por Favor verificar.</source>
+        <translation>Attention! The title has an electronic payment note and the selected payment method does not allow sending it.<byte value="xd"/>
+Please check.</translation>
+    </message>
 </context>
 </TS>

@@ -1022,5 +1022,23 @@ Por favor, verifique.</translation>
         <source>Atenção!<byte value="xd"/>Informe o Banco da Modalidade para Ler o Codbar!</source>
         <translation>¡Atención!<byte value="xd"/>¡Informe el Banco de la Modalidad para Leer el Codbar!</translation>
     </message>
+    <message>
+        <source>Atenção !<byte value="xd"/>
+<byte value="xd"/>
+É necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!</source>
+        <translation>¡Atención !<byte value="xd"/>
+<byte value="xd"/>
+¡¡Es necesario que el proveedor tenga una cuenta en el Banco Santander para efectuar el pago!!</translation>
+    </message>
+    <message>
+        <source>.:: Somente Transferência Bancária ::.</source>
+        <translation>.:: Solo Transferencia Bancaria ::.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o envio.<byte value="xd"/>
+Por Favor verificar.</source>
+        <translation>¡Atención! El título tiene una observación de Pago Electrónico y la modalidad seleccionada no permite su envío.<byte value="xd"/>
+Por favor, verifique.</translation>
+    </message>
 </context>
 </TS>

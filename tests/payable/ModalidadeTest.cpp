@@ -41,7 +41,8 @@ INSERT INTO "TALIX_FIN.BANCO" (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO,
   (1, 'BANCO DO BRASIL', 'pkg_bb', 'CNAB 240'), (33, 'SANTANDER', 'pkg_santander', 'CNAB 240'),
   (41, 'BANRISUL', 'pkg_banrisul', 'CNAB 240'), (237, 'BRADESCO', 'pkg_bradesco', 'CNAB 500'),
   (399, 'HSBC', 'pkg_hsbc', 'CNAB 240'), (409, 'UNIBANCO', 'pkg_unibanco', 'CNAB 240'),
-  (341, 'ITAU', 'pkg_itau', 'CNAB 240'), (104, 'CAIXA', NULL, 'CNAB 240');
+  (341, 'ITAU', 'pkg_itau', 'CNAB 240'), (104, 'CAIXA', NULL, 'CNAB 240'),
+  (356, 'BANCO REAL', 'pkg_real', 'CNAB 240'), (745, 'CITIBANK', 'pkg_citibank', 'CNAB 240');
 UPDATE "TALIX_MAT.FORNECEDOR" SET CODIGO_BANCO = 341, CODIGO_AGENCIA = '0123', DIGITO_AGENCIA = '4',
   CONTA_CORRENTE_FORNECEDOR = '55555', DIGITO_CONTA_CORRENTE = '6', TIPO_CONTA = '2'
   WHERE CODIGO_FORNECEDOR = 10;
@@ -834,4 +835,143 @@ INSERT INTO "TALIX_FIN.PAGAMENTO_TITULO" (SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIA
     // 100 less 30 paid outside the modalities, less the 20 the accepted modality covers.
     EXPECT_EQ(db.scalar(u"select valor_carteira from talix_fin.titulo_pagar where sequencial_titulo_pagar = 1"_s).toDouble(),
               50);
+}
+
+// Choosing a launch type on an older bank's list: the code stored, the inner
+// sheet shown, and the columns the bank's common steps and the item set or clear.
+struct LaunchCase {
+    const char *name;
+    const char *banco;
+    const char *lista;
+    QString item;
+    QString codigo;
+    QString folha;  // the sheet then current; empty: the one before stays
+    std::vector<std::pair<const char *, QString>> antes, depois;  // columns before the choice, and after ("": nothing)
+    const char *sql = nullptr;  // rows of the case
+};
+
+class LaunchType : public Modalidade, public ::testing::WithParamInterface<LaunchCase> {};
+
+TEST_P(LaunchType, StoresItsCodeShowsItsSheetAndSetsItsColumns)
+{
+    const LaunchCase &c = GetParam();
+    if (c.sql)
+        db.execute(QString::fromUtf8(c.sql));
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &) {
+        escolheBanco(QString::fromLatin1(c.banco));
+        for (const auto &[coluna, valor] : c.antes)
+            campo(coluna).SetAsString(valor);
+        auto &lista = control<QComboBox>(QString::fromLatin1(c.lista));
+        auto *folhas = lista.parentWidget()->findChild<QTabWidget *>();
+        const QString folhaAntes = folhas->currentWidget()->objectName();
+        dialogs.clear();
+        escolheForma(lista.objectName(), c.item);
+        EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO").AsString(), c.codigo);
+        EXPECT_EQ(folhas->currentWidget()->objectName(), c.folha.isEmpty() ? folhaAntes : c.folha);
+        for (const auto &[coluna, valor] : c.depois)
+            EXPECT_EQ(campo(coluna).AsString(), valor) << coluna;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Banks, LaunchType,
+    ::testing::Values(
+        LaunchCase{"BrasilOrderAtDisposalHasNoAccount", "1", "dbFormaLancamento", u"OP à disposição"_s, u"10"_s,
+                   u"TabCreditoCCBB"_s, {},
+                   {{"CODIGO_BANCO_FORNECEDOR", {}}, {"BANCO_CREDITO", {}}, {"CODIGO_AGENCIA_FORNECEDOR", {}},
+                    {"CONTA_CORRENTE_FORNECEDOR", {}}, {"TIPO_PESSOA_FAVORECIDO", u"F"_s}, {"FINALIDADE_DOC", u"20"_s}}},
+        LaunchCase{"BrasilCreditPaysIntoItsOwnAccounts", "1", "dbFormaLancamento", u"Crédito em Conta Corrente"_s,
+                   u"01"_s, u"TabCreditoCCBB"_s, {{"TIPO_CONTRIBUINTE", u"2"_s}, {"CODIGO_PARAMETRO_PAG_INSS", u"2100"_s}},
+                   {{"CODIGO_BANCO_FORNECEDOR", u"1"_s}, {"BANCO_CREDITO", u"BANCO DO BRASIL"_s},
+                    {"TIPO_CONTRIBUINTE", {}}, {"CODIGO_PARAMETRO_PAG_INSS", {}}}},
+        LaunchCase{"BrasilSimplesTax", "1", "dbFormaLancamento", u"Tributo - DARF Simples"_s, u"18"_s,
+                   u"TabTributoBB"_s, {},
+                   {{"FINALIDADE_DOC", u"98"_s}, {"CODIGO_RECEITA_TRIBUTO", u"6106"_s},
+                    {"VALOR_RECEITA_BRUTA_ACUMULADA", u"0"_s}}},
+        LaunchCase{"RealVehicleInsuranceHasNoFavoured", "356", "dbFormaLancamentoReal", u"Tributo - DPVAT SP"_s,
+                   u"27"_s, u"TabIpvaReal"_s, {{"RAZAO_SOCIAL_FAVORECIDO", u"ALFA"_s}},
+                   {{"FINALIDADE_DOC", u"22"_s}, {"NUMERO_PARCELA_NOTIFICACAO", u"5"_s},
+                    {"RAZAO_SOCIAL_FAVORECIDO", {}}, {"TIPO_PESSOA_FAVORECIDO", {}}, {"TIPO_CONTRIBUINTE", u"2"_s}}},
+        LaunchCase{"RealReceiptKeepsTheBranch", "356", "dbFormaLancamentoReal", u"Recibo (OP à Disposição)"_s,
+                   u"10"_s, u"TabCreditoCCReal"_s, {},
+                   {{"CODIGO_BANCO_FORNECEDOR", u"356"_s}, {"BANCO_CREDITO", u"BANCO REAL"_s},
+                    {"CODIGO_AGENCIA_FORNECEDOR", u"0123"_s}, {"CONTA_CORRENTE_FORNECEDOR", {}},
+                    {"DIGITO_CONTA_FORNECEDOR", {}}}},
+        LaunchCase{"ItauChequeHasNoAccount", "341", "dbFormaLancamentoItau", u"CHEQUE PAGAMENTO/ADMINISTRATIVO"_s,
+                   u"02"_s, u"TabCreditoCCItau"_s, {},
+                   {{"CODIGO_BANCO_FORNECEDOR", u"341"_s}, {"CODIGO_AGENCIA_FORNECEDOR", {}},
+                    {"CONTA_CORRENTE_FORNECEDOR", {}}}},
+        LaunchCase{"ItauFederalTaxKeepsTheGpsCode", "341", "dbFormaLancamentoItau", u"DARF NORMAL"_s, u"16"_s,
+                   u"TabTributoItau"_s, {{"CODIGO_PARAMETRO_PAG_INSS", u"2100"_s}},
+                   {{"CODIGO_PARAMETRO_PAG_INSS", u"2100"_s}}},
+        LaunchCase{"ItauGpsDropsTheCode", "341", "dbFormaLancamentoItau", u"GPS - GUIA DA PREVIDÊNCIA SOCIAL"_s,
+                   u"17"_s, u"TabTributoItau"_s, {{"CODIGO_PARAMETRO_PAG_INSS", u"2100"_s}},
+                   {{"CODIGO_PARAMETRO_PAG_INSS", {}}}},
+        LaunchCase{"ItauPixTakesTheSuppliersKey", "341", "dbFormaLancamentoItau", u"PIX TRANSFERÊNCIA"_s, u"45"_s,
+                   u"TabPixItau"_s, {{"PIX_QRCODE", u"000201"_s}},
+                   {{"CODIGO_BANCO_FORNECEDOR", {}}, {"CODIGO_AGENCIA_FORNECEDOR", {}}, {"CONTA_CORRENTE_FORNECEDOR", {}},
+                    {"PIX_QRCODE", {}}, {"TIPO_CHAVE", u"02"_s}, {"CHAVE_PIX", u"pagar@alfa.com.br"_s}},
+                   R"(UPDATE "TALIX_MAT.FORNECEDOR" SET TIPO_CHAVE = '02', CHAVE_PIX = 'pagar@alfa.com.br'
+                      WHERE CODIGO_FORNECEDOR = 10)"},
+        LaunchCase{"ItauQrCodeHasNoKey", "341", "dbFormaLancamentoItau", u"PIX QR-CODE"_s, u"47"_s, u"TabPixItau"_s,
+                   {{"TIPO_CHAVE", u"02"_s}, {"CHAVE_PIX", u"a@b.c"_s}},
+                   {{"TIPO_CHAVE", {}}, {"CHAVE_PIX", {}}, {"CODIGO_BANCO_FORNECEDOR", {}}}},
+        LaunchCase{"SantanderTransferClearsByDoc", "33", "dbFormaLancamentoSantander",
+                   u"Transferências para outros bancos (DOC, TED CIP e TED STR)"_s, u"03"_s,
+                   u"TabCreditoCCSantander"_s, {}, {{"CODIGO_COMPENSACAO", u"700"_s}, {"CODIGO_BANCO_FORNECEDOR", u"341"_s}}},
+        LaunchCase{"BradescoCnab240Ipva", "237", "DBCBFormaLancamentoBradesco", u"Tributo - IPVA"_s, u"25"_s,
+                   u"TabIpvaBradesco"_s, {}, {{"FINALIDADE_DOC", u"01"_s}},
+                   R"(UPDATE "TALIX_FIN.BANCO" SET LEIAUTE_PAGFOR = 'CNAB 240' WHERE CODIGO_BANCO = 237)"},
+        LaunchCase{"BradescoCnab240LicensingKeepsTheSheet", "237", "DBCBFormaLancamentoBradesco",
+                   u"Tributo - Licenciamento"_s, u"26"_s, {}, {}, {},
+                   R"(UPDATE "TALIX_FIN.BANCO" SET LEIAUTE_PAGFOR = 'CNAB 240' WHERE CODIGO_BANCO = 237)"},
+        LaunchCase{"BradescoCnab240FavouredRegistry", "237", "DBCBFormaLancamentoBradesco",
+                   u"Cadastro de favorecidos"_s, u"99"_s, {}, {}, {},
+                   R"(UPDATE "TALIX_FIN.BANCO" SET LEIAUTE_PAGFOR = 'CNAB 240' WHERE CODIGO_BANCO = 237)"},
+        LaunchCase{"HsbcSavingsKeepsAnotherBank", "399", "DBComboBox2", u"Crédito em Conta Poupança"_s, u"05"_s,
+                   u"TabCreditoCCHSBC"_s, {{"CODIGO_PARAMETRO_PAG_INSS", u"2100"_s}},
+                   {{"TIPO_CONTA", u"2"_s}, {"CODIGO_BANCO_FORNECEDOR", u"341"_s}, {"CODIGO_PARAMETRO_PAG_INSS", {}}}},
+        LaunchCase{"HsbcOtherBanksSlipDropsItsOwnBank", "399", "DBComboBox2",
+                   u"Liquidação de Títulos em Carteira em outros Bancos"_s, u"31"_s, u"TabDupBancariaHSBC"_s,
+                   {{"CODIGO_BANCO_FORNECEDOR", u"399"_s}},
+                   {{"CODIGO_BANCO_FORNECEDOR", {}}, {"TIPO_CONTA", u"1"_s}, {"FINALIDADE_DOC", u"1"_s}}},
+        LaunchCase{"HsbcFederalTaxKeepsTheGpsCode", "399", "DBComboBox2", u"Arrecadação de Tributos Federais"_s,
+                   u"34"_s, u"TabCreditoCCHSBC"_s, {{"CODIGO_PARAMETRO_PAG_INSS", u"2100"_s}},
+                   {{"FINALIDADE_DOC", u"95"_s}, {"CODIGO_PARAMETRO_PAG_INSS", u"2100"_s}}},
+        LaunchCase{"UnibancoSimplesTax", "409", "dbFormaLancamentoUnb", u"Tributo - DARF Simples"_s, u"05"_s,
+                   u"TabTributoUnb"_s, {},
+                   {{"TIPO_CONTRIBUINTE", u"1"_s}, {"FINALIDADE_DOC", u"6"_s}, {"CODIGO_RECEITA_TRIBUTO", u"6106"_s},
+                    {"CODIGO_COMPENSACAO", u"5"_s}, {"TIPO_PESSOA_FAVORECIDO", u"F"_s}}},
+        LaunchCase{"CitibankDocHasNoBranch", "745", "dbFormaLancamentoCtb", u"DOC COMPE"_s, u"071"_s,
+                   u"TabCreditoCCCtb"_s, {{"CODIGO_FILIAL", u"001"_s}, {"FINALIDADE_DOC", u"20"_s}},
+                   {{"CODIGO_FILIAL", {}}, {"FINALIDADE_DOC", {}}, {"TIPO_CONTRIBUINTE", {}}}},
+        LaunchCase{"CitibankChequeKeepsTheBranch", "745", "dbFormaLancamentoCtb", u"Cheque administrativo"_s,
+                   u"073"_s, u"TabCreditoCCCtb"_s, {{"CODIGO_FILIAL", u"001"_s}}, {{"CODIGO_FILIAL", u"001"_s}}}),
+    [](const ::testing::TestParamInfo<LaunchCase> &p) { return std::string(p.param.name); });
+
+// Santander pays a checking-account credit only into a Santander account, and
+// warns where the chosen type cannot carry the title's note to the bank.
+TEST_F(Modalidade, SantanderCreditNeedsASantanderAccount)
+{
+    db.execute(u"UPDATE \"TALIX_FIN.TITULO_PAGAR\" SET OBSERVACAO_PAGFOR = 'PAGAR ATE 10H' WHERE SEQUENCIAL_TITULO_PAGAR = 1"_s);
+    list->B_PesquisaClick();
+    ASSERT_TRUE(list->Q_TituloPagar->Locate(u"SEQUENCIAL_TITULO_PAGAR"_s, 1));
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &) {
+        escolheBanco(u"33"_s);
+        dialogs.clear();
+        escolheForma(u"dbFormaLancamentoSantander"_s, u"Crédito em Conta Corrente"_s);
+        EXPECT_EQ(dialogs.texts(), QStringList{u"Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no "
+                                               u"Banco Santander para efetuar o pagamento!!"_s});
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR").AsInteger(), 33);
+        EXPECT_EQ(campo("BANCO_CREDITO").AsString(), u"SANTANDER"_s);
+        EXPECT_EQ(campo("CODIGO_COMPENSACAO").AsString(), u"000"_s);
+        dialogs.clear();
+        escolheForma(u"dbFormaLancamentoSantander"_s, u"Tributo - DARF Normal"_s);
+        EXPECT_EQ(dialogs.texts(), QStringList{u"Atenção! O Título possui observação Pagamento Eletrônico e a "
+                                               u"Modalidade selecionada não permite o envio.\r\nPor Favor verificar."_s});
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO").AsString(), u"16"_s);  // the choice stands
+        // Read again from the supplier: the choice of another item brings his own bank back.
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR").AsInteger(), 341);
+    });
 }

@@ -1,0 +1,24 @@
+// What choosing a launch type of an older bank's list does to the modality
+// row: the bank's common steps and the item's own effects, read from the
+// launch-type tables.
+#pragma once
+
+#include "banking/FormasLancamento.h"
+
+#include <QVariant>
+
+#include <span>
+
+namespace talix::db {
+class DataSet;
+}
+
+namespace formas_lancamento {
+
+// The choice of `item` on a list with `regras`, for a row being inserted or
+// edited; `fornecedor` is the title's supplier, whose record may give the PIX key.
+void aplicaEscolha(talix::db::DataSet &linha, const Regras &regras, const Item &item, const QVariant &fornecedor);
+// The effects alone, in order.
+void aplicaEfeitos(talix::db::DataSet &linha, std::span<const Efeito> efeitos, const QVariant &fornecedor);
+
+}  // namespace formas_lancamento

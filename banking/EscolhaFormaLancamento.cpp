@@ -92,6 +92,7 @@ void aplicaEscolha(talix::db::DataSet &linha, const Regras &regras, const Item &
     if (regras.gps == LimpaGps::ExcetoDarf && codigo != u"16"_s)
         aplicaEfeitos(linha, std::array{Efeito{kGps}}, fornecedor);
     linha.FieldByName(u"MODALIDADE_PAGAMENTO"_s)->SetAsString(codigo);
+    linha.FieldByName(u"DESCRICAO_MODALIDADE"_s)->SetAsString(QString::fromUtf8(item.texto));
     aplicaEfeitos(linha, item.efeitos, fornecedor);
     // The bank's name follows the supplier bank an item set.
     if (bancoFornecedor.Value() != bancoAntes)

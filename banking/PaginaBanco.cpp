@@ -6,8 +6,10 @@
 #include "ui_PainelContasTributos.h"
 #include "ui_PainelFavorecido.h"
 #include "ui_PainelPix.h"
+#include "ui_PainelTributo.h"
 
 #include "banking/FormasLancamento.h"
+#include "banking/TelasFormaLancamento.h"
 #include "platform/db/DataSource.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/FormProperties.h"
 #include "platform/ui/Translator.h"
 
+#include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -184,6 +187,17 @@ QWidget *PaginaBanco::criaFolha(char letra)
         gps->ui->edtCodigo->setObjectName(u"edtCodigoPagInss"_s + QLatin1StringView(pagina.sufixo));
         gps->ui->btnPesquisa->setObjectName(u"psqCodPagInss"_s + QLatin1StringView(pagina.sufixo));
         layout->addWidget(gps);
+        tributo = new PainelTributo(folha);
+        tributo->setObjectName(u"pnlTributo"_s + QLatin1StringView(pagina.sufixo));
+        for (QWidget *w : tributo->findChildren<QWidget *>())
+            if (!w->objectName().isEmpty())
+                w->setObjectName(w->objectName() + QLatin1StringView(pagina.sufixo));
+        // The GPS lookups by code and document type are one bank's only.
+        tributo->ui->pnlTipoDocumento->hide();
+        tributo->ui->psqCodPagGPS->hide();
+        tributo->ui->rgTipoServicoTributo->SetColumns(2);
+        tributo->ui->rgTipoServicoTributo->SetValues({u"14"_s, u"22"_s, u"90"_s, u"98"_s});
+        layout->addWidget(tributo);
         favorecido();
         break;
     case 'I':
@@ -220,6 +234,52 @@ void PaginaBanco::retraduz()
     }
     for (auto *fav : favorecidos)
         fav->ui->rgTipoPessoa->SetItems({tr("Física"), tr("Jurídica")});
+    if (tributo)
+        tributo->ui->rgTipoServicoTributo->SetItems({tr("Consulta de Tributos a pagar"),
+                                                     tr("Pagamento de Contas, Tributos e Impostos"),
+                                                     tr("Pagamento Benefícios"), tr("Pagamentos Diversos")});
+}
+
+QList<QWidget *> PaginaBanco::controles(const char *nomes) const
+{
+    QList<QWidget *> achados;
+    for (const QString &nome : QString::fromLatin1(nomes).split(u' ', Qt::SkipEmptyParts)) {
+        QList<QWidget *> comSufixo = findChildren<QWidget *>(nome + QLatin1StringView(pagina.sufixo));
+        achados += comSufixo.isEmpty() ? findChildren<QWidget *>(nome) : comSufixo;
+    }
+    return achados;
+}
+
+void PaginaBanco::mostraControles(const QString &codigo, const QString &descricao, bool editavel)
+{
+    using telas_forma_lancamento::Regra;
+    const telas_forma_lancamento::Tela &tela = telas_forma_lancamento::telaDoBanco(pagina.banco, pagina.cnab240 == 1);
+    const auto contem = [&codigo](const char *codigos) {
+        return qstrcmp(codigos, "*") == 0 || paginas_banco::contemCodigo(codigos, codigo);
+    };
+    for (const telas_forma_lancamento::Controle &c : tela.controles) {
+        const bool dentro = contem(c.codigos);
+        for (QWidget *w : controles(c.nomes)) {
+            if (c.regra == Regra::Mostra)
+                w->setVisible(dentro);
+            else
+                w->setEnabled(editavel && dentro == (c.regra == Regra::Habilita));
+        }
+    }
+    QStringList legendados;
+    for (const telas_forma_lancamento::Legenda &l : tela.legendas) {
+        if (legendados.contains(QLatin1StringView(l.nome)) || !contem(l.codigos))
+            continue;
+        legendados << QLatin1StringView(l.nome);
+        for (QWidget *w : controles(l.nome))
+            if (auto *rotulo = qobject_cast<QLabel *>(w))
+                rotulo->setText(tr(l.texto));
+    }
+    if (tela.legendaFolhaTributo)
+        for (int i = 0; i < folhas->count(); ++i)
+            if (folhas->widget(i)->property("folha").toChar() == u'T')
+                folhas->setTabText(i, folhaDoCodigo(codigo) == 'T' ? tr(tela.legendaFolhaTributo) + descricao
+                                                                   : tr(folhaDe('T').legenda));
 }
 
 char PaginaBanco::folhaDoCodigo(const QString &codigo) const

@@ -47,15 +47,22 @@ public:
     PainelContasTributos *contasTributos = nullptr;
     PainelPix *pix = nullptr;
     PainelCodigoGps *gps = nullptr;
+    PainelTributo *tributo = nullptr;
 
     // The sheet a launch type shows (0: none of the page's).
     char folhaDoCodigo(const QString &codigo) const;
     // Only that sheet's tab shows, and it is the current one; 0 changes nothing.
     void mostraFolha(char folha);
+    // What the page shows for a launch type (its text: `descricao`): the
+    // controls its bank's table shows or enables, and the captions that follow
+    // the code; nothing is enabled where the row may not be changed.
+    void mostraControles(const QString &codigo, const QString &descricao, bool editavel);
     // The layout group of the bank slip: 0 barcode, 1 typeable line.
     int tipoLayoutBoleto() const;
 
 private:
     QWidget *criaFolha(char folha);
+    // Controls by name, the page's suffix tried first.
+    QList<QWidget *> controles(const char *nomes) const;
     void retraduz();
 };

@@ -6,6 +6,7 @@
 #include "ui_PainelContasTributos.h"
 #include "ui_PainelFavorecido.h"
 #include "ui_PainelPix.h"
+#include "ui_PainelTributo.h"
 
 #include "platform/ui/FormProperties.h"
 #include "platform/ui/Translator.h"
@@ -27,3 +28,4 @@ template class PainelModalidade<Ui::PainelBoleto>;
 template class PainelModalidade<Ui::PainelContasTributos>;
 template class PainelModalidade<Ui::PainelPix>;
 template class PainelModalidade<Ui::PainelCodigoGps>;
+template class PainelModalidade<Ui::PainelTributo>;

@@ -1,7 +1,7 @@
 // The groups of controls that the bank pages of the payment modality window
 // repeat: the supplier's account, the favoured party, a bank slip with its
-// barcode-field grid, a utility bill or tax with barcode, a PIX key and a GPS
-// payment code. Each is a form of its own; the window names its controls per
+// barcode-field grid, a utility bill or tax with barcode, a PIX key, a GPS
+// payment code and the data of a tax paid without barcode. Each is a form of its own; the window names its controls per
 // page and gives them their behaviour.
 #pragma once
 
@@ -16,6 +16,7 @@ class PainelBoleto;
 class PainelContasTributos;
 class PainelPix;
 class PainelCodigoGps;
+class PainelTributo;
 } // namespace Ui
 
 template <class Form>
@@ -33,6 +34,7 @@ using PainelBoleto = PainelModalidade<Ui::PainelBoleto>;
 using PainelContasTributos = PainelModalidade<Ui::PainelContasTributos>;
 using PainelPix = PainelModalidade<Ui::PainelPix>;
 using PainelCodigoGps = PainelModalidade<Ui::PainelCodigoGps>;
+using PainelTributo = PainelModalidade<Ui::PainelTributo>;
 
 extern template class PainelModalidade<Ui::PainelContaFornecedor>;
 extern template class PainelModalidade<Ui::PainelFavorecido>;
@@ -40,3 +42,4 @@ extern template class PainelModalidade<Ui::PainelBoleto>;
 extern template class PainelModalidade<Ui::PainelContasTributos>;
 extern template class PainelModalidade<Ui::PainelPix>;
 extern template class PainelModalidade<Ui::PainelCodigoGps>;
+extern template class PainelModalidade<Ui::PainelTributo>;

@@ -338,6 +338,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade()
     const QString codigo = modalidade();
     const char folha = pagina->folhaDoCodigo(codigo);
     pagina->mostraFolha(folha);
+    pagina->mostraControles(codigo, campo("DESCRICAO_MODALIDADE").AsString(), !m_titulo.notaEntradaFechada);
     if (folha == 'L' && pagina->boleto)
         MontaGridCamposBoleto();
     if (folha == 'U')

@@ -94,6 +94,54 @@
         <source>Jurídica</source>
         <translation>Legal Entity</translation>
     </message>
+    <message>
+        <source>Exercício (DDMMAAAA)</source>
+        <translation>Period (DDMMYYYY)</translation>
+    </message>
+    <message>
+        <source>Exercício (MMAAAA) / N° Parcela</source>
+        <translation>Period (MMYYYY) / Instalment No.</translation>
+    </message>
+    <message>
+        <source>Exercício (MMAAAA)</source>
+        <translation>Period (MMYYYY)</translation>
+    </message>
+    <message>
+        <source>Exercício (&quot;DDMMAAAA&quot;)</source>
+        <translation>Period (&quot;DDMMYYYY&quot;)</translation>
+    </message>
+    <message>
+        <source>Exercício (&quot;MMAAAA&quot;)</source>
+        <translation>Period (&quot;MMYYYY&quot;)</translation>
+    </message>
+    <message>
+        <source>Exercício (AAAAMM)</source>
+        <translation>Period (YYYYMM)</translation>
+    </message>
+    <message>
+        <source>Exercício (AAAAMMDD)</source>
+        <translation>Period (YYYYMMDD)</translation>
+    </message>
+    <message>
+        <source>Tributos e Impostos SEM código de barras - </source>
+        <translation>Taxes and Duties WITHOUT barcode - </translation>
+    </message>
+    <message>
+        <source>Consulta de Tributos a pagar</source>
+        <translation>Query of Taxes Payable</translation>
+    </message>
+    <message>
+        <source>Pagamento de Contas, Tributos e Impostos</source>
+        <translation>Payment of Bills, Taxes and Duties</translation>
+    </message>
+    <message>
+        <source>Pagamento Benefícios</source>
+        <translation>Benefit Payment</translation>
+    </message>
+    <message>
+        <source>Pagamentos Diversos</source>
+        <translation>Sundry Payments</translation>
+    </message>
 </context>
 <context>
     <name>PainelBoleto</name>
@@ -251,6 +299,73 @@
     <message>
         <source>PIX QR-Code</source>
         <translation>PIX QR-Code</translation>
+    </message>
+</context>
+<context>
+    <name>PainelTributo</name>
+    <message>
+        <source>Tipo Contribuinte</source>
+        <translation>Taxpayer Type</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF Contribuinte</source>
+        <translation>Taxpayer CNPJ/CPF</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Código da Receita</source>
+        <translation>Revenue Code</translation>
+    </message>
+    <message>
+        <source>Pesquisa Código de Pagamento GPS</source>
+        <translation>Search GPS Payment Code</translation>
+    </message>
+    <message>
+        <source>Tipo Documento</source>
+        <translation>Document Type</translation>
+    </message>
+    <message>
+        <source>Pesquisa Tipo de Documento</source>
+        <translation>Search Document Type</translation>
+    </message>
+    <message>
+        <source>Exercício</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Nº Parcela / Notificação</source>
+        <translation>Instalment / Notice No.</translation>
+    </message>
+    <message>
+        <source>Receita Bruta Acumulada</source>
+        <translation>Accumulated Gross Revenue</translation>
+    </message>
+    <message>
+        <source>Valor Outras Entidades</source>
+        <translation>Other Entities Amount</translation>
+    </message>
+    <message>
+        <source>Inscrição Estadual</source>
+        <translation>State Registration</translation>
+    </message>
+    <message>
+        <source>Dívida Ativa / Etiqueta</source>
+        <translation>Active Debt / Label</translation>
+    </message>
+    <message>
+        <source>Valor Honorário</source>
+        <translation>Fees Amount</translation>
+    </message>
+    <message>
+        <source>Número de Referência</source>
+        <translation>Reference Number</translation>
+    </message>
+    <message>
+        <source>Tipo do Serviço</source>
+        <translation>Service Type</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,54 @@
         <source>Jurídica</source>
         <translation>Jurídica</translation>
     </message>
+    <message>
+        <source>Exercício (DDMMAAAA)</source>
+        <translation>Ejercicio (DDMMAAAA)</translation>
+    </message>
+    <message>
+        <source>Exercício (MMAAAA) / N° Parcela</source>
+        <translation>Ejercicio (MMAAAA) / N° Cuota</translation>
+    </message>
+    <message>
+        <source>Exercício (MMAAAA)</source>
+        <translation>Ejercicio (MMAAAA)</translation>
+    </message>
+    <message>
+        <source>Exercício (&quot;DDMMAAAA&quot;)</source>
+        <translation>Ejercicio (&quot;DDMMAAAA&quot;)</translation>
+    </message>
+    <message>
+        <source>Exercício (&quot;MMAAAA&quot;)</source>
+        <translation>Ejercicio (&quot;MMAAAA&quot;)</translation>
+    </message>
+    <message>
+        <source>Exercício (AAAAMM)</source>
+        <translation>Ejercicio (AAAAMM)</translation>
+    </message>
+    <message>
+        <source>Exercício (AAAAMMDD)</source>
+        <translation>Ejercicio (AAAAMMDD)</translation>
+    </message>
+    <message>
+        <source>Tributos e Impostos SEM código de barras - </source>
+        <translation>Tributos e Impuestos SIN código de barras - </translation>
+    </message>
+    <message>
+        <source>Consulta de Tributos a pagar</source>
+        <translation>Consulta de Tributos a pagar</translation>
+    </message>
+    <message>
+        <source>Pagamento de Contas, Tributos e Impostos</source>
+        <translation>Pago de Cuentas, Tributos e Impuestos</translation>
+    </message>
+    <message>
+        <source>Pagamento Benefícios</source>
+        <translation>Pago de Beneficios</translation>
+    </message>
+    <message>
+        <source>Pagamentos Diversos</source>
+        <translation>Pagos Diversos</translation>
+    </message>
 </context>
 <context>
     <name>PainelBoleto</name>
@@ -251,6 +299,73 @@
     <message>
         <source>PIX QR-Code</source>
         <translation>PIX QR-Code</translation>
+    </message>
+</context>
+<context>
+    <name>PainelTributo</name>
+    <message>
+        <source>Tipo Contribuinte</source>
+        <translation>Tipo de Contribuyente</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF Contribuinte</source>
+        <translation>CNPJ/CPF del Contribuyente</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Código da Receita</source>
+        <translation>Código de Ingreso</translation>
+    </message>
+    <message>
+        <source>Pesquisa Código de Pagamento GPS</source>
+        <translation>Buscar Código de Pago GPS</translation>
+    </message>
+    <message>
+        <source>Tipo Documento</source>
+        <translation>Tipo de Documento</translation>
+    </message>
+    <message>
+        <source>Pesquisa Tipo de Documento</source>
+        <translation>Buscar Tipo de Documento</translation>
+    </message>
+    <message>
+        <source>Exercício</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Nº Parcela / Notificação</source>
+        <translation>N° Cuota / Notificación</translation>
+    </message>
+    <message>
+        <source>Receita Bruta Acumulada</source>
+        <translation>Ingreso Bruto Acumulado</translation>
+    </message>
+    <message>
+        <source>Valor Outras Entidades</source>
+        <translation>Valor Otras Entidades</translation>
+    </message>
+    <message>
+        <source>Inscrição Estadual</source>
+        <translation>Inscripción Estatal</translation>
+    </message>
+    <message>
+        <source>Dívida Ativa / Etiqueta</source>
+        <translation>Deuda Activa / Etiqueta</translation>
+    </message>
+    <message>
+        <source>Valor Honorário</source>
+        <translation>Valor de Honorarios</translation>
+    </message>
+    <message>
+        <source>Número de Referência</source>
+        <translation>Número de Referencia</translation>
+    </message>
+    <message>
+        <source>Tipo do Serviço</source>
+        <translation>Tipo de Servicio</translation>
     </message>
 </context>
 <context>

@@ -975,3 +975,91 @@ TEST_F(Modalidade, SantanderCreditNeedsASantanderAccount)
         EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR").AsInteger(), 341);
     });
 }
+
+// The tax sheet shows the panels the bank's file asks for that tax, with the
+// exercise's format in its caption.
+struct TaxScreenCase {
+    const char *name;
+    const char *banco;
+    const char *lista;
+    QString item;
+    QStringList visiveis;  // of the tax panels, without the page's suffix
+    QString exercicio;
+    QString legendaFolha;  // the tax sheet's caption; empty: not checked
+};
+
+class TaxScreen : public Modalidade, public ::testing::WithParamInterface<TaxScreenCase> {};
+
+TEST_P(TaxScreen, ShowsThePanelsOfTheTax)
+{
+    const TaxScreenCase &c = GetParam();
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &) {
+        escolheBanco(QString::fromLatin1(c.banco));
+        escolheForma(QString::fromLatin1(c.lista), c.item);
+        auto &lista = control<QComboBox>(QString::fromLatin1(c.lista));
+        const QString sufixo = lista.parentWidget()->objectName().mid(u"pagina"_s.size());
+        QStringList mostrados;
+        for (const char *painel : {"pnlCodigoPagamento", "pnlTipoDocumento", "pnlDataExercicio", "pnlParcelaTributo",
+                                   "pnlReceitaTributo", "pnlValorOutrasEntidades", "pnlIeTributo",
+                                   "pnlDividaAtivaTributo", "pnlHonorarioTributo", "pnlReferenciaTributo",
+                                   "rgTipoServicoTributo"})
+            if (!control<QWidget>(QLatin1StringView(painel) + sufixo).isHidden())
+                mostrados << QLatin1StringView(painel);
+        EXPECT_EQ(mostrados, c.visiveis);
+        EXPECT_EQ(control<QLabel>(u"lblExercicio"_s + sufixo).text(), c.exercicio);
+        if (!c.legendaFolha.isEmpty()) {
+            auto &folhas = control<QTabWidget>(u"pgFormaLanc"_s + sufixo);
+            EXPECT_EQ(folhas.tabText(folhas.currentIndex()), c.legendaFolha);
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Banks, TaxScreen,
+    ::testing::Values(
+        TaxScreenCase{"BrasilDarj", "1", "dbFormaLancamento", u"Tributo - DARJ"_s,
+                      {u"pnlCodigoPagamento"_s, u"pnlDataExercicio"_s, u"pnlIeTributo"_s},
+                      u"Exercício (MMAAAA) / N° Parcela"_s},
+        TaxScreenCase{"ItauSimples", "341", "dbFormaLancamentoItau", u"DARF SIMPLES"_s,
+                      {u"pnlDataExercicio"_s, u"pnlReceitaTributo"_s, u"pnlValorOutrasEntidades"_s,
+                       u"rgTipoServicoTributo"_s},
+                      u"Exercício (DDMMAAAA)"_s},
+        TaxScreenCase{"ItauStateTax", "341", "dbFormaLancamentoItau", u"GARE - SP ICMS"_s,
+                      {u"pnlDataExercicio"_s, u"pnlParcelaTributo"_s, u"pnlIeTributo"_s, u"pnlDividaAtivaTributo"_s,
+                       u"pnlHonorarioTributo"_s, u"rgTipoServicoTributo"_s},
+                      u"Exercício (MMAAAA)"_s},
+        TaxScreenCase{"SantanderGps", "33", "dbFormaLancamentoSantander",
+                      u"Tributo - GPS (Guia da Previdência Social)"_s,
+                      {u"pnlCodigoPagamento"_s, u"pnlDataExercicio"_s, u"pnlValorOutrasEntidades"_s,
+                       u"rgTipoServicoTributo"_s},
+                      u"Exercício (\"MMAAAA\")"_s,
+                      u"Tributos e Impostos SEM código de barras - Tributo - GPS (Guia da Previdência Social)"_s},
+        TaxScreenCase{"UnibancoGps", "409", "dbFormaLancamentoUnb", u"Tributo - GPS (Guia da Previdência Social)"_s,
+                      {u"pnlCodigoPagamento"_s, u"pnlTipoDocumento"_s, u"pnlDataExercicio"_s},
+                      u"Exercício (AAAAMM)"_s}),
+    [](const ::testing::TestParamInfo<TaxScreenCase> &p) { return std::string(p.param.name); });
+
+// A cheque or an order at disposal is paid to no account: its edits close and
+// open again for a credit; a PIX key is typed for a transfer, a QR code otherwise.
+TEST_F(Modalidade, LaunchTypesOpenAndCloseTheirEdits)
+{
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &) {
+        escolheBanco(u"1"_s);
+        escolheForma(u"dbFormaLancamento"_s, u"OP à disposição"_s);
+        auto &agencia = *control<QWidget>(u"TabCreditoCCBB"_s).findChild<QLineEdit *>(u"edtAgencia"_s);
+        EXPECT_FALSE(agencia.isEnabled());
+        EXPECT_TRUE(agencia.text().isEmpty());
+        EXPECT_FALSE(control(u"edtBancoFornecedorBBC"_s).isEnabled());
+        escolheForma(u"dbFormaLancamento"_s, u"DOC/TED - Documento de Crédito"_s);
+        EXPECT_TRUE(agencia.isEnabled());
+        EXPECT_TRUE(control(u"edtBancoFornecedorBBC"_s).isEnabled());
+
+        escolheBanco(u"341"_s);
+        escolheForma(u"dbFormaLancamentoItau"_s, u"PIX QR-CODE"_s);
+        EXPECT_FALSE(control<QWidget>(u"memoChave"_s).isEnabled());
+        EXPECT_TRUE(control<QWidget>(u"memoQrCodeItau"_s).isEnabled());
+        escolheForma(u"dbFormaLancamentoItau"_s, u"PIX TRANSFERÊNCIA"_s);
+        EXPECT_TRUE(control<QWidget>(u"memoChave"_s).isEnabled());
+        EXPECT_FALSE(control<QWidget>(u"memoQrCodeItau"_s).isEnabled());
+    });
+}

@@ -1,0 +1,40 @@
+// What an older bank's page shows for each launch type: which of its controls
+// are visible or enabled, and the captions that follow the code. One table
+// per bank, read by the page.
+#pragma once
+
+#include <span>
+
+namespace telas_forma_lancamento {
+
+enum class Regra : char {
+    Mostra,      // visible exactly for the codes
+    Habilita,    // enabled exactly for the codes
+    Desabilita,  // enabled except for the codes
+};
+
+struct Controle {
+    const char *nomes;    // controls by name, separated by spaces; a name is looked up with the
+                          // page's suffix first, then as it stands
+    const char *codigos;  // launch types ("16,17"); "" none, "*" every one
+    Regra regra = Regra::Mostra;
+};
+
+// A caption for the codes; the first that matches is taken.
+struct Legenda {
+    const char *nome;
+    const char *codigos;
+    const char *texto;  // Portuguese source text
+};
+
+struct Tela {
+    std::span<const Controle> controles;
+    std::span<const Legenda> legendas;
+    // The tax sheet's caption is this text followed by the launch type's; null keeps its own.
+    const char *legendaFolhaTributo = nullptr;
+};
+
+// The rules of a modality bank's page; empty for a bank without any.
+const Tela &telaDoBanco(int banco, bool cnab240);
+
+} // namespace telas_forma_lancamento

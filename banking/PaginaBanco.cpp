@@ -7,6 +7,7 @@
 #include "ui_PainelFavorecido.h"
 #include "ui_PainelPix.h"
 #include "ui_PainelTributo.h"
+#include "ui_PainelFilial.h"
 
 #include "banking/FormasLancamento.h"
 #include "banking/TelasFormaLancamento.h"
@@ -148,6 +149,14 @@ QWidget *PaginaBanco::criaFolha(char letra)
     case 'C':
     case 'X':
         conta();
+        if (letra == 'C' && pagina.filial) {
+            filial = new PainelFilial(folha);
+            filial->setObjectName(u"pnlFilialCC"_s + QLatin1StringView(pagina.sufixo));
+            for (QWidget *w : filial->findChildren<QWidget *>())
+                if (!w->objectName().isEmpty())
+                    w->setObjectName(w->objectName() + QLatin1StringView(pagina.sufixo));
+            layout->addWidget(filial);
+        }
         favorecido();
         if (letra == 'C' && pagina.pixNaConta)
             pixAqui();

@@ -48,6 +48,7 @@ public:
     PainelPix *pix = nullptr;
     PainelCodigoGps *gps = nullptr;
     PainelTributo *tributo = nullptr;
+    PainelFilial *filial = nullptr;
 
     // The sheet a launch type shows (0: none of the page's).
     char folhaDoCodigo(const QString &codigo) const;

@@ -41,7 +41,7 @@ constexpr Pagina kPaginas[] = {
      "rgpSofisaTipoLayoutCtaTriComCodigoBarra", "edt_Sofisa_chave_pix", "rgTipoChaveSofisa", false, true, true,
      "C:01,03,04,05,41,43,44,50,70;L:30,31;U:11;T:16,17,18,19,20,21,22,23,24,25,26,27;P:45,47", "cmbSofisaModalidade"},
     {745, -1, "TabCitibank", QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe_Modalidade", "CitiBank"), "Ctb", "CL",
-     "edtCodBarCtb", "rgTipoLayoutCtb", "081", nullptr, nullptr, nullptr, nullptr, false, false, true, nullptr, "dbFormaLancamentoCtb"},
+     "edtCodBarCtb", "rgTipoLayoutCtb", "081", nullptr, nullptr, nullptr, nullptr, false, false, true, nullptr, "dbFormaLancamentoCtb", true},
     {756, -1, "TbSSicoob", QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe_Modalidade", "SICOOB"), "Sicoob", "CLUT",
      "EdtCodBarraSicoob", "RdGTipoLayoutSicoob", "30,31", "EdtCodBarraSicoobCtaTriComCodigoBarra",
      "RdGTipoLayoutTributosSicoob", nullptr, nullptr, false, true, true, "C:01,03,05,41,43;L:30,31;U:11;T:16,17,18", "DBLkC_ModalidadeSicoob"},

@@ -50,6 +50,8 @@ struct Pagina {
     const char *familias;
     // The launch-type list of the page.
     const char *lista;
+    // The account sheet names the bank's branch that issues a cheque.
+    bool filial = false;
 };
 
 std::span<const Pagina> paginas();

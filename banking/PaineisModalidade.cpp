@@ -7,6 +7,7 @@
 #include "ui_PainelFavorecido.h"
 #include "ui_PainelPix.h"
 #include "ui_PainelTributo.h"
+#include "ui_PainelFilial.h"
 
 #include "platform/ui/FormProperties.h"
 #include "platform/ui/Translator.h"
@@ -29,3 +30,4 @@ template class PainelModalidade<Ui::PainelContasTributos>;
 template class PainelModalidade<Ui::PainelPix>;
 template class PainelModalidade<Ui::PainelCodigoGps>;
 template class PainelModalidade<Ui::PainelTributo>;
+template class PainelModalidade<Ui::PainelFilial>;

@@ -1,7 +1,7 @@
 // The groups of controls that the bank pages of the payment modality window
 // repeat: the supplier's account, the favoured party, a bank slip with its
 // barcode-field grid, a utility bill or tax with barcode, a PIX key, a GPS
-// payment code and the data of a tax paid without barcode. Each is a form of its own; the window names its controls per
+// payment code, the data of a tax paid without barcode and a bank branch. Each is a form of its own; the window names its controls per
 // page and gives them their behaviour.
 #pragma once
 
@@ -17,6 +17,7 @@ class PainelContasTributos;
 class PainelPix;
 class PainelCodigoGps;
 class PainelTributo;
+class PainelFilial;
 } // namespace Ui
 
 template <class Form>
@@ -35,6 +36,7 @@ using PainelContasTributos = PainelModalidade<Ui::PainelContasTributos>;
 using PainelPix = PainelModalidade<Ui::PainelPix>;
 using PainelCodigoGps = PainelModalidade<Ui::PainelCodigoGps>;
 using PainelTributo = PainelModalidade<Ui::PainelTributo>;
+using PainelFilial = PainelModalidade<Ui::PainelFilial>;
 
 extern template class PainelModalidade<Ui::PainelContaFornecedor>;
 extern template class PainelModalidade<Ui::PainelFavorecido>;
@@ -43,3 +45,4 @@ extern template class PainelModalidade<Ui::PainelContasTributos>;
 extern template class PainelModalidade<Ui::PainelPix>;
 extern template class PainelModalidade<Ui::PainelCodigoGps>;
 extern template class PainelModalidade<Ui::PainelTributo>;
+extern template class PainelModalidade<Ui::PainelFilial>;

@@ -4,9 +4,12 @@
 #include "ui_PainelContaFornecedor.h"
 #include "ui_PainelContasTributos.h"
 #include "ui_PainelPix.h"
+#include "ui_PainelFilial.h"
+#include "ui_PainelTributo.h"
 #include "ui_U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include "banking/BancoSql.h"
+#include "banking/CodigosGps.h"
 #include "banking/EscolhaFormaLancamento.h"
 #include "banking/Febraban.h"
 #include "banking/LeitorCodBar.h"
@@ -339,6 +342,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade()
     const char folha = pagina->folhaDoCodigo(codigo);
     pagina->mostraFolha(folha);
     pagina->mostraControles(codigo, campo("DESCRICAO_MODALIDADE").AsString(), !m_titulo.notaEntradaFechada);
+    if (pagina->filial)
+        filialExit(*pagina);
     if (folha == 'L' && pagina->boleto)
         MontaGridCamposBoleto();
     if (folha == 'U')
@@ -510,6 +515,41 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaPagina(PaginaBanco &pagina)
     }
     if (auto *pix = pagina.pix)
         pix->ui->memoChave->OnExit = [this, &pagina](QObject *) { chavePixExit(pagina); };
+    if (auto *tributo = pagina.tributo) {
+        // The GPS by its payment code, and the document that identifies its payer.
+        const std::pair<QToolButton *, talix::ui::DBEdit *> pesquisas[] = {
+            {tributo->ui->psqCodPagGPS, tributo->ui->edtCodigoReceita}, {tributo->ui->psqTipoDoc, tributo->ui->edtTipoDocumento}};
+        for (const auto &[botao, edit] : pesquisas) {
+            talix::ui::connectGuarded(botao, &QToolButton::clicked, this, [this, e = edit] { pesquisaCodigoGps(*e); });
+            talix::ui::clickOnKey(*edit, *botao);
+        }
+    }
+    if (auto *filial = pagina.filial) {
+        filial->ui->edtFilial->OnExit = [this, &pagina](QObject *) { filialExit(pagina); };
+        talix::ui::connectGuarded(filial->ui->btnPesquisaFilial, &QToolButton::clicked, this, [this, &pagina] {
+            pagina.filial->ui->edtFilial->setFocus();
+            if (recebe("CODIGO_FILIAL", banco::pesquisaGlobal(filiais_citibank::sqlFiliais(), 1, false)))
+                filialExit(pagina);
+        });
+        talix::ui::clickOnKey(*filial->ui->edtFilial, *filial->ui->btnPesquisaFilial);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::pesquisaCodigoGps(talix::ui::DBEdit &edit)
+{
+    edit.setFocus();
+    // The same rows give the code ("Código") and the payer's document type ("Tipo documento").
+    const bool tipoDocumento = edit.DataField().compare(u"TIPO_DOCUMENTO"_s, Qt::CaseInsensitive) == 0;
+    recebe(tipoDocumento ? "TIPO_DOCUMENTO" : "CODIGO_RECEITA_TRIBUTO",
+           banco::pesquisaGlobal(codigos_gps::sqlCodigos(), tipoDocumento ? 3 : 1, false));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::filialExit(PaginaBanco &pagina)
+{
+    QStringList sql = {u"select /*PRG #6018 */ * from ("_s};
+    sql << filiais_citibank::sqlFiliais() << u") where \"Código\" = :codigo_filial"_s;
+    auto q = ConsultaTemporaria(sql, {{"codigo_filial", campo("CODIGO_FILIAL").AsString()}});
+    pagina.filial->ui->lblNomeFilial->setText(q->IsEmpty() ? QString() : q->FieldByName(u"Filial"_s)->AsString());
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::bancoFornecedorExit(PaginaBanco &pagina, char folha, talix::ui::DBEdit &edit)

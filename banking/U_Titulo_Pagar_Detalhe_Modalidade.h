@@ -113,6 +113,10 @@ private:
     void gpsExit(PaginaBanco &pagina);
     void pesquisaGps(PaginaBanco &pagina);
     bool chavePixKeyPress(PaginaBanco &pagina, QKeyEvent &key);
+    // The GPS payment codes, for the revenue code or the payer's document type.
+    void pesquisaCodigoGps(talix::ui::DBEdit &edit);
+    // The Citibank branch's name beside its code.
+    void filialExit(PaginaBanco &pagina);
     void chavePixExit(PaginaBanco &pagina);
     // The supplier bank must be known before a slip is read on the newer pages.
     void exigeBancoFornecedor(PaginaBanco &pagina);

@@ -287,6 +287,17 @@
     </message>
 </context>
 <context>
+    <name>PainelFilial</name>
+    <message>
+        <source>Filial</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Pesquisa Filial</source>
+        <translation>Search Branch</translation>
+    </message>
+</context>
+<context>
     <name>PainelPix</name>
     <message>
         <source>Tipo Chave</source>

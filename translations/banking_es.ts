@@ -287,6 +287,17 @@
     </message>
 </context>
 <context>
+    <name>PainelFilial</name>
+    <message>
+        <source>Filial</source>
+        <translation>Sucursal</translation>
+    </message>
+    <message>
+        <source>Pesquisa Filial</source>
+        <translation>Buscar Sucursal</translation>
+    </message>
+</context>
+<context>
     <name>PainelPix</name>
     <message>
         <source>Tipo Chave</source>

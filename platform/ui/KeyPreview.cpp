@@ -58,7 +58,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == m_key && m_button
-            && m_button->isEnabled()) {
+            && m_button->isEnabled() && !m_button->isHidden()) {
             m_button->click();
             return true;
         }

@@ -47,7 +47,8 @@ private:
 // Moves the focus to the next control in tab order, exactly as Tab would.
 void focusNextControl(QWidget &from);
 
-// A key (F3 unless told) pressed in the edit clicks the button.
+// A key (F3 unless told) pressed in the edit clicks the button, while it is
+// enabled and not hidden.
 void clickOnKey(QWidget &edit, QAbstractButton &button, int key = Qt::Key_F3);
 
 } // namespace talix::ui

@@ -5,6 +5,8 @@
 #include "tests/payable/PayableWindows.h"
 
 #include "banking/LeitorCodBar.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "module/session/Globals.h"
 #include "banking/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payable/AbaModalidade.h"
 #include "payable/U_Titulo_Pagar_Detalhe.h"
@@ -17,6 +19,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
@@ -1061,5 +1064,55 @@ TEST_F(Modalidade, LaunchTypesOpenAndCloseTheirEdits)
         escolheForma(u"dbFormaLancamentoItau"_s, u"PIX TRANSFERÊNCIA"_s);
         EXPECT_TRUE(control<QWidget>(u"memoChave"_s).isEnabled());
         EXPECT_FALSE(control<QWidget>(u"memoQrCodeItau"_s).isEnabled());
+    });
+}
+
+// Citibank's administrative cheque names the issuing branch, found in the
+// bank's branch list; Unibanco's GPS is found in the GPS payment codes, by
+// code or by the payer's document type (F3 in either edit).
+TEST_F(Modalidade, CitibankBranchesAndUnibancoGpsCodesAreLookedUp)
+{
+    TF_PesquisaGlobal pesquisa;
+    modulo::F_PesquisaGlobal = &pesquisa;
+    const auto semPesquisa = qScopeGuard([] { modulo::F_PesquisaGlobal = nullptr; });
+    const auto escolhe = [&](const char *coluna, const QVariant &valor, int *linhas) {
+        driver.on(u"F_PesquisaGlobal"_s, [&, coluna, valor, linhas](QDialog &) {
+            *linhas = pesquisa.Query->RecordCount();
+            EXPECT_TRUE(pesquisa.Query->Locate(QString::fromUtf8(coluna), valor));
+            pesquisa.B_OK->click();
+        });
+    };
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &) {
+        escolheBanco(u"745"_s);
+        escolheForma(u"dbFormaLancamentoCtb"_s, u"Cheque administrativo"_s);
+        EXPECT_FALSE(control<QWidget>(u"pnlFilialCCCtb"_s).isHidden());
+        talix::test::typeOver(control(u"edtFilialCtb"_s), u"010"_s);
+        talix::test::focus(control(u"DBEdit1"_s));
+        EXPECT_EQ(control<QLabel>(u"lblNomeFilialCtb"_s).text(), u"CURITUBA"_s);
+        int filiais = 0;
+        escolhe("Código", u"016"_s, &filiais);
+        control<QToolButton>(u"btnPesquisaFilialCtb"_s).click();
+        talix::test::showActive(*janela);
+        EXPECT_EQ(filiais, 11);
+        EXPECT_EQ(campo("CODIGO_FILIAL").AsString(), u"016"_s);
+        EXPECT_EQ(control<QLabel>(u"lblNomeFilialCtb"_s).text(), u"RIBEIRÃO PRETO"_s);
+        escolheForma(u"dbFormaLancamentoCtb"_s, u"DOC COMPE"_s);
+        EXPECT_TRUE(control<QWidget>(u"pnlFilialCCCtb"_s).isHidden());
+        EXPECT_TRUE(campo("CODIGO_FILIAL").IsNull());
+
+        escolheBanco(u"409"_s);
+        escolheForma(u"dbFormaLancamentoUnb"_s, u"Tributo - GPS (Guia da Previdência Social)"_s);
+        int codigos = 0;
+        escolhe("Código", 2100, &codigos);
+        auto &receita = control(u"edtCodigoReceitaUnb"_s);
+        talix::test::focus(receita);
+        QTest::keyClick(&receita, Qt::Key_F3);
+        talix::test::showActive(*janela);
+        EXPECT_EQ(codigos, 76);
+        EXPECT_EQ(campo("CODIGO_RECEITA_TRIBUTO").AsString(), u"2100"_s);
+        escolhe("Código", 1007, &codigos);
+        control<QToolButton>(u"psqTipoDocUnb"_s).click();
+        talix::test::showActive(*janela);
+        EXPECT_EQ(campo("TIPO_DOCUMENTO").AsString(), u"7"_s);
     });
 }

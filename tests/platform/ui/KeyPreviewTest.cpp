@@ -152,9 +152,10 @@ TEST_F(KeyForm, EscThroughTheMenuShortcutRunsTheExitButtonsOwnHandler)
     EXPECT_EQ(dialogs.texts(), (QStringList{u"Deseja sair?"_s, u"Deseja sair?"_s}));
 }
 
-TEST_F(KeyForm, F3InACodeEditClicksItsSearchButtonOnly)
+TEST_F(KeyForm, F3InACodeEditClicksItsSearchButtonOnlyWhileItIsThere)
 {
     auto *search = new QPushButton(u"..."_s, &form);
+    search->show();  // added to a form already showing
     int searches = 0;
     QObject::connect(search, &QPushButton::clicked, &form, [&] { ++searches; });
     ui::clickOnKey(*first, *search);
@@ -166,6 +167,11 @@ TEST_F(KeyForm, F3InACodeEditClicksItsSearchButtonOnly)
     QTest::keyClick(first, Qt::Key_F3);
     EXPECT_EQ(searches, 1);
     search->setEnabled(false);
+    QTest::keyClick(first, Qt::Key_F3);
+    EXPECT_EQ(searches, 1);
+    // Nor a search the form hides.
+    search->setEnabled(true);
+    search->hide();
     QTest::keyClick(first, Qt::Key_F3);
     EXPECT_EQ(searches, 1);
 }

@@ -220,8 +220,35 @@ QWidget *PaginaBanco::criaFolha(char letra)
     default:
         break;
     }
+    for (const telas_forma_lancamento::Grupo &g : telas_forma_lancamento::grupos())
+        if (g.banco == pagina.banco && (g.cnab240 < 0 || g.cnab240 == pagina.cnab240) && g.folha == letra)
+            layout->addWidget(criaGrupo(g, folha));
     layout->addStretch();
     return folha;
+}
+
+QWidget *PaginaBanco::criaGrupo(const telas_forma_lancamento::Grupo &g, QWidget *folha)
+{
+    const QLatin1StringView sufixo(pagina.sufixo);
+    QWidget *painel = folha;
+    if (g.painel) {
+        painel = new QWidget(folha);
+        painel->setObjectName(QLatin1StringView(g.painel) + sufixo);
+        (new QVBoxLayout(painel))->setContentsMargins(0, 0, 0, 0);
+    }
+    auto *grupo = new talix::ui::DBRadioGroup(painel);
+    grupo->setObjectName(QLatin1StringView(g.nome) + sufixo);
+    grupo->setProperty("dataField", QString::fromLatin1(g.coluna));
+    QStringList valores;
+    for (const auto &opcao : g.opcoes)
+        valores << QString::fromLatin1(opcao.valor);
+    grupo->SetColumns(2);
+    grupo->SetValues(valores);
+    grupos.push_back({&g, grupo});
+    if (!g.painel)
+        return grupo;
+    painel->layout()->addWidget(grupo);
+    return painel;
 }
 
 void PaginaBanco::retraduz()
@@ -243,6 +270,13 @@ void PaginaBanco::retraduz()
     }
     for (auto *fav : favorecidos)
         fav->ui->rgTipoPessoa->SetItems({tr("Física"), tr("Jurídica")});
+    for (const auto &[definicao, grupo] : grupos) {
+        grupo->setTitle(tr(definicao->titulo));
+        QStringList itens;
+        for (const auto &opcao : definicao->opcoes)
+            itens << tr(opcao.texto);
+        grupo->SetItems(itens);
+    }
     if (tributo)
         tributo->ui->rgTipoServicoTributo->SetItems({tr("Consulta de Tributos a pagar"),
                                                      tr("Pagamento de Contas, Tributos e Impostos"),
@@ -269,10 +303,15 @@ void PaginaBanco::mostraControles(const QString &codigo, const QString &descrica
     for (const telas_forma_lancamento::Controle &c : tela.controles) {
         const bool dentro = contem(c.codigos);
         for (QWidget *w : controles(c.nomes)) {
-            if (c.regra == Regra::Mostra)
-                w->setVisible(dentro);
-            else
-                w->setEnabled(editavel && dentro == (c.regra == Regra::Habilita));
+            if (c.regra == Regra::Mostra || c.regra == Regra::Esconde) {
+                w->setVisible(dentro == (c.regra == Regra::Mostra));
+                continue;
+            }
+            const bool habilitado = editavel && dentro == (c.regra == Regra::Habilita);
+            if (c.item < 0)
+                w->setEnabled(habilitado);
+            else if (auto *grupo = qobject_cast<talix::ui::DBRadioGroup *>(w); grupo && grupo->button(c.item))
+                grupo->button(c.item)->setEnabled(habilitado);
         }
     }
     QStringList legendados;

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -16,8 +17,12 @@ class QTabWidget;
 namespace talix::db {
 class DataSource;
 }
+namespace telas_forma_lancamento {
+struct Grupo;
+}
 namespace talix::ui {
 class DBComboBox;
+class DBRadioGroup;
 class DBLookupComboBox;
 class DataControl;
 } // namespace talix::ui
@@ -49,6 +54,8 @@ public:
     PainelCodigoGps *gps = nullptr;
     PainelTributo *tributo = nullptr;
     PainelFilial *filial = nullptr;
+    // The sheets' choice groups of the bank's table, as built.
+    std::vector<std::pair<const telas_forma_lancamento::Grupo *, talix::ui::DBRadioGroup *>> grupos;
 
     // The sheet a launch type shows (0: none of the page's).
     char folhaDoCodigo(const QString &codigo) const;
@@ -63,6 +70,7 @@ public:
 
 private:
     QWidget *criaFolha(char folha);
+    QWidget *criaGrupo(const telas_forma_lancamento::Grupo &grupo, QWidget *folha);
     // Controls by name, the page's suffix tried first.
     QList<QWidget *> controles(const char *nomes) const;
     void retraduz();

@@ -20,6 +20,9 @@ constexpr Controle kControlesBB[] = {
     {"pnlHonorarioTributo pnlReferenciaTributo rgTipoServicoTributo pnlFavorecidoBBT", ""},
     {kContaDoFornecedor, "02,10", Regra::Desabilita},
     {"edtBancoFornecedorBBC edtBancoFornecedorBBL", "10", Regra::Desabilita},
+    {"pnlTipoServPag", "04", Regra::Esconde},
+    {"rgTipoServico", "05", Regra::Desabilita, 0},
+    {"rgTipoServicoDup", "30,31", Regra::Desabilita},
 };
 constexpr Legenda kLegendasBB[] = {
     {"lblExercicio", "16", QT_TRANSLATE_NOOP("PaginaBanco", "Exercício (DDMMAAAA)")},
@@ -35,6 +38,7 @@ constexpr Controle kControlesReal[] = {
     {"pnlReceitaTributo", "18"},
     {"pnlParcelaTributo pnlIeTributo pnlDividaAtivaTributo", "22,23,24"},
     {"pnlHonorarioTributo pnlReferenciaTributo", ""},
+    {"rgTipoServicoDup", "30,31", Regra::Desabilita},
 };
 constexpr Legenda kLegendasReal[] = {
     {"lblExercicio", "16,18", QT_TRANSLATE_NOOP("PaginaBanco", "Exercício (\"DDMMAAAA\")")},
@@ -52,6 +56,9 @@ constexpr Controle kControlesItau[] = {
     {kContaDoFornecedor, "02,10", Regra::Desabilita},
     {"rgTipoChave memoChave DBM_chave_pix", "45", Regra::Habilita},
     {"memoQrCode", "47", Regra::Habilita},
+    {"rgTipoServicoDup", "31", Regra::Habilita, 0},
+    {"rgTipoServicoDup", "30,31", Regra::Habilita, 1},
+    {"rgTipoServicoDup", "19,28", Regra::Habilita, 2},
 };
 constexpr Legenda kLegendasItau[] = {
     {"lblExercicio", "16,18", QT_TRANSLATE_NOOP("PaginaBanco", "Exercício (DDMMAAAA)")},
@@ -85,7 +92,44 @@ constexpr Tela kUnibanco = {kControlesUnibanco, kLegendasUnibanco};
 constexpr Tela kCitibank = {kControlesCitibank, {}};
 constexpr Tela kNenhuma = {};
 
+// The kinds of payment a bank file groups its launch types under (FINALIDADE_DOC).
+constexpr Opcao kServicosPagamento[] = {
+    {"20", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento Fornecedor")},
+    {"30", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento Salários")},
+    {"50", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento Sinistros Segurados")},
+    {"60", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento Despesas Viajante em Trânsito")},
+    {"70", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento Autorizado")},
+    {"75", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento Credenciados")},
+    {"80", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento Representantes / Vendedores Autorizados")},
+    {"90", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento Benefícios")},
+    {"98", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamentos Diversos")},
+};
+constexpr Opcao kServicosBoleto[] = {
+    {"14", QT_TRANSLATE_NOOP("PaginaBanco", "Consulta de Tributos a pagar")},
+    {"22", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento de Contas, Tributos e Impostos")},
+    {"90", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento Benefícios")},
+    {"98", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamentos Diversos")},
+};
+constexpr Opcao kServicosTitulo[] = {
+    {"20", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento Fornecedores")},
+    {"98", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamentos Diversos")},
+    {"22", QT_TRANSLATE_NOOP("PaginaBanco", "Tributos")},
+};
+constexpr const char *kTipoServico = QT_TRANSLATE_NOOP("PaginaBanco", "Tipo do Serviço / Tipo do Pagamento");
+constexpr Grupo kGrupos[] = {
+    {1, -1, 'C', "rgTipoServico", "pnlTipoServPag", kTipoServico, "FINALIDADE_DOC", kServicosPagamento},
+    {1, -1, 'L', "rgTipoServicoDup", nullptr, kTipoServico, "FINALIDADE_DOC", kServicosBoleto},
+    {356, -1, 'L', "rgTipoServicoDup", nullptr, kTipoServico, "FINALIDADE_DOC", kServicosBoleto},
+    {341, -1, 'L', "rgTipoServicoDup", nullptr, kTipoServico, "FINALIDADE_DOC", kServicosTitulo},
+    {237, 1, 'L', "rgTipoServicoDup", nullptr, kTipoServico, "FINALIDADE_DOC", kServicosTitulo},
+};
+
 } // namespace
+
+std::span<const Grupo> grupos()
+{
+    return kGrupos;
+}
 
 const Tela &telaDoBanco(int banco, bool cnab240)
 {

@@ -9,6 +9,7 @@ namespace telas_forma_lancamento {
 
 enum class Regra : char {
     Mostra,      // visible exactly for the codes
+    Esconde,     // visible except for the codes
     Habilita,    // enabled exactly for the codes
     Desabilita,  // enabled except for the codes
 };
@@ -18,6 +19,7 @@ struct Controle {
                           // page's suffix first, then as it stands
     const char *codigos;  // launch types ("16,17"); "" none, "*" every one
     Regra regra = Regra::Mostra;
+    int item = -1;  // an item of a choice group instead of the whole control
 };
 
 // A caption for the codes; the first that matches is taken.
@@ -36,5 +38,22 @@ struct Tela {
 
 // The rules of a modality bank's page; empty for a bank without any.
 const Tela &telaDoBanco(int banco, bool cnab240);
+
+// A choice group of one bank's sheet, bound to a column of the row.
+struct Opcao {
+    const char *valor;
+    const char *texto;  // Portuguese source text
+};
+struct Grupo {
+    int banco;
+    int cnab240;  // as the page's (-1: any)
+    char folha;
+    const char *nome;    // the page's suffix follows
+    const char *painel;  // the panel around it, named likewise; null for none
+    const char *titulo;  // Portuguese source text
+    const char *coluna;
+    std::span<const Opcao> opcoes;
+};
+std::span<const Grupo> grupos();
 
 } // namespace telas_forma_lancamento

@@ -142,6 +142,46 @@
         <source>Pagamentos Diversos</source>
         <translation>Sundry Payments</translation>
     </message>
+    <message>
+        <source>Pagamento Fornecedor</source>
+        <translation>Supplier Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento Salários</source>
+        <translation>Salary Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento Sinistros Segurados</source>
+        <translation>Insured Claims Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento Despesas Viajante em Trânsito</source>
+        <translation>Travelling Expenses Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento Autorizado</source>
+        <translation>Authorised Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento Credenciados</source>
+        <translation>Accredited Parties Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento Representantes / Vendedores Autorizados</source>
+        <translation>Authorised Agents / Sellers Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento Fornecedores</source>
+        <translation>Suppliers Payment</translation>
+    </message>
+    <message>
+        <source>Tributos</source>
+        <translation>Taxes</translation>
+    </message>
+    <message>
+        <source>Tipo do Serviço / Tipo do Pagamento</source>
+        <translation>Service Type / Payment Type</translation>
+    </message>
 </context>
 <context>
     <name>PainelBoleto</name>

@@ -142,6 +142,46 @@
         <source>Pagamentos Diversos</source>
         <translation>Pagos Diversos</translation>
     </message>
+    <message>
+        <source>Pagamento Fornecedor</source>
+        <translation>Pago a Proveedor</translation>
+    </message>
+    <message>
+        <source>Pagamento Salários</source>
+        <translation>Pago de Salarios</translation>
+    </message>
+    <message>
+        <source>Pagamento Sinistros Segurados</source>
+        <translation>Pago de Siniestros Asegurados</translation>
+    </message>
+    <message>
+        <source>Pagamento Despesas Viajante em Trânsito</source>
+        <translation>Pago de Gastos de Viajero en Tránsito</translation>
+    </message>
+    <message>
+        <source>Pagamento Autorizado</source>
+        <translation>Pago Autorizado</translation>
+    </message>
+    <message>
+        <source>Pagamento Credenciados</source>
+        <translation>Pago a Acreditados</translation>
+    </message>
+    <message>
+        <source>Pagamento Representantes / Vendedores Autorizados</source>
+        <translation>Pago a Representantes / Vendedores Autorizados</translation>
+    </message>
+    <message>
+        <source>Pagamento Fornecedores</source>
+        <translation>Pago a Proveedores</translation>
+    </message>
+    <message>
+        <source>Tributos</source>
+        <translation>Tributos</translation>
+    </message>
+    <message>
+        <source>Tipo do Serviço / Tipo do Pagamento</source>
+        <translation>Tipo de Servicio / Tipo de Pago</translation>
+    </message>
 </context>
 <context>
     <name>PainelBoleto</name>

@@ -1116,3 +1116,38 @@ TEST_F(Modalidade, CitibankBranchesAndUnibancoGpsCodesAreLookedUp)
         EXPECT_EQ(campo("TIPO_DOCUMENTO").AsString(), u"7"_s);
     });
 }
+
+// The kind of payment (FINALIDADE_DOC) is chosen in the sheet's group, whose
+// options open and close with the launch type.
+TEST_F(Modalidade, TheServiceGroupsFollowTheLaunchType)
+{
+    const auto itens = [this](const QString &nome) {
+        QList<bool> habilitados;
+        auto &grupo = control<talix::ui::DBRadioGroup>(nome);
+        for (int i = 0; grupo.button(i); ++i)
+            habilitados << grupo.button(i)->isEnabled();
+        return habilitados;
+    };
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &) {
+        escolheBanco(u"1"_s);
+        escolheForma(u"dbFormaLancamento"_s, u"Cartão Salário"_s);
+        EXPECT_TRUE(control<QWidget>(u"pnlTipoServPagBB"_s).isHidden());
+        escolheForma(u"dbFormaLancamento"_s, u"Crédito em Conta Poupança"_s);
+        EXPECT_FALSE(control<QWidget>(u"pnlTipoServPagBB"_s).isHidden());
+        EXPECT_EQ(itens(u"rgTipoServicoBB"_s).mid(0, 2), (QList<bool>{false, true}));
+        auto &servico = control<talix::ui::DBRadioGroup>(u"rgTipoServicoBB"_s);
+        EXPECT_EQ(servico.ItemIndex(), 0);  // "20", the new row's
+        talix::test::focus(servico);
+        servico.button(1)->click();
+        talix::test::focus(control(u"DBEdit1"_s));
+        EXPECT_EQ(campo("FINALIDADE_DOC").AsString(), u"30"_s);
+        escolheForma(u"dbFormaLancamento"_s, u"Liquidação de Títulos do próprio Banco"_s);
+        EXPECT_FALSE(control<QWidget>(u"rgTipoServicoDupBB"_s).isEnabled());
+
+        escolheBanco(u"341"_s);
+        escolheForma(u"dbFormaLancamentoItau"_s, u"PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS"_s);
+        EXPECT_EQ(itens(u"rgTipoServicoDupItau"_s), (QList<bool>{true, true, false}));
+        escolheForma(u"dbFormaLancamentoItau"_s, u"IPTU"_s);
+        EXPECT_EQ(itens(u"rgTipoServicoDupItau"_s), (QList<bool>{false, false, true}));
+    });
+}

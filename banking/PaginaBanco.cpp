@@ -319,15 +319,18 @@ void PaginaBanco::mostraControles(const QString &codigo, const QString &descrica
         if (legendados.contains(QLatin1StringView(l.nome)) || !contem(l.codigos))
             continue;
         legendados << QLatin1StringView(l.nome);
+        if (l.nome[0] == '#') {
+            if (const int i = indiceDaFolha(l.nome[1]); i >= 0)
+                folhas->setTabText(i, tr(l.texto));
+            continue;
+        }
         for (QWidget *w : controles(l.nome))
             if (auto *rotulo = qobject_cast<QLabel *>(w))
                 rotulo->setText(tr(l.texto));
     }
-    if (tela.legendaFolhaTributo)
-        for (int i = 0; i < folhas->count(); ++i)
-            if (folhas->widget(i)->property("folha").toChar() == u'T')
-                folhas->setTabText(i, folhaDoCodigo(codigo) == 'T' ? tr(tela.legendaFolhaTributo) + descricao
-                                                                   : tr(folhaDe('T').legenda));
+    if (const int i = indiceDaFolha('T'); tela.legendaFolhaTributo && i >= 0)
+        folhas->setTabText(i, folhaDoCodigo(codigo) == 'T' ? tr(tela.legendaFolhaTributo) + descricao
+                                                           : tr(folhaDe('T').legenda));
 }
 
 char PaginaBanco::folhaDoCodigo(const QString &codigo) const
@@ -340,12 +343,17 @@ char PaginaBanco::folhaDoCodigo(const QString &codigo) const
     return 0;
 }
 
-void PaginaBanco::mostraFolha(char folha)
+int PaginaBanco::indiceDaFolha(char folha) const
 {
-    int escolhida = -1;
     for (int i = 0; i < folhas->count(); ++i)
         if (folhas->widget(i)->property("folha").toChar().toLatin1() == folha)
-            escolhida = i;
+            return i;
+    return -1;
+}
+
+void PaginaBanco::mostraFolha(char folha)
+{
+    const int escolhida = indiceDaFolha(folha);
     if (escolhida < 0)
         return;
     // A hidden tab cannot become the current one: show it first.

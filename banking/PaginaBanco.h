@@ -71,6 +71,8 @@ public:
 private:
     QWidget *criaFolha(char folha);
     QWidget *criaGrupo(const telas_forma_lancamento::Grupo &grupo, QWidget *folha);
+    // The tab of a sheet; -1 when the page has none.
+    int indiceDaFolha(char folha) const;
     // Controls by name, the page's suffix tried first.
     QList<QWidget *> controles(const char *nomes) const;
     void retraduz();

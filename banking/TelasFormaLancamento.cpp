@@ -78,6 +78,30 @@ constexpr Legenda kLegendasUnibanco[] = {
     {"lblExercicio", "*", QT_TRANSLATE_NOOP("PaginaBanco", "Exercício (AAAAMMDD)")},
 };
 
+// Bradesco, older layout: each sheet is captioned by the launch type it serves.
+constexpr Legenda kLegendasBradescoAntigo[] = {
+    {"#C", "01", QT_TRANSLATE_NOOP("PaginaBanco", "Crédito em Conta Corrente")},
+    {"#C", "05", QT_TRANSLATE_NOOP("PaginaBanco", "Crédito em Conta Corrente Real Time")},
+    {"#X", "03", QT_TRANSLATE_NOOP("PaginaBanco", "DOC - Documento de Ordem de Crédito")},
+    {"#X", "07", QT_TRANSLATE_NOOP("PaginaBanco", "TED CIP")},
+    {"#X", "08", QT_TRANSLATE_NOOP("PaginaBanco", "TED STR")},
+};
+
+// HSBC: the purpose of a federal tax payment is fixed.
+constexpr Controle kControlesHsbc[] = {
+    {"rgFinalidade", "34", Regra::Desabilita},
+};
+constexpr Legenda kLegendasHsbc[] = {
+    {"#C", "01", QT_TRANSLATE_NOOP("PaginaBanco", "Crédito em Conta Corrente")},
+    {"#C", "02", QT_TRANSLATE_NOOP("PaginaBanco", "Crédito Administrativo")},
+    {"#C", "03", QT_TRANSLATE_NOOP("PaginaBanco", "DOC - Documento de Ordem de Crédito")},
+    {"#C", "05", QT_TRANSLATE_NOOP("PaginaBanco", "Crédito em Conta Poupança")},
+    {"#C", "07", QT_TRANSLATE_NOOP("PaginaBanco", "Emissão de Cheque Salário")},
+    {"#C", "34", QT_TRANSLATE_NOOP("PaginaBanco", "Arrecadação de Tributos Federeais")},
+    {"#L", "30", QT_TRANSLATE_NOOP("PaginaBanco", "Liquidação de Títulos em Carteira de Cobrança no HSBC")},
+    {"#L", "31", QT_TRANSLATE_NOOP("PaginaBanco", "Liquidação de Títulos em Carteira de Cobrança em outros Bancos")},
+};
+
 // Citibank: only the administrative cheque names a branch.
 constexpr Controle kControlesCitibank[] = {
     {"pnlFilialCC", "073"},
@@ -90,6 +114,8 @@ constexpr Tela kSantander = {kControlesReal, kLegendasReal,
 constexpr Tela kItau = {kControlesItau, kLegendasItau};
 constexpr Tela kUnibanco = {kControlesUnibanco, kLegendasUnibanco};
 constexpr Tela kCitibank = {kControlesCitibank, {}};
+constexpr Tela kBradescoAntigo = {{}, kLegendasBradescoAntigo};
+constexpr Tela kHsbc = {kControlesHsbc, kLegendasHsbc};
 constexpr Tela kNenhuma = {};
 
 // The kinds of payment a bank file groups its launch types under (FINALIDADE_DOC).
@@ -115,6 +141,59 @@ constexpr Opcao kServicosTitulo[] = {
     {"98", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamentos Diversos")},
     {"22", QT_TRANSLATE_NOOP("PaginaBanco", "Tributos")},
 };
+// What a DOC pays, the kind of DOC/TED and of account, on the older Bradesco layout.
+constexpr Opcao kFinalidadesDoc[] = {
+    {"1", QT_TRANSLATE_NOOP("PaginaBanco", "Crédito em Conta")},
+    {"2", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento de Aluguel")},
+    {"3", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento de Duplicatas e Títulos")},
+    {"4", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento de Dividendos")},
+    {"5", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento de Mensalidades Escolares")},
+    {"6", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento de Salários")},
+    {"7", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento a Fornecedores")},
+    {"8", QT_TRANSLATE_NOOP("PaginaBanco", "Operações de Câmbio / Fundos")},
+    {"9", QT_TRANSLATE_NOOP("PaginaBanco", "Repasse de Arrecadação / Pagamento de Tributos")},
+    {"10", QT_TRANSLATE_NOOP("PaginaBanco", "Transferência Internacional em Reais")},
+    {"11", QT_TRANSLATE_NOOP("PaginaBanco", "DOC/TED para Poupança")},
+    {"12", QT_TRANSLATE_NOOP("PaginaBanco", "DOC/TED para Depósito Judicial")},
+    {"13", QT_TRANSLATE_NOOP("PaginaBanco", "Pensão Alimentícia")},
+    {"14", QT_TRANSLATE_NOOP("PaginaBanco", "Restituição de Imposto de Renda")},
+    {"99", QT_TRANSLATE_NOOP("PaginaBanco", "Outros")},
+};
+constexpr Opcao kTiposDocTed[] = {
+    {"C", QT_TRANSLATE_NOOP("PaginaBanco", "Outra Titularidade")},
+    {"D", QT_TRANSLATE_NOOP("PaginaBanco", "Mesma Titularidade")},
+};
+constexpr Opcao kTiposConta[] = {
+    {"01", QT_TRANSLATE_NOOP("PaginaBanco", "Conta Corrente Individual")},
+    {"02", QT_TRANSLATE_NOOP("PaginaBanco", "Conta Poupança Individual")},
+    {"03", QT_TRANSLATE_NOOP("PaginaBanco", "Depósito Judicial Individual")},
+    {"11", QT_TRANSLATE_NOOP("PaginaBanco", "Conta Corrente Conjunta")},
+    {"12", QT_TRANSLATE_NOOP("PaginaBanco", "Conta Poupança Conjunta")},
+    {"13", QT_TRANSLATE_NOOP("PaginaBanco", "Depósito Judicial Conjunto")},
+};
+// What an HSBC payment is for.
+constexpr Opcao kFinalidadesHsbc[] = {
+    {"10", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento de Dividendos")},
+    {"20", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento de Fornecedores")},
+    {"22", QT_TRANSLATE_NOOP("PaginaBanco", "Paramento de Tributos de Impostos")},
+    {"34", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento de Empréstimos")},
+    {"36", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento de Comissões")},
+    {"40", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento de Lojistas ")},
+    {"60", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento Despesas Viajante em Trânsito")},
+    {"61", QT_TRANSLATE_NOOP("PaginaBanco", "Pag. Adiantamento/Acerto despesa de Viagens")},
+    {"62", QT_TRANSLATE_NOOP("PaginaBanco", "Reembolso de Despesas")},
+    {"70", QT_TRANSLATE_NOOP("PaginaBanco", "Reembolso Autorizado")},
+    {"90", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento de Benefícios (Complementação Aposentaria/Pensão)")},
+    {"91", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento Assistência Médica/Odontológica")},
+    {"92", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento PIS/PASEP")},
+    {"95", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento da Guia da Previdência Social")},
+    {"30", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento Salário")},
+    {"31", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento Adiantamento Salário")},
+    {"32", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento Décimo Terceiro")},
+    {"33", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento de Férias")},
+    {"39", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento Aposentadoria/Outras")},
+};
+constexpr const char *kFinalidade = QT_TRANSLATE_NOOP("PaginaBanco", "Finalidade");
 constexpr const char *kTipoServico = QT_TRANSLATE_NOOP("PaginaBanco", "Tipo do Serviço / Tipo do Pagamento");
 constexpr Grupo kGrupos[] = {
     {1, -1, 'C', "rgTipoServico", "pnlTipoServPag", kTipoServico, "FINALIDADE_DOC", kServicosPagamento},
@@ -122,6 +201,10 @@ constexpr Grupo kGrupos[] = {
     {356, -1, 'L', "rgTipoServicoDup", nullptr, kTipoServico, "FINALIDADE_DOC", kServicosBoleto},
     {341, -1, 'L', "rgTipoServicoDup", nullptr, kTipoServico, "FINALIDADE_DOC", kServicosTitulo},
     {237, 1, 'L', "rgTipoServicoDup", nullptr, kTipoServico, "FINALIDADE_DOC", kServicosTitulo},
+    {237, 0, 'C', "rgTipoConta", nullptr, QT_TRANSLATE_NOOP("PaginaBanco", "Tipo de Conta"), "TIPO_CONTA", kTiposConta},
+    {237, 0, 'X', "rgTipoDocTed", nullptr, QT_TRANSLATE_NOOP("PaginaBanco", "DOC / TED"), "CAMPO_LIVRE", kTiposDocTed},
+    {237, 0, 'X', "rgFinalidadeDoc", nullptr, kFinalidade, "FINALIDADE_DOC", kFinalidadesDoc},
+    {399, -1, 'C', "rgFinalidade", nullptr, kFinalidade, "FINALIDADE_DOC", kFinalidadesHsbc},
 };
 
 } // namespace
@@ -139,11 +222,13 @@ const Tela &telaDoBanco(int banco, bool cnab240)
     case 33:
         return kSantander;
     case 237:
-        return cnab240 ? kItau : kNenhuma;
+        return cnab240 ? kItau : kBradescoAntigo;
     case 341:
         return kItau;
     case 356:
         return kReal;
+    case 399:
+        return kHsbc;
     case 409:
         return kUnibanco;
     case 745:

@@ -24,7 +24,7 @@ struct Controle {
 
 // A caption for the codes; the first that matches is taken.
 struct Legenda {
-    const char *nome;
+    const char *nome;  // a label, or '#' and a sheet's letter for that sheet's tab
     const char *codigos;
     const char *texto;  // Portuguese source text
 };

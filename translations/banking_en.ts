@@ -182,6 +182,214 @@
         <source>Tipo do Serviço / Tipo do Pagamento</source>
         <translation>Service Type / Payment Type</translation>
     </message>
+    <message>
+        <source>Crédito em Conta Corrente Real Time</source>
+        <translation>Real-Time Checking Account Credit</translation>
+    </message>
+    <message>
+        <source>DOC - Documento de Ordem de Crédito</source>
+        <translation>DOC - Credit Order Document</translation>
+    </message>
+    <message>
+        <source>TED CIP</source>
+        <translation>TED CIP</translation>
+    </message>
+    <message>
+        <source>TED STR</source>
+        <translation>TED STR</translation>
+    </message>
+    <message>
+        <source>Crédito Administrativo</source>
+        <translation>Administrative Credit</translation>
+    </message>
+    <message>
+        <source>Crédito em Conta Poupança</source>
+        <translation>Savings Account Credit</translation>
+    </message>
+    <message>
+        <source>Emissão de Cheque Salário</source>
+        <translation>Salary Cheque Issue</translation>
+    </message>
+    <message>
+        <source>Arrecadação de Tributos Federeais</source>
+        <translation>Federal Tax Collection</translation>
+    </message>
+    <message>
+        <source>Liquidação de Títulos em Carteira de Cobrança no HSBC</source>
+        <translation>Settlement of Titles in HSBC Collection Portfolio</translation>
+    </message>
+    <message>
+        <source>Liquidação de Títulos em Carteira de Cobrança em outros Bancos</source>
+        <translation>Settlement of Titles in Other Banks' Collection Portfolio</translation>
+    </message>
+    <message>
+        <source>Crédito em Conta</source>
+        <translation>Account Credit</translation>
+    </message>
+    <message>
+        <source>Pagamento de Aluguel</source>
+        <translation>Rent Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Duplicatas e Títulos</source>
+        <translation>Payment of Bills and Titles</translation>
+    </message>
+    <message>
+        <source>Pagamento de Dividendos</source>
+        <translation>Dividend Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Mensalidades Escolares</source>
+        <translation>School Fees Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Salários</source>
+        <translation>Salary Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento a Fornecedores</source>
+        <translation>Payment to Suppliers</translation>
+    </message>
+    <message>
+        <source>Operações de Câmbio / Fundos</source>
+        <translation>Exchange / Fund Operations</translation>
+    </message>
+    <message>
+        <source>Repasse de Arrecadação / Pagamento de Tributos</source>
+        <translation>Collection Transfer / Tax Payment</translation>
+    </message>
+    <message>
+        <source>Transferência Internacional em Reais</source>
+        <translation>International Transfer in Reais</translation>
+    </message>
+    <message>
+        <source>DOC/TED para Poupança</source>
+        <translation>DOC/TED to Savings</translation>
+    </message>
+    <message>
+        <source>DOC/TED para Depósito Judicial</source>
+        <translation>DOC/TED to Judicial Deposit</translation>
+    </message>
+    <message>
+        <source>Pensão Alimentícia</source>
+        <translation>Alimony</translation>
+    </message>
+    <message>
+        <source>Restituição de Imposto de Renda</source>
+        <translation>Income Tax Refund</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>Outra Titularidade</source>
+        <translation>Other Holder</translation>
+    </message>
+    <message>
+        <source>Mesma Titularidade</source>
+        <translation>Same Holder</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Individual</source>
+        <translation>Individual Checking Account</translation>
+    </message>
+    <message>
+        <source>Conta Poupança Individual</source>
+        <translation>Individual Savings Account</translation>
+    </message>
+    <message>
+        <source>Depósito Judicial Individual</source>
+        <translation>Individual Judicial Deposit</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Conjunta</source>
+        <translation>Joint Checking Account</translation>
+    </message>
+    <message>
+        <source>Conta Poupança Conjunta</source>
+        <translation>Joint Savings Account</translation>
+    </message>
+    <message>
+        <source>Depósito Judicial Conjunto</source>
+        <translation>Joint Judicial Deposit</translation>
+    </message>
+    <message>
+        <source>Pagamento de Fornecedores</source>
+        <translation>Supplier Payments</translation>
+    </message>
+    <message>
+        <source>Paramento de Tributos de Impostos</source>
+        <translation>Tax Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Empréstimos</source>
+        <translation>Loan Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Comissões</source>
+        <translation>Commission Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Lojistas </source>
+        <translation>Retailer Payment </translation>
+    </message>
+    <message>
+        <source>Pag. Adiantamento/Acerto despesa de Viagens</source>
+        <translation>Travel Advance/Expense Settlement Payment</translation>
+    </message>
+    <message>
+        <source>Reembolso de Despesas</source>
+        <translation>Expense Reimbursement</translation>
+    </message>
+    <message>
+        <source>Reembolso Autorizado</source>
+        <translation>Authorised Reimbursement</translation>
+    </message>
+    <message>
+        <source>Pagamento de Benefícios (Complementação Aposentaria/Pensão)</source>
+        <translation>Benefit Payment (Retirement/Pension Supplement)</translation>
+    </message>
+    <message>
+        <source>Pagamento Assistência Médica/Odontológica</source>
+        <translation>Medical/Dental Care Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento PIS/PASEP</source>
+        <translation>PIS/PASEP Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento da Guia da Previdência Social</source>
+        <translation>Social Security Slip (GPS) Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento Salário</source>
+        <translation>Salary Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento Adiantamento Salário</source>
+        <translation>Salary Advance Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento Décimo Terceiro</source>
+        <translation>Thirteenth Salary Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Férias</source>
+        <translation>Holiday Pay</translation>
+    </message>
+    <message>
+        <source>Pagamento Aposentadoria/Outras</source>
+        <translation>Retirement/Other Payment</translation>
+    </message>
+    <message>
+        <source>Finalidade</source>
+        <translation>Purpose</translation>
+    </message>
+    <message>
+        <source>Tipo de Conta</source>
+        <translation>Account Type</translation>
+    </message>
 </context>
 <context>
     <name>PainelBoleto</name>

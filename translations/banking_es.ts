@@ -182,6 +182,214 @@
         <source>Tipo do Serviço / Tipo do Pagamento</source>
         <translation>Tipo de Servicio / Tipo de Pago</translation>
     </message>
+    <message>
+        <source>Crédito em Conta Corrente Real Time</source>
+        <translation>Crédito en Cuenta Corriente en Tiempo Real</translation>
+    </message>
+    <message>
+        <source>DOC - Documento de Ordem de Crédito</source>
+        <translation>DOC - Documento de Orden de Crédito</translation>
+    </message>
+    <message>
+        <source>TED CIP</source>
+        <translation>TED CIP</translation>
+    </message>
+    <message>
+        <source>TED STR</source>
+        <translation>TED STR</translation>
+    </message>
+    <message>
+        <source>Crédito Administrativo</source>
+        <translation>Crédito Administrativo</translation>
+    </message>
+    <message>
+        <source>Crédito em Conta Poupança</source>
+        <translation>Crédito en Cuenta de Ahorro</translation>
+    </message>
+    <message>
+        <source>Emissão de Cheque Salário</source>
+        <translation>Emisión de Cheque de Salario</translation>
+    </message>
+    <message>
+        <source>Arrecadação de Tributos Federeais</source>
+        <translation>Recaudación de Tributos Federales</translation>
+    </message>
+    <message>
+        <source>Liquidação de Títulos em Carteira de Cobrança no HSBC</source>
+        <translation>Liquidación de Títulos en Cartera de Cobranza en HSBC</translation>
+    </message>
+    <message>
+        <source>Liquidação de Títulos em Carteira de Cobrança em outros Bancos</source>
+        <translation>Liquidación de Títulos en Cartera de Cobranza en otros Bancos</translation>
+    </message>
+    <message>
+        <source>Crédito em Conta</source>
+        <translation>Crédito en Cuenta</translation>
+    </message>
+    <message>
+        <source>Pagamento de Aluguel</source>
+        <translation>Pago de Alquiler</translation>
+    </message>
+    <message>
+        <source>Pagamento de Duplicatas e Títulos</source>
+        <translation>Pago de Duplicados y Títulos</translation>
+    </message>
+    <message>
+        <source>Pagamento de Dividendos</source>
+        <translation>Pago de Dividendos</translation>
+    </message>
+    <message>
+        <source>Pagamento de Mensalidades Escolares</source>
+        <translation>Pago de Mensualidades Escolares</translation>
+    </message>
+    <message>
+        <source>Pagamento de Salários</source>
+        <translation>Pago de Salarios</translation>
+    </message>
+    <message>
+        <source>Pagamento a Fornecedores</source>
+        <translation>Pago a Proveedores</translation>
+    </message>
+    <message>
+        <source>Operações de Câmbio / Fundos</source>
+        <translation>Operaciones de Cambio / Fondos</translation>
+    </message>
+    <message>
+        <source>Repasse de Arrecadação / Pagamento de Tributos</source>
+        <translation>Traspaso de Recaudación / Pago de Tributos</translation>
+    </message>
+    <message>
+        <source>Transferência Internacional em Reais</source>
+        <translation>Transferencia Internacional en Reales</translation>
+    </message>
+    <message>
+        <source>DOC/TED para Poupança</source>
+        <translation>DOC/TED a Ahorro</translation>
+    </message>
+    <message>
+        <source>DOC/TED para Depósito Judicial</source>
+        <translation>DOC/TED a Depósito Judicial</translation>
+    </message>
+    <message>
+        <source>Pensão Alimentícia</source>
+        <translation>Pensión Alimenticia</translation>
+    </message>
+    <message>
+        <source>Restituição de Imposto de Renda</source>
+        <translation>Devolución de Impuesto a la Renta</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Outra Titularidade</source>
+        <translation>Otra Titularidad</translation>
+    </message>
+    <message>
+        <source>Mesma Titularidade</source>
+        <translation>Misma Titularidad</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Individual</source>
+        <translation>Cuenta Corriente Individual</translation>
+    </message>
+    <message>
+        <source>Conta Poupança Individual</source>
+        <translation>Cuenta de Ahorro Individual</translation>
+    </message>
+    <message>
+        <source>Depósito Judicial Individual</source>
+        <translation>Depósito Judicial Individual</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Conjunta</source>
+        <translation>Cuenta Corriente Conjunta</translation>
+    </message>
+    <message>
+        <source>Conta Poupança Conjunta</source>
+        <translation>Cuenta de Ahorro Conjunta</translation>
+    </message>
+    <message>
+        <source>Depósito Judicial Conjunto</source>
+        <translation>Depósito Judicial Conjunto</translation>
+    </message>
+    <message>
+        <source>Pagamento de Fornecedores</source>
+        <translation>Pago de Proveedores</translation>
+    </message>
+    <message>
+        <source>Paramento de Tributos de Impostos</source>
+        <translation>Pago de Tributos e Impuestos</translation>
+    </message>
+    <message>
+        <source>Pagamento de Empréstimos</source>
+        <translation>Pago de Préstamos</translation>
+    </message>
+    <message>
+        <source>Pagamento de Comissões</source>
+        <translation>Pago de Comisiones</translation>
+    </message>
+    <message>
+        <source>Pagamento de Lojistas </source>
+        <translation>Pago a Comerciantes </translation>
+    </message>
+    <message>
+        <source>Pag. Adiantamento/Acerto despesa de Viagens</source>
+        <translation>Pago de Anticipo/Ajuste de Gastos de Viaje</translation>
+    </message>
+    <message>
+        <source>Reembolso de Despesas</source>
+        <translation>Reembolso de Gastos</translation>
+    </message>
+    <message>
+        <source>Reembolso Autorizado</source>
+        <translation>Reembolso Autorizado</translation>
+    </message>
+    <message>
+        <source>Pagamento de Benefícios (Complementação Aposentaria/Pensão)</source>
+        <translation>Pago de Beneficios (Complemento de Jubilación/Pensión)</translation>
+    </message>
+    <message>
+        <source>Pagamento Assistência Médica/Odontológica</source>
+        <translation>Pago de Asistencia Médica/Odontológica</translation>
+    </message>
+    <message>
+        <source>Pagamento PIS/PASEP</source>
+        <translation>Pago PIS/PASEP</translation>
+    </message>
+    <message>
+        <source>Pagamento da Guia da Previdência Social</source>
+        <translation>Pago de la Guía de Seguridad Social</translation>
+    </message>
+    <message>
+        <source>Pagamento Salário</source>
+        <translation>Pago de Salario</translation>
+    </message>
+    <message>
+        <source>Pagamento Adiantamento Salário</source>
+        <translation>Pago de Anticipo de Salario</translation>
+    </message>
+    <message>
+        <source>Pagamento Décimo Terceiro</source>
+        <translation>Pago de Aguinaldo</translation>
+    </message>
+    <message>
+        <source>Pagamento de Férias</source>
+        <translation>Pago de Vacaciones</translation>
+    </message>
+    <message>
+        <source>Pagamento Aposentadoria/Outras</source>
+        <translation>Pago de Jubilación/Otros</translation>
+    </message>
+    <message>
+        <source>Finalidade</source>
+        <translation>Finalidad</translation>
+    </message>
+    <message>
+        <source>Tipo de Conta</source>
+        <translation>Tipo de Cuenta</translation>
+    </message>
 </context>
 <context>
     <name>PainelBoleto</name>

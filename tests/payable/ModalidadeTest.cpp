@@ -1151,3 +1151,31 @@ TEST_F(Modalidade, TheServiceGroupsFollowTheLaunchType)
         EXPECT_EQ(itens(u"rgTipoServicoDupItau"_s), (QList<bool>{false, false, true}));
     });
 }
+
+// The older Bradesco layout and HSBC caption their sheet by the launch type and
+// ask there what a transfer is for.
+TEST_F(Modalidade, TheOlderPagesCaptionTheirSheetsByTheLaunchType)
+{
+    const auto legenda = [this](const char *folhas) {
+        auto &abas = control<QTabWidget>(QLatin1StringView(folhas));
+        return abas.tabText(abas.currentIndex());
+    };
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &) {
+        escolheBanco(u"237"_s);
+        escolheForma(u"DBComboBox1"_s, u"TED CIP"_s);
+        EXPECT_EQ(legenda("pgFormaLancBrd"), u"TED CIP"_s);
+        EXPECT_EQ(campo("CAMPO_LIVRE").AsString(), u"C"_s);
+        EXPECT_EQ(control<talix::ui::DBRadioGroup>(u"rgTipoDocTedBrd"_s).ItemIndex(), 0);
+        escolheForma(u"DBComboBox1"_s, u"Crédito Conta Corrente Real Time"_s);
+        EXPECT_EQ(legenda("pgFormaLancBrd"), u"Crédito em Conta Corrente Real Time"_s);
+
+        escolheBanco(u"399"_s);
+        escolheForma(u"DBComboBox2"_s, u"Arrecadação de Tributos Federais"_s);
+        EXPECT_EQ(legenda("pgFormaLancHSBC"), u"Arrecadação de Tributos Federeais"_s);
+        auto &finalidade = control<talix::ui::DBRadioGroup>(u"rgFinalidadeHSBC"_s);
+        EXPECT_EQ(finalidade.Value(), u"95"_s);
+        EXPECT_FALSE(finalidade.isEnabled());
+        escolheForma(u"DBComboBox2"_s, u"Liquidação de Títulos em Carteira em outros Bancos"_s);
+        EXPECT_EQ(legenda("pgFormaLancHSBC"), u"Liquidação de Títulos em Carteira de Cobrança em outros Bancos"_s);
+    });
+}

@@ -18,6 +18,7 @@
 #include "platform/ui/FormProperties.h"
 #include "platform/ui/Translator.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -220,11 +221,37 @@ QWidget *PaginaBanco::criaFolha(char letra)
     default:
         break;
     }
+    for (const telas_forma_lancamento::Campo &c : telas_forma_lancamento::campos())
+        if (c.banco == pagina.banco && (c.cnab240 < 0 || c.cnab240 == pagina.cnab240) && c.folha == letra)
+            criaCampo(c, *folha);
     for (const telas_forma_lancamento::Grupo &g : telas_forma_lancamento::grupos())
         if (g.banco == pagina.banco && (g.cnab240 < 0 || g.cnab240 == pagina.cnab240) && g.folha == letra)
             layout->addWidget(criaGrupo(g, folha));
     layout->addStretch();
     return folha;
+}
+
+void PaginaBanco::criaCampo(const telas_forma_lancamento::Campo &c, QWidget &folha)
+{
+    const QString nome = QLatin1StringView(c.painel) + QLatin1StringView(pagina.sufixo);
+    auto *painel = folha.findChild<QWidget *>(nome, Qt::FindDirectChildrenOnly);
+    if (!painel) {
+        painel = new QWidget(&folha);
+        painel->setObjectName(nome);
+        auto *linha = new QHBoxLayout(painel);
+        linha->setContentsMargins(0, 0, 0, 0);
+        linha->addStretch();
+        folha.layout()->addWidget(painel);
+    }
+    auto *legenda = new QLabel(painel);
+    auto *edit = new talix::ui::DBEdit(painel);
+    edit->setObjectName(u"edt"_s + QString::fromLatin1(c.coluna) + QLatin1StringView(pagina.sufixo));
+    edit->setProperty("dataField", QString::fromLatin1(c.coluna));
+    legenda->setBuddy(edit);
+    auto *linha = static_cast<QHBoxLayout *>(painel->layout());
+    linha->insertWidget(linha->count() - 1, legenda);
+    linha->insertWidget(linha->count() - 1, edit);
+    campos.push_back({&c, legenda});
 }
 
 QWidget *PaginaBanco::criaGrupo(const telas_forma_lancamento::Grupo &g, QWidget *folha)
@@ -270,6 +297,8 @@ void PaginaBanco::retraduz()
     }
     for (auto *fav : favorecidos)
         fav->ui->rgTipoPessoa->SetItems({tr("Física"), tr("Jurídica")});
+    for (const auto &[definicao, legenda] : campos)
+        legenda->setText(tr(definicao->legenda));
     for (const auto &[definicao, grupo] : grupos) {
         grupo->setTitle(tr(definicao->titulo));
         QStringList itens;
@@ -341,6 +370,12 @@ char PaginaBanco::folhaDoCodigo(const QString &codigo) const
         if (codigo == QLatin1StringView(item.codigo))
             return item.folha;
     return 0;
+}
+
+bool PaginaBanco::valorFixo(const QString &codigo) const
+{
+    return paginas_banco::contemCodigo(telas_forma_lancamento::telaDoBanco(pagina.banco, pagina.cnab240 == 1).valorFixo,
+                                       codigo);
 }
 
 int PaginaBanco::indiceDaFolha(char folha) const

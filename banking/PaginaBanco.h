@@ -12,14 +12,16 @@
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QTabWidget;
 
 namespace talix::db {
 class DataSource;
 }
 namespace telas_forma_lancamento {
+struct Campo;
 struct Grupo;
-}
+} // namespace telas_forma_lancamento
 namespace talix::ui {
 class DBComboBox;
 class DBRadioGroup;
@@ -54,7 +56,8 @@ public:
     PainelCodigoGps *gps = nullptr;
     PainelTributo *tributo = nullptr;
     PainelFilial *filial = nullptr;
-    // The sheets' choice groups of the bank's table, as built.
+    // The sheets' fields and choice groups of the bank's table, as built.
+    std::vector<std::pair<const telas_forma_lancamento::Campo *, QLabel *>> campos;
     std::vector<std::pair<const telas_forma_lancamento::Grupo *, talix::ui::DBRadioGroup *>> grupos;
 
     // The sheet a launch type shows (0: none of the page's).
@@ -65,12 +68,15 @@ public:
     // controls its bank's table shows or enables, and the captions that follow
     // the code; nothing is enabled where the row may not be changed.
     void mostraControles(const QString &codigo, const QString &descricao, bool editavel);
+    // The bank fixes the value of this launch type.
+    bool valorFixo(const QString &codigo) const;
     // The layout group of the bank slip: 0 barcode, 1 typeable line.
     int tipoLayoutBoleto() const;
 
 private:
     QWidget *criaFolha(char folha);
     QWidget *criaGrupo(const telas_forma_lancamento::Grupo &grupo, QWidget *folha);
+    void criaCampo(const telas_forma_lancamento::Campo &campo, QWidget &folha);
     // The tab of a sheet; -1 when the page has none.
     int indiceDaFolha(char folha) const;
     // Controls by name, the page's suffix tried first.

@@ -39,6 +39,8 @@ constexpr Controle kControlesReal[] = {
     {"pnlParcelaTributo pnlIeTributo pnlDividaAtivaTributo", "22,23,24"},
     {"pnlHonorarioTributo pnlReferenciaTributo", ""},
     {"rgTipoServicoDup", "30,31", Regra::Desabilita},
+    // Santander's transfers to other banks name the account type and clearing.
+    {"pnlTipoContaCompensacao", "03"},
 };
 constexpr Legenda kLegendasReal[] = {
     {"lblExercicio", "16,18", QT_TRANSLATE_NOOP("PaginaBanco", "Exercício (\"DDMMAAAA\")")},
@@ -59,6 +61,7 @@ constexpr Controle kControlesItau[] = {
     {"rgTipoServicoDup", "31", Regra::Habilita, 0},
     {"rgTipoServicoDup", "30,31", Regra::Habilita, 1},
     {"rgTipoServicoDup", "19,28", Regra::Habilita, 2},
+    {"pnlPagador", "30,31"},
 };
 constexpr Legenda kLegendasItau[] = {
     {"lblExercicio", "16,18", QT_TRANSLATE_NOOP("PaginaBanco", "Exercício (DDMMAAAA)")},
@@ -79,6 +82,10 @@ constexpr Legenda kLegendasUnibanco[] = {
 };
 
 // Bradesco, older layout: each sheet is captioned by the launch type it serves.
+constexpr Controle kControlesBradescoAntigo[] = {
+    {"pnlTipoDocumento", "01"},
+    {"pnlHoraConsulta", "05,07,08"},
+};
 constexpr Legenda kLegendasBradescoAntigo[] = {
     {"#C", "01", QT_TRANSLATE_NOOP("PaginaBanco", "Crédito em Conta Corrente")},
     {"#C", "05", QT_TRANSLATE_NOOP("PaginaBanco", "Crédito em Conta Corrente Real Time")},
@@ -114,7 +121,7 @@ constexpr Tela kSantander = {kControlesReal, kLegendasReal,
 constexpr Tela kItau = {kControlesItau, kLegendasItau};
 constexpr Tela kUnibanco = {kControlesUnibanco, kLegendasUnibanco};
 constexpr Tela kCitibank = {kControlesCitibank, {}};
-constexpr Tela kBradescoAntigo = {{}, kLegendasBradescoAntigo};
+constexpr Tela kBradescoAntigo = {kControlesBradescoAntigo, kLegendasBradescoAntigo, nullptr, "02,07,31"};
 constexpr Tela kHsbc = {kControlesHsbc, kLegendasHsbc};
 constexpr Tela kNenhuma = {};
 
@@ -207,7 +214,24 @@ constexpr Grupo kGrupos[] = {
     {399, -1, 'C', "rgFinalidade", nullptr, kFinalidade, "FINALIDADE_DOC", kFinalidadesHsbc},
 };
 
+constexpr Campo kCampos[] = {
+    {237, 0, 'C', "pnlTipoDocumento", QT_TRANSLATE_NOOP("PaginaBanco", "Tipo Documento"), "TIPO_DOCUMENTO"},
+    {237, 0, 'C', "pnlInstrucao", QT_TRANSLATE_NOOP("PaginaBanco", "Instrução"), "INSTRUCAO"},
+    {237, 0, 'C', "pnlHoraConsulta", QT_TRANSLATE_NOOP("PaginaBanco", "Horário Consulta Saldo"), "HORA_CONSULTA_SALDO"},
+    {237, 0, 'X', "pnlHoraConsulta", QT_TRANSLATE_NOOP("PaginaBanco", "Horário Consulta Saldo"), "HORA_CONSULTA_SALDO"},
+    {33, -1, 'C', "pnlTipoContaCompensacao", QT_TRANSLATE_NOOP("PaginaBanco", "Tipo de Conta"), "TIPO_CONTA"},
+    {33, -1, 'C', "pnlTipoContaCompensacao", QT_TRANSLATE_NOOP("PaginaBanco", "Compensação"), "CODIGO_COMPENSACAO"},
+    {341, -1, 'L', "pnlPagador", QT_TRANSLATE_NOOP("PaginaBanco", "Pagador"), "RAZAO_SOCIAL_PAGADOR"},
+    {341, -1, 'L', "pnlPagador", QT_TRANSLATE_NOOP("PaginaBanco", "CNPJ/CPF"), "CNPJ_CPF_PAGADOR"},
+    {341, -1, 'L', "pnlPagador", QT_TRANSLATE_NOOP("PaginaBanco", "Tipo Pessoa"), "TIPO_PESSOA_PAGADOR"},
+};
+
 } // namespace
+
+std::span<const Campo> campos()
+{
+    return kCampos;
+}
 
 std::span<const Grupo> grupos()
 {

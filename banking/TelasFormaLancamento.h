@@ -34,6 +34,8 @@ struct Tela {
     std::span<const Legenda> legendas;
     // The tax sheet's caption is this text followed by the launch type's; null keeps its own.
     const char *legendaFolhaTributo = nullptr;
+    // The launch types whose value is not typed (the bank fixes it).
+    const char *valorFixo = "";
 };
 
 // The rules of a modality bank's page; empty for a bank without any.
@@ -55,5 +57,17 @@ struct Grupo {
     std::span<const Opcao> opcoes;
 };
 std::span<const Grupo> grupos();
+
+// A field of one bank's sheet: a caption and an edit bound to a column, in a
+// panel of the given name (fields of one panel share its row).
+struct Campo {
+    int banco;
+    int cnab240;  // as the page's (-1: any)
+    char folha;
+    const char *painel;  // the page's suffix follows
+    const char *legenda; // Portuguese source text
+    const char *coluna;
+};
+std::span<const Campo> campos();
 
 } // namespace telas_forma_lancamento

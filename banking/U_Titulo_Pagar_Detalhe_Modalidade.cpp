@@ -342,6 +342,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade()
     const char folha = pagina->folhaDoCodigo(codigo);
     pagina->mostraFolha(folha);
     pagina->mostraControles(codigo, campo("DESCRICAO_MODALIDADE").AsString(), !m_titulo.notaEntradaFechada);
+    ui->DBEdit1->SetReadOnly(m_titulo.notaEntradaFechada || pagina->valorFixo(codigo));
     if (pagina->filial)
         filialExit(*pagina);
     if (folha == 'L' && pagina->boleto)

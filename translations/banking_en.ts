@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Liquidação de Títulos em Carteira de Cobrança em outros Bancos</source>
-        <translation>Settlement of Titles in Other Banks' Collection Portfolio</translation>
+        <translation>Settlement of Titles in Other Banks&apos; Collection Portfolio</translation>
     </message>
     <message>
         <source>Crédito em Conta</source>
@@ -389,6 +389,34 @@
     <message>
         <source>Tipo de Conta</source>
         <translation>Account Type</translation>
+    </message>
+    <message>
+        <source>Tipo Documento</source>
+        <translation>Document Type</translation>
+    </message>
+    <message>
+        <source>Instrução</source>
+        <translation>Instruction</translation>
+    </message>
+    <message>
+        <source>Horário Consulta Saldo</source>
+        <translation>Balance Check Time</translation>
+    </message>
+    <message>
+        <source>Compensação</source>
+        <translation>Clearing</translation>
+    </message>
+    <message>
+        <source>Pagador</source>
+        <translation>Payer</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF</source>
+        <translation>CNPJ/CPF</translation>
+    </message>
+    <message>
+        <source>Tipo Pessoa</source>
+        <translation>Person Type</translation>
     </message>
 </context>
 <context>

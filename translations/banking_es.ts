@@ -390,6 +390,34 @@
         <source>Tipo de Conta</source>
         <translation>Tipo de Cuenta</translation>
     </message>
+    <message>
+        <source>Tipo Documento</source>
+        <translation>Tipo de Documento</translation>
+    </message>
+    <message>
+        <source>Instrução</source>
+        <translation>Instrucción</translation>
+    </message>
+    <message>
+        <source>Horário Consulta Saldo</source>
+        <translation>Horario de Consulta de Saldo</translation>
+    </message>
+    <message>
+        <source>Compensação</source>
+        <translation>Compensación</translation>
+    </message>
+    <message>
+        <source>Pagador</source>
+        <translation>Pagador</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF</source>
+        <translation>CNPJ/CPF</translation>
+    </message>
+    <message>
+        <source>Tipo Pessoa</source>
+        <translation>Tipo de Persona</translation>
+    </message>
 </context>
 <context>
     <name>PainelBoleto</name>

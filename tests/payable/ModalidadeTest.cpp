@@ -1179,3 +1179,38 @@ TEST_F(Modalidade, TheOlderPagesCaptionTheirSheetsByTheLaunchType)
         EXPECT_EQ(legenda("pgFormaLancHSBC"), u"Liquidação de Títulos em Carteira de Cobrança em outros Bancos"_s);
     });
 }
+
+// Fields a launch type asks for appear with it: the balance-check time of a
+// real-time credit, the account type and clearing of a Santander transfer,
+// the payer of an Itaú slip; a cheque's value is the bank's, not typed.
+TEST_F(Modalidade, FieldsFollowTheLaunchType)
+{
+    const auto mostrado = [this](const QString &nome) { return !control<QWidget>(nome).isHidden(); };
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &) {
+        escolheBanco(u"237"_s);
+        escolheForma(u"DBComboBox1"_s, u"Crédito Conta Corrente"_s);
+        EXPECT_TRUE(mostrado(u"pnlTipoDocumentoBrd"_s));
+        EXPECT_FALSE(mostrado(u"pnlHoraConsultaBrd"_s));
+        EXPECT_EQ(control(u"edtTIPO_DOCUMENTOBrd"_s).text(), u"05"_s);
+        escolheForma(u"DBComboBox1"_s, u"Crédito Conta Corrente Real Time"_s);
+        EXPECT_FALSE(mostrado(u"pnlTipoDocumentoBrd"_s));
+        EXPECT_TRUE(mostrado(u"pnlHoraConsultaBrd"_s));
+        EXPECT_FALSE(control(u"DBEdit1"_s).ReadOnly());
+        escolheForma(u"DBComboBox1"_s, u"Cheque OP - Ordem Pagamento"_s);
+        EXPECT_TRUE(control(u"DBEdit1"_s).ReadOnly());
+
+        escolheBanco(u"33"_s);
+        EXPECT_FALSE(control(u"DBEdit1"_s).ReadOnly());
+        escolheForma(u"dbFormaLancamentoSantander"_s, u"Crédito em Conta Poupança"_s);
+        EXPECT_FALSE(mostrado(u"pnlTipoContaCompensacaoSantander"_s));
+        escolheForma(u"dbFormaLancamentoSantander"_s, u"Transferências para outros bancos (DOC, TED CIP e TED STR)"_s);
+        EXPECT_TRUE(mostrado(u"pnlTipoContaCompensacaoSantander"_s));
+        EXPECT_EQ(control(u"edtCODIGO_COMPENSACAOSantander"_s).text(), u"700"_s);
+
+        escolheBanco(u"341"_s);
+        escolheForma(u"dbFormaLancamentoItau"_s, u"IPTU"_s);
+        EXPECT_FALSE(mostrado(u"pnlPagadorItau"_s));
+        escolheForma(u"dbFormaLancamentoItau"_s, u"PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ"_s);
+        EXPECT_TRUE(mostrado(u"pnlPagadorItau"_s));
+    });
+}

@@ -35,6 +35,11 @@ void poe(talix::db::Field &f, const char *valor)
     }
 }
 
+bool contem(const char *codigos, const QString &codigo)
+{
+    return codigos && !codigo.isEmpty() && QString::fromLatin1(codigos).split(u',').contains(codigo);
+}
+
 bool pagamentoFgts(const talix::db::DataSet &linha)
 {
     return linha.FieldByName(u"PAGAMENTO_FGTS"_s)->AsInteger() == 1;
@@ -78,6 +83,56 @@ void aplicaEfeitos(talix::db::DataSet &linha, std::span<const Efeito> efeitos, c
             }
         }
     }
+}
+
+Limpo limpaLinha(talix::db::DataSet &linha, const Limpeza &limpeza, const QString &codigo, const QString &lembrado,
+                 const QVariant &fornecedor)
+{
+    using talix::db::DataSetState;
+    const DataSetState estado = linha.State();
+    if (estado != DataSetState::Insert && estado != DataSetState::Edit)
+        return {};
+    const auto da = [&codigo](std::span<const Familia> familias) -> const Familia * {
+        for (const Familia &f : familias)
+            if (contem(f.codigos, codigo))
+                return &f;
+        return nullptr;
+    };
+    const auto aplicaFamilia = [&](const Familia *f) {
+        if (f) {
+            aplicaEfeitos(linha, f->efeitos, fornecedor);
+            aplicaEfeitos(linha, f->mais, fornecedor);
+        }
+    };
+    const bool incluindo = estado == DataSetState::Insert;
+    // The key type as the user left it, before a new row's is cleared.
+    static const QStringList kChaves = {u"01"_s, u"02"_s, u"03"_s, u"04"_s};
+    const bool porChave = kChaves.contains(linha.FieldByName(u"TIPO_CHAVE"_s)->AsString());
+    if (incluindo)
+        aplicaEfeitos(linha, limpeza.sempre, fornecedor);
+    aplicaFamilia(da(limpeza.aoMostrar));
+    if (!incluindo) {
+        aplicaFamilia(da(limpeza.naEdicao));
+        return {};
+    }
+    const Familia *familia = da(limpeza.familias);
+    if (!familia)
+        return {};
+    aplicaFamilia(familia);
+    if (porChave)
+        aplicaEfeitos(linha, familia->porChave, fornecedor);
+    Limpo limpo{familia->lembra, familia->limpaBoleto, false};
+    if (familia->contaDeOutraFamilia && !lembrado.isEmpty()) {
+        const Familia *anterior = nullptr;
+        for (const Familia &f : limpeza.familias)
+            if (contem(f.codigos, lembrado))
+                anterior = &f;
+        if (!anterior || !anterior->contaDeOutraFamilia) {
+            linha.FieldByName(u"ID_TIPO_CODBAR"_s)->Clear();
+            limpo.limpaTipoCodBar = true;
+        }
+    }
+    return limpo;
 }
 
 void aplicaEscolha(talix::db::DataSet &linha, const Regras &regras, const Item &item, const QVariant &fornecedor)

@@ -221,6 +221,94 @@ constexpr Item kCitibank[] = {
     {"TED (novo)", "083", 'C', {{kSemFilial}}},
 };
 
+// ---- the newer banks: what a new row sheds when its launch type changes family
+
+constexpr const char *kBoleto = "CODIGO_BARRA_BOLETO LINHA_DIGITAVEL_BLOCO1 LINHA_DIGITAVEL_BLOCO2 "
+                                "LINHA_DIGITAVEL_BLOCO3 LINHA_DIGITAVEL_BLOCO4 DATA_VENCIMENTO_BOLETO DATA_PAGAMENTO_BOLETO";
+constexpr const char *kBlocosEDatas = "LINHA_DIGITAVEL_BLOCO1 LINHA_DIGITAVEL_BLOCO2 LINHA_DIGITAVEL_BLOCO3 "
+                                      "LINHA_DIGITAVEL_BLOCO4 DATA_VENCIMENTO_BOLETO DATA_PAGAMENTO_BOLETO";
+constexpr const char *kFgts = "ID_FGTS NUMERO_LACRE_CONECT_SOCIAL DIGITO_LACRE_CONECT_SOCIAL";
+constexpr const char *kTributos = "CODIGO_RECEITA_TRIBUTO NUMERO_REFERENCIA_TRIBUTO TIPO_CONTRIBUINTE ID_CONTRIBUINTE "
+                                  "NOME_CONTRIBUINTE EXERCICIO VALOR_OUTRAS_ENTIDADES";
+constexpr const char *kServicos = "CODIGO_COMPENSACAO COMP_TIPO_SERVICO FINALIDADE_TED INDICATIVO_FORMA_PAGAMENTO";
+
+constexpr Efeito kLimpaConta[] = {
+    {kBoleto}, {kFgts}, {"INDICATIVO_FORMA_PAGAMENTO"}, {kTributos}, {kGps}, {"VALOR_DOCUMENTO"},
+    {"FINALIDADE_TED", "5", Q::SeVazio}, {"FINALIDADE_DOC", "20", Q::SeVazio}, {"COMP_TIPO_SERVICO", "01", Q::SeVazio},
+    {"INDICATIVO_FORMA_PAGAMENTO", "01", Q::SeVazio},
+};
+constexpr Efeito kDoc[] = {{"CODIGO_COMPENSACAO", "700"}};
+constexpr Efeito kTed[] = {{"CODIGO_COMPENSACAO", "018"}};
+constexpr Efeito kSemCompensacao[] = {{"CODIGO_COMPENSACAO"}};
+constexpr Efeito kPixBanrisul[] = {{"CODIGO_COMPENSACAO", "009"}};
+constexpr Efeito kPixPorChaveBanrisul[] = {{kContaDoPix}, {"TIPO_CHAVE CHAVE_PIX PIX_QRCODE"}, {kBlocosEDatas},
+                                           {"CHAVE_PIX TIPO_CHAVE", nullptr, Q::DoFornecedor}};
+constexpr Efeito kLimpaPix[] = {{kContaDoPix}, {"TIPO_CHAVE CHAVE_PIX PIX_QRCODE"}, {kBlocosEDatas}};
+constexpr Efeito kLimpaTitulos[] = {{kServicos}, {kFgts}, {kTributos}, {kGps}, {kBoleto}, {"FINALIDADE_DOC", "3"}};
+constexpr Efeito kLimpaTributo[] = {{kServicos}, {kBoleto}, {"ID_TIPO_CODBAR VALOR_DOCUMENTO"}, {"FINALIDADE_DOC", "3"}};
+constexpr Efeito kLimpaOutroTributo[] = {{kServicos}, {kBoleto}, {"ID_TIPO_CODBAR VALOR_DOCUMENTO"},
+                                         {"NUMERO_REFERENCIA_TRIBUTO"}, {kGps}, {"FINALIDADE_DOC", "3"}};
+
+// Families: codes, their effects, those of the codes alone, those of a PIX by key, remembered, slip emptied,
+// slip type dropped after another family.
+constexpr Familia kFamiliasBanrisul[] = {
+    {"03", kLimpaConta, kDoc, {}, true, true, true},
+    {"41,43,10", kLimpaConta, kTed, {}, true, true, true},
+    {"01", kLimpaConta, kSemCompensacao, {}, true, true, true},
+    {"45", kLimpaConta, kPixBanrisul, kPixPorChaveBanrisul, true, true, true},
+    {"20,30,31", kLimpaTitulos, {}, {}, true},
+    {"16", kLimpaTributo, {}, {}, true, true},
+    {"17,18", kLimpaOutroTributo, {}, {}, true, true},
+};
+constexpr Familia kFamiliasSofisa[] = {
+    {"03", kLimpaConta, kDoc, {}, true, true, true},
+    {"41,43,44", kLimpaConta, kTed, {}, true, true, true},
+    {"01,05,50,70", kLimpaConta, kSemCompensacao, {}, true, true, true},
+    {"45,47", kLimpaPix},
+    {"30,31", kLimpaTitulos, {}, {}, true},
+    {"16", kLimpaTributo, {}, {}, true, true},
+    {"17,18,19,20,21,22,23,24,25,26,27", kLimpaOutroTributo, {}, {}, true, true},
+};
+constexpr Familia kFamiliasSicoob[] = {
+    {"03", kLimpaConta, kDoc, {}, true, true, true},
+    {"41,43", kLimpaConta, kTed, {}, true, true, true},
+    {"01,05", kLimpaConta, kSemCompensacao, {}, true, true, true},
+    {"30,31", kLimpaTitulos, {}, {}, true},
+    {"16", kLimpaTributo, {}, {}, true, true},
+    {"17,18", kLimpaOutroTributo, {}, {}, true, true},
+};
+constexpr Efeito kSafraConta[] = {{kBoleto}, {kFgts}, {kTributos}, {kGps}, {"VALOR_DOCUMENTO FINALIDADE_DOC"}};
+constexpr Efeito kSafraCobranca[] = {{"CODIGO_COMPENSACAO COMP_TIPO_SERVICO FINALIDADE_TED"}, {kFgts}, {kTributos},
+                                     {kGps}, {kBoleto}, {"FINALIDADE_DOC ID_TIPO_CODBAR"}};
+constexpr Familia kFamiliasSafra[] = {
+    {"CC,DOC,TED,CHQ", kSafraConta, {}, {}, false, true},
+    {"CAB,COB", kSafraCobranca},
+};
+// A new row is paid to a person; a supplier bank of 0 is none.
+constexpr Efeito kNovaLinha[] = {{"TIPO_PESSOA_FAVORECIDO", "F"}, {"TIPO_CONTRIBUINTE", "2"},
+                                 {"CODIGO_BANCO_FORNECEDOR", "0", Q::SeIgual}};
+constexpr Efeito kNovaLinhaSafra[] = {{"TIPO_PESSOA_FAVORECIDO", "F"}, {"TIPO_CONTRIBUINTE", "2"},
+                                      {"CODIGO_BANCO_FORNECEDOR", "0", Q::SeIgual},
+                                      {"INDICATIVO_FORMA_PAGAMENTO", "01"}, {"TIPO_DOCUMENTO", "OUT"}};
+// The clearing code a transfer takes, whenever its sheet shows.
+constexpr Familia kCompensacaoBanrisul[] = {{"03,05", kDoc}, {"41,43", kTed}, {"45", kPixBanrisul}};
+constexpr Familia kCompensacaoSofisa[] = {{"03", kDoc}, {"41,43,44", kTed}};
+constexpr Efeito kDocSafra[] = {{"CODIGO_COMPENSACAO", "01"}};
+constexpr Efeito kTedSafra[] = {{"CODIGO_COMPENSACAO", "02"}};
+constexpr Efeito kContaSafra[] = {{"CODIGO_COMPENSACAO", "03"}};
+constexpr Efeito kCobrancaSafra[] = {{"TIPO_DOCUMENTO", "OUT", Q::SeVazio}, {"INDICATIVO_FORMA_PAGAMENTO", "01", Q::SeVazio}};
+constexpr Familia kCompensacaoSafra[] = {
+    {"DOC", kDocSafra}, {"TED", kTedSafra}, {"CC", kContaSafra}, {"CC,DOC,TED,CHQ,CAB,COB", kCobrancaSafra}};
+// Banrisul and Safra start a new row without a clearing code or a key type.
+constexpr Efeito kNovaLinhaBanrisul[] = {{"CODIGO_COMPENSACAO TIPO_CHAVE"}, kNovaLinha[0], kNovaLinha[1], kNovaLinha[2]};
+constexpr Efeito kNovaLinhaSafraSemChave[] = {{"CODIGO_COMPENSACAO TIPO_CHAVE"}, kNovaLinhaSafra[0], kNovaLinhaSafra[1],
+                                              kNovaLinhaSafra[2], kNovaLinhaSafra[3], kNovaLinhaSafra[4]};
+constexpr Limpeza kLimpezas[] = {{kNovaLinhaBanrisul, kFamiliasBanrisul, kCompensacaoBanrisul},
+                                 {kNovaLinhaSafraSemChave, kFamiliasSafra, kCompensacaoSafra},
+                                 {kNovaLinha, kFamiliasSofisa, {}, kCompensacaoSofisa},
+                                 {kNovaLinha, kFamiliasSicoob, {}, kCompensacaoSofisa},
+                                 {}};
+
 // The common steps: a new row is paid to a person, as a supplier payment.
 constexpr Efeito kPessoaFisica = {"TIPO_PESSOA_FAVORECIDO", "F", Q::NaInclusao};
 constexpr Efeito kContribuinteNaInclusao = {"TIPO_CONTRIBUINTE", "2", Q::NaInclusao};
@@ -259,6 +347,22 @@ std::span<const Item> itensDoBanco(int codigoBanco, bool bradescoCnab240)
         return kCitibank;
     default:
         return {};
+    }
+}
+
+const Limpeza &limpezaDoBanco(int codigoBanco)
+{
+    switch (codigoBanco) {
+    case 41:
+        return kLimpezas[0];
+    case 422:
+        return kLimpezas[1];
+    case 637:
+        return kLimpezas[2];
+    case 756:
+        return kLimpezas[3];
+    default:
+        return kLimpezas[4];
     }
 }
 

@@ -64,6 +64,26 @@ std::span<const Item> itensDoBanco(int codigoBanco, bool bradescoCnab240);
 // The common steps of that bank's list.
 const Regras &regrasDoBanco(int codigoBanco, bool bradescoCnab240);
 
+// What a newer bank (its launch types read from the database) clears in a new
+// row when a launch type of a family is chosen.
+struct Familia {
+    const char *codigos;                 // the family's launch types ("01,03")
+    std::span<const Efeito> efeitos;     // in order
+    std::span<const Efeito> mais{};      // then those of these codes alone
+    std::span<const Efeito> porChave{};  // then, only for a PIX paid by key (TIPO_CHAVE "01" to "04")
+    bool lembra = false;                 // the code is remembered as the last one handled
+    bool limpaBoleto = false;            // the slip's edit and its field grid are emptied
+    bool contaDeOutraFamilia = false;    // a remembered code of another family takes the slip type along
+};
+struct Limpeza {
+    std::span<const Efeito> sempre;  // every new row, before its family's
+    std::span<const Familia> familias;
+    std::span<const Familia> aoMostrar{};  // a row being inserted or edited, each time its sheet shows
+    std::span<const Familia> naEdicao{};   // a stored row being edited, likewise
+};
+// The clearing of a newer bank (41, 422, 637, 756); empty for the others.
+const Limpeza &limpezaDoBanco(int codigoBanco);
+
 // Columns the items clear together.
 inline constexpr const char *kContribuinte = "TIPO_CONTRIBUINTE ID_CONTRIBUINTE";
 inline constexpr const char *kGps = "CODIGO_PARAMETRO_PAG_INSS ID_PARAMETRO_PAGAMENTO_INSS";

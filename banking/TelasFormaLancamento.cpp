@@ -114,6 +114,33 @@ constexpr Controle kControlesCitibank[] = {
     {"pnlFilialCC", "073"},
 };
 
+// The newer pages: a transfer's clearing is the launch type's; the tax sheet
+// asks for a reference and a payment code only for DARF.
+constexpr Legenda kLegendasNovas[] = {
+    {"lblExercicio", "16,18", QT_TRANSLATE_NOOP("PaginaBanco", "Exercício (DDMMAAAA)")},
+    {"lblExercicio", "*", QT_TRANSLATE_NOOP("PaginaBanco", "Exercício (MMAAAA)")},
+};
+constexpr Controle kControlesBanrisul[] = {
+    {"rgpCamaraCompensacao", "03,05,41,43,45", Regra::Desabilita},
+    {"pnlPix", "45", Regra::Habilita},
+    {"pnlCodigoPagamento pnlReferenciaTributo", "16"},
+};
+constexpr Controle kControlesSofisa[] = {
+    {"rgpCamaraCompensacao", "03,41,43,44", Regra::Desabilita},
+    {"rgTipoChave edt_Sofisa_chave_pix", "45", Regra::Habilita},
+    {"memoQrCode", "47", Regra::Habilita},
+    {"pnlCodigoPagamento pnlReferenciaTributo", "16"},
+};
+constexpr Controle kControlesSafra[] = {
+    {"pnlCamaraCompensacao", "CHQ", Regra::Esconde},
+    {"rgpCamaraCompensacao", "*", Regra::Desabilita},
+};
+constexpr Legenda kLegendasSafra[] = {
+    {"#C", "CHQ", QT_TRANSLATE_NOOP("PaginaBanco", "Cheque Administrativo")},
+    {"#C", "*", QT_TRANSLATE_NOOP("PaginaBanco", "DOC / TED / Crédito em Conta")},
+    {"#L", "*", QT_TRANSLATE_NOOP("PaginaBanco", "Liquidação de cobrança")},
+};
+
 constexpr Tela kBB = {kControlesBB, kLegendasBB};
 constexpr Tela kReal = {kControlesReal, kLegendasReal};
 constexpr Tela kSantander = {kControlesReal, kLegendasReal,
@@ -123,6 +150,9 @@ constexpr Tela kUnibanco = {kControlesUnibanco, kLegendasUnibanco};
 constexpr Tela kCitibank = {kControlesCitibank, {}};
 constexpr Tela kBradescoAntigo = {kControlesBradescoAntigo, kLegendasBradescoAntigo, nullptr, "02,07,31"};
 constexpr Tela kHsbc = {kControlesHsbc, kLegendasHsbc};
+constexpr Tela kBanrisul = {kControlesBanrisul, kLegendasNovas};
+constexpr Tela kSofisa = {kControlesSofisa, kLegendasNovas};
+constexpr Tela kSafra = {kControlesSafra, kLegendasSafra};
 constexpr Tela kNenhuma = {};
 
 // The kinds of payment a bank file groups its launch types under (FINALIDADE_DOC).
@@ -200,6 +230,39 @@ constexpr Opcao kFinalidadesHsbc[] = {
     {"33", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento de Férias")},
     {"39", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento Aposentadoria/Outras")},
 };
+// The clearing house of a transfer (CODIGO_COMPENSACAO).
+constexpr Opcao kCamaras[] = {
+    {"700", QT_TRANSLATE_NOOP("PaginaBanco", "DOC")},
+    {"018", QT_TRANSLATE_NOOP("PaginaBanco", "TED")},
+};
+constexpr Opcao kCamarasComPix[] = {
+    {"700", QT_TRANSLATE_NOOP("PaginaBanco", "DOC")},
+    {"018", QT_TRANSLATE_NOOP("PaginaBanco", "TED")},
+    {"009", QT_TRANSLATE_NOOP("PaginaBanco", "PIX")},
+};
+constexpr Opcao kCamarasSafra[] = {
+    {"01", QT_TRANSLATE_NOOP("PaginaBanco", "DOC")},
+    {"02", QT_TRANSLATE_NOOP("PaginaBanco", "TED")},
+    {"03", QT_TRANSLATE_NOOP("PaginaBanco", "CC")},
+};
+constexpr Opcao kTiposDocumentoSafra[] = {
+    {"DUP", QT_TRANSLATE_NOOP("PaginaBanco", "Duplicata")},
+    {"NF", QT_TRANSLATE_NOOP("PaginaBanco", "Nota Fiscal")},
+    {"REC", QT_TRANSLATE_NOOP("PaginaBanco", "Recibo")},
+    {"NFF", QT_TRANSLATE_NOOP("PaginaBanco", "Nota Fiscal Fatura")},
+    {"BLQ", QT_TRANSLATE_NOOP("PaginaBanco", "Bloqueto")},
+    {"OUT", QT_TRANSLATE_NOOP("PaginaBanco", "Outros")},
+    {"NP", QT_TRANSLATE_NOOP("PaginaBanco", "Nota Promissória")},
+};
+constexpr Opcao kOcorrenciasSafra[] = {
+    {"01", QT_TRANSLATE_NOOP("PaginaBanco", "Inclusão")},
+    {"02", QT_TRANSLATE_NOOP("PaginaBanco", "Alteração")},
+    {"03", QT_TRANSLATE_NOOP("PaginaBanco", "Exclusão")},
+    {"04", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento")},
+    {"05", QT_TRANSLATE_NOOP("PaginaBanco", "Bloqueio")},
+    {"06", QT_TRANSLATE_NOOP("PaginaBanco", "Desbloqueio")},
+};
+constexpr const char *kCamara = QT_TRANSLATE_NOOP("PaginaBanco", "Câmara de Compensação");
 constexpr const char *kFinalidade = QT_TRANSLATE_NOOP("PaginaBanco", "Finalidade");
 constexpr const char *kTipoServico = QT_TRANSLATE_NOOP("PaginaBanco", "Tipo do Serviço / Tipo do Pagamento");
 constexpr Grupo kGrupos[] = {
@@ -212,6 +275,18 @@ constexpr Grupo kGrupos[] = {
     {237, 0, 'X', "rgTipoDocTed", nullptr, QT_TRANSLATE_NOOP("PaginaBanco", "DOC / TED"), "CAMPO_LIVRE", kTiposDocTed},
     {237, 0, 'X', "rgFinalidadeDoc", nullptr, kFinalidade, "FINALIDADE_DOC", kFinalidadesDoc},
     {399, -1, 'C', "rgFinalidade", nullptr, kFinalidade, "FINALIDADE_DOC", kFinalidadesHsbc},
+    {41, -1, 'C', "rgpCamaraCompensacao", nullptr, kCamara, "CODIGO_COMPENSACAO", kCamarasComPix},
+    {637, -1, 'C', "rgpCamaraCompensacao", nullptr, kCamara, "CODIGO_COMPENSACAO", kCamaras},
+    {756, -1, 'C', "rgpCamaraCompensacao", nullptr, kCamara, "CODIGO_COMPENSACAO", kCamaras},
+    {422, -1, 'C', "rgpCamaraCompensacao", "pnlCamaraCompensacao", kCamara, "CODIGO_COMPENSACAO", kCamarasSafra},
+    {422, -1, 'C', "rgTipoDocumento", nullptr, QT_TRANSLATE_NOOP("PaginaBanco", "Tipo de Documento"), "TIPO_DOCUMENTO",
+     kTiposDocumentoSafra},
+    {422, -1, 'C', "rgCodigoOcorrencia", nullptr, QT_TRANSLATE_NOOP("PaginaBanco", "Ocorrência"),
+     "INDICATIVO_FORMA_PAGAMENTO", kOcorrenciasSafra},
+    {422, -1, 'L', "rgTipoDocumentoCobranca", nullptr, QT_TRANSLATE_NOOP("PaginaBanco", "Tipo de Documento"),
+     "TIPO_DOCUMENTO", kTiposDocumentoSafra},
+    {422, -1, 'L', "rgCodigoOcorrenciaCobranca", nullptr, QT_TRANSLATE_NOOP("PaginaBanco", "Ocorrência"),
+     "INDICATIVO_FORMA_PAGAMENTO", kOcorrenciasSafra},
 };
 
 constexpr Campo kCampos[] = {
@@ -255,6 +330,13 @@ const Tela &telaDoBanco(int banco, bool cnab240)
         return kHsbc;
     case 409:
         return kUnibanco;
+    case 41:
+        return kBanrisul;
+    case 422:
+        return kSafra;
+    case 637:
+    case 756:
+        return kSofisa;
     case 745:
         return kCitibank;
     default:

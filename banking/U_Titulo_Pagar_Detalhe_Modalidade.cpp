@@ -308,6 +308,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::regraFavorecidoFixo()
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
 {
+    m_codigoLembrado.clear();
     PaginaBanco *escolhida = nullptr;
     if (MainTable && MainTable->Active())
         escolhida = paginaAtual();
@@ -345,10 +346,28 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade()
     ui->DBEdit1->SetReadOnly(m_titulo.notaEntradaFechada || pagina->valorFixo(codigo));
     if (pagina->filial)
         filialExit(*pagina);
+    if (pagina->pagina.listasDoBanco)
+        limpaLinha(*pagina, codigo);
     if (folha == 'L' && pagina->boleto)
         MontaGridCamposBoleto();
     if (folha == 'U')
         ConfiguraLayoutTributos(*pagina);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::limpaLinha(PaginaBanco &pagina, const QString &codigo)
+{
+    const formas_lancamento::Limpo limpo =
+        formas_lancamento::limpaLinha(*MainTable, formas_lancamento::limpezaDoBanco(pagina.pagina.banco), codigo,
+                                      m_codigoLembrado, m_titulo.codigoFornecedor);
+    if (limpo.limpaBoleto) {
+        if (talix::ui::DBEdit *edit = edicaoCodBarra(pagina))
+            edit->clear();
+        Q_Grid->Close();
+    }
+    if (limpo.limpaTipoCodBar && pagina.boleto)
+        pagina.boleto->ui->lblTipoCodBar->clear();
+    if (limpo.lembra)
+        m_codigoLembrado = codigo;
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::escolheLista(PaginaBanco &pagina)
@@ -356,8 +375,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::escolheLista(PaginaBanco &pagina)
     if (editando()) {
         if (pagina.listaFixa)
             escolheItem(pagina, pagina.listaFixa->currentIndex());
-        else
+        else {
+            // The list is bound to the code; the handler reads it, so it is written first.
+            campo("MODALIDADE_PAGAMENTO").SetValue(pagina.listaDoBanco->KeyValue());
             campo("DESCRICAO_MODALIDADE").SetAsString(pagina.listaDoBanco->currentText());
+        }
     }
     ConfiguraTelaModalidade();
 }

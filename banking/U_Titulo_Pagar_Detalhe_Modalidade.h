@@ -96,6 +96,8 @@ private:
     // An item of an older bank's fixed list: the bank's common steps and the item's effects.
     void escolheItem(PaginaBanco &pagina, int indice);
     void avisosSantander(const QString &codigo);
+    // A newer bank's row keeps only what its launch type uses.
+    void limpaLinha(PaginaBanco &pagina, const QString &codigo);
     // The supplier's bank: the stored modality's, else the supplier's, else his entity's first active account's.
     std::optional<QVariant> bancoDoFornecedor() const;
 
@@ -154,4 +156,6 @@ private:
     QString m_leiaute;
     talix::serial::PortSettings m_porta;
     bool m_copiandoGrid = false;
+    // The last launch type a newer bank's clearing handled; forgotten when a bank page is chosen.
+    QString m_codigoLembrado;
 };

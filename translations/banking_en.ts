@@ -418,6 +418,90 @@
         <source>Tipo Pessoa</source>
         <translation>Person Type</translation>
     </message>
+    <message>
+        <source>Cheque Administrativo</source>
+        <translation>Administrative Cheque</translation>
+    </message>
+    <message>
+        <source>DOC / TED / Crédito em Conta</source>
+        <translation>DOC / TED / Account Credit</translation>
+    </message>
+    <message>
+        <source>Liquidação de cobrança</source>
+        <translation>Collection Settlement</translation>
+    </message>
+    <message>
+        <source>DOC</source>
+        <translation>DOC</translation>
+    </message>
+    <message>
+        <source>TED</source>
+        <translation>TED</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Duplicata</source>
+        <translation>Trade Bill</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal Fatura</source>
+        <translation>Invoice Bill</translation>
+    </message>
+    <message>
+        <source>Bloqueto</source>
+        <translation>Bank Slip</translation>
+    </message>
+    <message>
+        <source>Nota Promissória</source>
+        <translation>Promissory Note</translation>
+    </message>
+    <message>
+        <source>Inclusão</source>
+        <translation>Inclusion</translation>
+    </message>
+    <message>
+        <source>Alteração</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Exclusão</source>
+        <translation>Deletion</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Desbloqueio</source>
+        <translation>Unblock</translation>
+    </message>
+    <message>
+        <source>Câmara de Compensação</source>
+        <translation>Clearing House</translation>
+    </message>
+    <message>
+        <source>Tipo de Documento</source>
+        <translation>Document Type</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Occurrence</translation>
+    </message>
 </context>
 <context>
     <name>PainelBoleto</name>

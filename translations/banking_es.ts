@@ -418,6 +418,90 @@
         <source>Tipo Pessoa</source>
         <translation>Tipo de Persona</translation>
     </message>
+    <message>
+        <source>Cheque Administrativo</source>
+        <translation>Cheque Administrativo</translation>
+    </message>
+    <message>
+        <source>DOC / TED / Crédito em Conta</source>
+        <translation>DOC / TED / Crédito en Cuenta</translation>
+    </message>
+    <message>
+        <source>Liquidação de cobrança</source>
+        <translation>Liquidación de Cobranza</translation>
+    </message>
+    <message>
+        <source>DOC</source>
+        <translation>DOC</translation>
+    </message>
+    <message>
+        <source>TED</source>
+        <translation>TED</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Duplicata</source>
+        <translation>Duplicado</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal</source>
+        <translation>Factura</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Recibo</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal Fatura</source>
+        <translation>Factura Fiscal</translation>
+    </message>
+    <message>
+        <source>Bloqueto</source>
+        <translation>Boleto</translation>
+    </message>
+    <message>
+        <source>Nota Promissória</source>
+        <translation>Pagaré</translation>
+    </message>
+    <message>
+        <source>Inclusão</source>
+        <translation>Inclusión</translation>
+    </message>
+    <message>
+        <source>Alteração</source>
+        <translation>Modificación</translation>
+    </message>
+    <message>
+        <source>Exclusão</source>
+        <translation>Exclusión</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Desbloqueio</source>
+        <translation>Desbloqueo</translation>
+    </message>
+    <message>
+        <source>Câmara de Compensação</source>
+        <translation>Cámara de Compensación</translation>
+    </message>
+    <message>
+        <source>Tipo de Documento</source>
+        <translation>Tipo de Documento</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Ocurrencia</translation>
+    </message>
 </context>
 <context>
     <name>PainelBoleto</name>

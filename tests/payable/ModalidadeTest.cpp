@@ -136,10 +136,10 @@ public:
                 visiveis << paginas.widget(i)->objectName();
         return visiveis;
     }
-    // Picks a launch type of a fixed list by its text.
+    // Picks a launch type of a bank's list by its text.
     void escolheForma(const QString &lista, const QString &texto)
     {
-        auto &combo = control<talix::ui::DBComboBox>(lista);
+        auto &combo = control<QComboBox>(lista);
         const int indice = combo.findText(texto);
         ASSERT_GE(indice, 0) << texto.toStdString();
         // The user's choice: the item reached with the arrow keys.
@@ -1212,5 +1212,114 @@ TEST_F(Modalidade, FieldsFollowTheLaunchType)
         EXPECT_FALSE(mostrado(u"pnlPagadorItau"_s));
         escolheForma(u"dbFormaLancamentoItau"_s, u"PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ"_s);
         EXPECT_TRUE(mostrado(u"pnlPagadorItau"_s));
+    });
+}
+
+// The newer pages keep a new row to what its launch type uses, take a
+// transfer's clearing from it, and leave a stored row's data alone.
+class NewerPages : public Modalidade {
+public:
+    void SetUp() override
+    {
+        Modalidade::SetUp();
+        load(R"SQL(
+INSERT INTO "TALIX_FIN.BANCO" (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO, LEIAUTE_PAGFOR) VALUES
+  (422, 'SAFRA', 'pkg_safra', 'CNAB 240'), (637, 'SOFISA', 'pkg_sofisa', 'CNAB 240'),
+  (756, 'SICOOB', 'pkg_sicoob', 'CNAB 240');
+INSERT INTO "TALIX_FIN.LISTA_PAGAMENTO_BANCO" (CODIGO_BANCO, LISTA, CODIGO, DESCRICAO) VALUES
+  (41, 'M', '01', 'Crédito em Conta Corrente'), (41, 'M', '03', 'DOC'), (41, 'M', '45', 'PIX Transferência'),
+  (41, 'M', '31', 'Pagamento de Títulos de Outros Bancos'), (41, 'M', '17', 'Tributo - GPS'),
+  (422, 'M', 'DOC', 'DOC'), (422, 'M', 'CHQ', 'Cheque Administrativo'), (422, 'M', 'COB', 'Cobrança'),
+  (756, 'M', '03', 'DOC'), (756, 'M', '41', 'TED Outra Titularidade'), (756, 'M', '01', 'Crédito em Conta Corrente');
+UPDATE "TALIX_MAT.FORNECEDOR" SET TIPO_CHAVE = '03', CHAVE_PIX = '11222333000181' WHERE CODIGO_FORNECEDOR = 10;
+)SQL");
+    }
+};
+
+TEST_F(NewerPages, ABanrisulPixKeepsTheAccountOnlyForBankData)
+{
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &) {
+        escolheBanco(u"41"_s);
+        campo("TIPO_CHAVE").SetAsString(u"05"_s);
+        escolheForma(u"cmbBanrisulModalidade"_s, u"PIX Transferência"_s);
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO").AsString(), u"45"_s);
+        EXPECT_EQ(campo("CODIGO_COMPENSACAO").AsString(), u"009"_s);
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR").AsInteger(), 341);
+        EXPECT_EQ(campo("CODIGO_AGENCIA_FORNECEDOR").AsString(), u"0123"_s);
+        EXPECT_TRUE(control<QWidget>(u"pnlPixBanrisul"_s).isEnabled());
+
+        escolheForma(u"cmbBanrisulModalidade"_s, u"Crédito em Conta Corrente"_s);
+        EXPECT_FALSE(control<QWidget>(u"pnlPixBanrisul"_s).isEnabled());
+        campo("TIPO_CHAVE").SetAsString(u"02"_s);
+        escolheForma(u"cmbBanrisulModalidade"_s, u"PIX Transferência"_s);
+        EXPECT_TRUE(campo("CODIGO_BANCO_FORNECEDOR").IsNull());
+        EXPECT_TRUE(campo("CODIGO_AGENCIA_FORNECEDOR").IsNull());
+        EXPECT_EQ(campo("TIPO_CHAVE").AsString(), u"03"_s);
+        EXPECT_EQ(campo("CHAVE_PIX").AsString(), u"11222333000181"_s);
+        EXPECT_EQ(campo("TIPO_PESSOA_FAVORECIDO").AsString(), u"F"_s);
+
+        // A slip sheds the transfer's clearing and asks for the slip purpose; a tax sheds the slip.
+        escolheForma(u"cmbBanrisulModalidade"_s, u"Pagamento de Títulos de Outros Bancos"_s);
+        EXPECT_TRUE(campo("CODIGO_COMPENSACAO").IsNull());
+        EXPECT_EQ(campo("FINALIDADE_DOC").AsString(), u"3"_s);
+        campo("CODIGO_BARRA_BOLETO").SetAsString(kBoleto);
+        campo("CODIGO_PARAMETRO_PAG_INSS").SetAsString(u"2100"_s);
+        escolheForma(u"cmbBanrisulModalidade"_s, u"Tributo - GPS"_s);
+        EXPECT_TRUE(campo("CODIGO_BARRA_BOLETO").IsNull());
+        EXPECT_TRUE(campo("CODIGO_PARAMETRO_PAG_INSS").IsNull());
+        EXPECT_EQ(control<QLabel>(u"lblExercicioBanrisul"_s).text(), u"Exercício (MMAAAA)"_s);
+        EXPECT_TRUE(control<QWidget>(u"pnlReferenciaTributoBanrisul"_s).isHidden());
+    });
+}
+
+TEST_F(NewerPages, AStoredRowKeepsItsDataAndTakesTheTransfersClearing)
+{
+    load(R"SQL(
+INSERT INTO "TALIX_FIN.TITULO_PAGAR_MODALIDADE" (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,
+    CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_BANCO_FORNECEDOR,
+    CODIGO_RECEITA_TRIBUTO, FINALIDADE_TED)
+  VALUES (90, 1, 756, '01', 'Crédito em Conta Corrente', 50, 341, '2100', '7');
+)SQL");
+    driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &detalhe) {
+        child<QTabWidget>(detalhe, u"PageControl1"_s).setCurrentWidget(&child<QWidget>(detalhe, u"TabSheet4"_s));
+        driver.on(u"F_Titulo_Pagar_Detalhe_Modalidade"_s, [&](QDialog &w) {
+            janela = static_cast<TF_Titulo_Pagar_Detalhe_Modalidade *>(&w);
+            dialogs.clear();
+            EXPECT_EQ(modalidades().State(), DataSetState::Edit);
+            escolheForma(u"DBLkC_ModalidadeSicoob"_s, u"TED Outra Titularidade"_s);
+            EXPECT_EQ(campo("CODIGO_COMPENSACAO").AsString(), u"018"_s);
+            EXPECT_FALSE(control<QWidget>(u"rgpCamaraCompensacaoSicoob"_s).isEnabled());
+            escolheForma(u"DBLkC_ModalidadeSicoob"_s, u"DOC"_s);
+            EXPECT_EQ(campo("CODIGO_COMPENSACAO").AsString(), u"700"_s);
+            // Nothing else of the stored row is cleared.
+            EXPECT_EQ(campo("CODIGO_RECEITA_TRIBUTO").AsString(), u"2100"_s);
+            EXPECT_EQ(campo("FINALIDADE_TED").AsString(), u"7"_s);
+            escolheForma(u"DBLkC_ModalidadeSicoob"_s, u"Crédito em Conta Corrente"_s);
+            EXPECT_TRUE(control<QWidget>(u"rgpCamaraCompensacaoSicoob"_s).isEnabled());
+            modalidades().Cancel();
+            w.close();
+        });
+        child<QToolButton>(detalhe, u"SpeedButton2"_s).click();
+        detalhe.close();
+    });
+    list->B_Altera->click();
+}
+
+TEST_F(NewerPages, SafraTakesTheClearingOfItsLaunchType)
+{
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &) {
+        escolheBanco(u"422"_s);
+        escolheForma(u"cmbSafraModalidade"_s, u"DOC"_s);
+        auto &folhas = control<QTabWidget>(u"pgFormaLancSafra"_s);
+        EXPECT_EQ(folhas.tabText(folhas.currentIndex()), u"DOC / TED / Crédito em Conta"_s);
+        EXPECT_EQ(campo("CODIGO_COMPENSACAO").AsString(), u"01"_s);
+        EXPECT_EQ(campo("TIPO_DOCUMENTO").AsString(), u"OUT"_s);
+        EXPECT_EQ(campo("INDICATIVO_FORMA_PAGAMENTO").AsString(), u"01"_s);
+        EXPECT_FALSE(control<QWidget>(u"rgpCamaraCompensacaoSafra"_s).isEnabled());
+        escolheForma(u"cmbSafraModalidade"_s, u"Cheque Administrativo"_s);
+        EXPECT_EQ(folhas.tabText(folhas.currentIndex()), u"Cheque Administrativo"_s);
+        EXPECT_TRUE(control<QWidget>(u"pnlCamaraCompensacaoSafra"_s).isHidden());
+        escolheForma(u"cmbSafraModalidade"_s, u"Cobrança"_s);
+        EXPECT_EQ(folhas.tabText(folhas.currentIndex()), u"Liquidação de cobrança"_s);
     });
 }

@@ -8,6 +8,7 @@
 #include "ui_PainelPix.h"
 #include "ui_PainelTributo.h"
 #include "ui_PainelFilial.h"
+#include "ui_PainelListasBanco.h"
 
 #include "banking/FormasLancamento.h"
 #include "banking/TelasFormaLancamento.h"
@@ -22,6 +23,8 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -65,7 +68,7 @@ QString nomeEditBanco(const paginas_banco::Pagina &p, char folha)
 } // namespace
 
 PaginaBanco::PaginaBanco(const paginas_banco::Pagina &p, talix::db::DataSource *modalidade,
-                         talix::db::DataSource *grade, talix::db::DataSource *formasDoBanco, QWidget *parent)
+                         talix::db::DataSource *grade, const ListasDoBanco &listasDoBanco, QWidget *parent)
     : QWidget(parent), pagina(p)
 {
     setObjectName(u"pagina"_s + QLatin1StringView(p.sufixo));
@@ -74,10 +77,10 @@ PaginaBanco::PaginaBanco(const paginas_banco::Pagina &p, talix::db::DataSource *
     if (p.listasDoBanco) {
         listaDoBanco = new talix::ui::DBLookupComboBox(this);
         listaDoBanco->setObjectName(QLatin1StringView(p.lista));
-        listaDoBanco->SetListSource(formasDoBanco);
+        listaDoBanco->SetListSource(listasDoBanco.formas);
         listaDoBanco->SetKeyField(u"MODALIDADE_PAGAMENTO"_s);
         listaDoBanco->SetListField(u"DESCRICAO_MODALIDADE"_s);
-        listaDoBanco->SetDataField(u"MODALIDADE_PAGAMENTO"_s);
+        listaDoBanco->setProperty("dataField", u"MODALIDADE_PAGAMENTO"_s);
         listaDoBanco->ImmediatePost = true;
         layout->addWidget(listaDoBanco);
     } else {
@@ -87,7 +90,7 @@ PaginaBanco::PaginaBanco(const paginas_banco::Pagina &p, talix::db::DataSource *
         for (const auto &item : formas_lancamento::itensDoBanco(p.banco, p.cnab240 == 1))
             itens << QString::fromUtf8(item.texto);
         listaFixa->SetItems(itens);
-        listaFixa->SetDataField(u"DESCRICAO_MODALIDADE"_s);
+        listaFixa->setProperty("dataField", u"DESCRICAO_MODALIDADE"_s);
         listaFixa->ImmediatePost = true;
         layout->addWidget(listaFixa);
     }
@@ -95,7 +98,7 @@ PaginaBanco::PaginaBanco(const paginas_banco::Pagina &p, talix::db::DataSource *
     folhas->setObjectName(u"pgFormaLanc"_s + QLatin1StringView(p.sufixo));
     layout->addWidget(folhas, 1);
     for (const char *f = p.folhas; *f; ++f)
-        folhas->addTab(criaFolha(*f), QString());
+        folhas->addTab(criaFolha(*f, listasDoBanco), QString());
 
     talix::ui::bindDataControls(*this, modalidade);
     if (boleto) {
@@ -107,7 +110,7 @@ PaginaBanco::PaginaBanco(const paginas_banco::Pagina &p, talix::db::DataSource *
     talix::ui::onLanguageChange(*this, [this] { retraduz(); });
 }
 
-QWidget *PaginaBanco::criaFolha(char letra)
+QWidget *PaginaBanco::criaFolha(char letra, const ListasDoBanco &listasDoBanco)
 {
     const Folha &f = folhaDe(letra);
     auto *folha = new QWidget(folhas);
@@ -150,6 +153,23 @@ QWidget *PaginaBanco::criaFolha(char letra)
     case 'C':
     case 'X':
         conta();
+        if (letra == 'C' && pagina.listasDoBanco) {
+            listas = new PainelListasBanco(folha);
+            listas->setObjectName(u"pnlListas"_s + QLatin1StringView(pagina.sufixo));
+            const std::tuple<talix::ui::DBLookupComboBox *, talix::db::DataSource *, const char *, const char *> ligacoes[] = {
+                {listas->ui->cmbFinalidadeDoc, listasDoBanco.finalidadesDoc, "FINALIDADE_DOC", "DESCRICAO_FINALIDADE_DOC"},
+                {listas->ui->cmbCompTipoServico, listasDoBanco.complementos, "COMP_TIPO_SERVICO",
+                 "DESCRICAO_COMP_TIPO_SERVICO"},
+                {listas->ui->cmbFinalidadeTed, listasDoBanco.finalidadesTed, "FINALIDADE_TED", "DESCRICAO_FINALIDADE_TED"}};
+            for (const auto &[lista, fonte, chave, texto] : ligacoes) {
+                lista->setObjectName(lista->objectName() + QLatin1StringView(pagina.sufixo));
+                lista->SetListSource(fonte);
+                lista->SetKeyField(QLatin1StringView(chave));
+                lista->SetListField(QLatin1StringView(texto));
+                lista->setProperty("dataField", QString::fromLatin1(chave));
+            }
+            layout->addWidget(listas);
+        }
         if (letra == 'C' && pagina.filial) {
             filial = new PainelFilial(folha);
             filial->setObjectName(u"pnlFilialCC"_s + QLatin1StringView(pagina.sufixo));

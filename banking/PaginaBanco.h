@@ -32,10 +32,19 @@ class DataControl;
 class PaginaBanco final : public QWidget {
     Q_OBJECT
 public:
+    // A newer bank's own lists: launch types, DOC purposes, complementary
+    // service types and TED purposes.
+    struct ListasDoBanco {
+        talix::db::DataSource *formas = nullptr;
+        talix::db::DataSource *finalidadesDoc = nullptr;
+        talix::db::DataSource *complementos = nullptr;
+        talix::db::DataSource *finalidadesTed = nullptr;
+    };
+
     // The page's controls show the modality row, the barcode-field grid and,
-    // for a bank with lists of its own, its launch types.
+    // for a bank with lists of its own, those lists.
     PaginaBanco(const paginas_banco::Pagina &pagina, talix::db::DataSource *modalidade, talix::db::DataSource *grade,
-                talix::db::DataSource *formasDoBanco, QWidget *parent);
+                const ListasDoBanco &listas, QWidget *parent);
 
     const paginas_banco::Pagina &pagina;
 
@@ -56,6 +65,7 @@ public:
     PainelCodigoGps *gps = nullptr;
     PainelTributo *tributo = nullptr;
     PainelFilial *filial = nullptr;
+    PainelListasBanco *listas = nullptr;
     // The sheets' fields and choice groups of the bank's table, as built.
     std::vector<std::pair<const telas_forma_lancamento::Campo *, QLabel *>> campos;
     std::vector<std::pair<const telas_forma_lancamento::Grupo *, talix::ui::DBRadioGroup *>> grupos;
@@ -74,7 +84,7 @@ public:
     int tipoLayoutBoleto() const;
 
 private:
-    QWidget *criaFolha(char folha);
+    QWidget *criaFolha(char folha, const ListasDoBanco &listasDoBanco);
     QWidget *criaGrupo(const telas_forma_lancamento::Grupo &grupo, QWidget *folha);
     void criaCampo(const telas_forma_lancamento::Campo &campo, QWidget &folha);
     // The tab of a sheet; -1 when the page has none.

@@ -8,6 +8,7 @@
 #include "ui_PainelPix.h"
 #include "ui_PainelTributo.h"
 #include "ui_PainelFilial.h"
+#include "ui_PainelListasBanco.h"
 
 #include "platform/ui/FormProperties.h"
 #include "platform/ui/Translator.h"
@@ -31,3 +32,4 @@ template class PainelModalidade<Ui::PainelPix>;
 template class PainelModalidade<Ui::PainelCodigoGps>;
 template class PainelModalidade<Ui::PainelTributo>;
 template class PainelModalidade<Ui::PainelFilial>;
+template class PainelModalidade<Ui::PainelListasBanco>;

@@ -1,7 +1,8 @@
 // The groups of controls that the bank pages of the payment modality window
 // repeat: the supplier's account, the favoured party, a bank slip with its
 // barcode-field grid, a utility bill or tax with barcode, a PIX key, a GPS
-// payment code, the data of a tax paid without barcode and a bank branch. Each is a form of its own; the window names its controls per
+// payment code, the data of a tax paid without barcode, a bank branch and the
+// purposes a newer bank lists. Each is a form of its own; the window names its controls per
 // page and gives them their behaviour.
 #pragma once
 
@@ -18,6 +19,7 @@ class PainelPix;
 class PainelCodigoGps;
 class PainelTributo;
 class PainelFilial;
+class PainelListasBanco;
 } // namespace Ui
 
 template <class Form>
@@ -37,6 +39,7 @@ using PainelPix = PainelModalidade<Ui::PainelPix>;
 using PainelCodigoGps = PainelModalidade<Ui::PainelCodigoGps>;
 using PainelTributo = PainelModalidade<Ui::PainelTributo>;
 using PainelFilial = PainelModalidade<Ui::PainelFilial>;
+using PainelListasBanco = PainelModalidade<Ui::PainelListasBanco>;
 
 extern template class PainelModalidade<Ui::PainelContaFornecedor>;
 extern template class PainelModalidade<Ui::PainelFavorecido>;
@@ -46,3 +49,4 @@ extern template class PainelModalidade<Ui::PainelPix>;
 extern template class PainelModalidade<Ui::PainelCodigoGps>;
 extern template class PainelModalidade<Ui::PainelTributo>;
 extern template class PainelModalidade<Ui::PainelFilial>;
+extern template class PainelModalidade<Ui::PainelListasBanco>;

@@ -120,7 +120,9 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(talix::db
 
     for (const auto &p : paginas_banco::paginas()) {
         auto *aba = ui->PageControl1->findChild<QWidget *>(QLatin1StringView(p.nome));
-        auto *pagina = new PaginaBanco(p, &m_fonte, DS_Grid, DS_ModalidadePagFor, aba);
+        auto *pagina = new PaginaBanco(
+            p, &m_fonte, DS_Grid,
+            {DS_ModalidadePagFor, DS_FinalidadeDocPagto, DS_CompTipoServicoPagto, DS_FinalidadeTedPagto}, aba);
         aba->layout()->addWidget(pagina);
         m_paginas.push_back(pagina);
         ligaPagina(*pagina);

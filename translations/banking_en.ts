@@ -658,6 +658,21 @@
     </message>
 </context>
 <context>
+    <name>PainelListasBanco</name>
+    <message>
+        <source>Finalidade DOC</source>
+        <translation>DOC Purpose</translation>
+    </message>
+    <message>
+        <source>Complemento Tipo Serviço</source>
+        <translation>Service Type Complement</translation>
+    </message>
+    <message>
+        <source>Finalidade TED</source>
+        <translation>TED Purpose</translation>
+    </message>
+</context>
+<context>
     <name>PainelPix</name>
     <message>
         <source>Tipo Chave</source>

@@ -658,6 +658,21 @@
     </message>
 </context>
 <context>
+    <name>PainelListasBanco</name>
+    <message>
+        <source>Finalidade DOC</source>
+        <translation>Finalidad DOC</translation>
+    </message>
+    <message>
+        <source>Complemento Tipo Serviço</source>
+        <translation>Complemento Tipo de Servicio</translation>
+    </message>
+    <message>
+        <source>Finalidade TED</source>
+        <translation>Finalidad TED</translation>
+    </message>
+</context>
+<context>
     <name>PainelPix</name>
     <message>
         <source>Tipo Chave</source>

@@ -1230,7 +1230,8 @@ INSERT INTO "TALIX_FIN.LISTA_PAGAMENTO_BANCO" (CODIGO_BANCO, LISTA, CODIGO, DESC
   (41, 'M', '01', 'Crédito em Conta Corrente'), (41, 'M', '03', 'DOC'), (41, 'M', '45', 'PIX Transferência'),
   (41, 'M', '31', 'Pagamento de Títulos de Outros Bancos'), (41, 'M', '17', 'Tributo - GPS'),
   (422, 'M', 'DOC', 'DOC'), (422, 'M', 'CHQ', 'Cheque Administrativo'), (422, 'M', 'COB', 'Cobrança'),
-  (756, 'M', '03', 'DOC'), (756, 'M', '41', 'TED Outra Titularidade'), (756, 'M', '01', 'Crédito em Conta Corrente');
+  (756, 'M', '03', 'DOC'), (756, 'M', '41', 'TED Outra Titularidade'), (756, 'M', '01', 'Crédito em Conta Corrente'),
+  (756, 'T', '5', 'Crédito em Conta'), (756, 'T', '7', 'Pagamento de Fornecedores');
 UPDATE "TALIX_MAT.FORNECEDOR" SET TIPO_CHAVE = '03', CHAVE_PIX = '11222333000181' WHERE CODIGO_FORNECEDOR = 10;
 )SQL");
     }
@@ -1286,6 +1287,13 @@ INSERT INTO "TALIX_FIN.TITULO_PAGAR_MODALIDADE" (ID_TITULO_PAGAR_MODALIDADE, SEQ
             janela = static_cast<TF_Titulo_Pagar_Detalhe_Modalidade *>(&w);
             dialogs.clear();
             EXPECT_EQ(modalidades().State(), DataSetState::Edit);
+            // The bank's lists show what the row holds.
+            EXPECT_EQ(control<QComboBox>(u"DBLkC_ModalidadeSicoob"_s).currentText(), u"Crédito em Conta Corrente"_s);
+            auto &finalidadeTed = control<QComboBox>(u"cmbFinalidadeTedSicoob"_s);
+            EXPECT_EQ(finalidadeTed.currentText(), u"Pagamento de Fornecedores"_s);
+            escolheForma(finalidadeTed.objectName(), u"Crédito em Conta"_s);
+            EXPECT_EQ(campo("FINALIDADE_TED").AsString(), u"5"_s);
+            campo("FINALIDADE_TED").SetAsString(u"7"_s);
             escolheForma(u"DBLkC_ModalidadeSicoob"_s, u"TED Outra Titularidade"_s);
             EXPECT_EQ(campo("CODIGO_COMPENSACAO").AsString(), u"018"_s);
             EXPECT_FALSE(control<QWidget>(u"rgpCamaraCompensacaoSicoob"_s).isEnabled());

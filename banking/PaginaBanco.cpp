@@ -9,6 +9,7 @@
 #include "ui_PainelTributo.h"
 #include "ui_PainelFilial.h"
 #include "ui_PainelListasBanco.h"
+#include "ui_PainelFgts.h"
 
 #include "banking/FormasLancamento.h"
 #include "banking/TelasFormaLancamento.h"
@@ -241,6 +242,17 @@ QWidget *PaginaBanco::criaFolha(char letra, const ListasDoBanco &listasDoBanco)
     default:
         break;
     }
+    if (const auto *comFgts = telas_forma_lancamento::folhaFgts(pagina.banco); comFgts && comFgts->folha == letra) {
+        fgts = new PainelFgts(folha);
+        fgts->setObjectName(u"pnlPagFGTS"_s + QLatin1StringView(pagina.sufixo));
+        for (QWidget *w : fgts->findChildren<QWidget *>())
+            if (!w->objectName().isEmpty())
+                w->setObjectName(w->objectName() + QLatin1StringView(pagina.sufixo));
+        fgts->ui->ckPagFGTS->SetValueChecked(u"1"_s);
+        fgts->ui->ckPagFGTS->SetValueUnchecked(u"0"_s);
+        fgts->ui->ckPagFGTS->ImmediatePost = true;  // the sheet follows the box at once
+        layout->addWidget(fgts);
+    }
     for (const telas_forma_lancamento::Campo &c : telas_forma_lancamento::campos())
         if (c.banco == pagina.banco && (c.cnab240 < 0 || c.cnab240 == pagina.cnab240) && c.folha == letra)
             criaCampo(c, *folha);
@@ -390,6 +402,18 @@ char PaginaBanco::folhaDoCodigo(const QString &codigo) const
         if (codigo == QLatin1StringView(item.codigo))
             return item.folha;
     return 0;
+}
+
+void PaginaBanco::mostraFgts(const QString &codigo, bool pagamentoFgts)
+{
+    if (!fgts)
+        return;
+    const bool conta = codigo == u"11"_s;
+    fgts->ui->ckPagFGTS->setVisible(conta);
+    fgts->ui->pnlFGTS->setVisible(conta && pagamentoFgts);
+    const auto *comFgts = telas_forma_lancamento::folhaFgts(pagina.banco);
+    if (const int folhaTributo = indiceDaFolha('T'); comFgts->mostraTributos && conta && folhaTributo >= 0)
+        folhas->setTabVisible(folhaTributo, pagamentoFgts);
 }
 
 bool PaginaBanco::valorFixo(const QString &codigo) const

@@ -66,6 +66,7 @@ public:
     PainelTributo *tributo = nullptr;
     PainelFilial *filial = nullptr;
     PainelListasBanco *listas = nullptr;
+    PainelFgts *fgts = nullptr;
     // The sheets' fields and choice groups of the bank's table, as built.
     std::vector<std::pair<const telas_forma_lancamento::Campo *, QLabel *>> campos;
     std::vector<std::pair<const telas_forma_lancamento::Grupo *, talix::ui::DBRadioGroup *>> grupos;
@@ -78,6 +79,8 @@ public:
     // controls its bank's table shows or enables, and the captions that follow
     // the code; nothing is enabled where the row may not be changed.
     void mostraControles(const QString &codigo, const QString &descricao, bool editavel);
+    // A bill with barcode paid as FGTS shows its panel (and, on one bank, the tax sheet beside it).
+    void mostraFgts(const QString &codigo, bool pagamentoFgts);
     // The bank fixes the value of this launch type.
     bool valorFixo(const QString &codigo) const;
     // The layout group of the bank slip: 0 barcode, 1 typeable line.

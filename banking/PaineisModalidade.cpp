@@ -9,6 +9,7 @@
 #include "ui_PainelTributo.h"
 #include "ui_PainelFilial.h"
 #include "ui_PainelListasBanco.h"
+#include "ui_PainelFgts.h"
 
 #include "platform/ui/FormProperties.h"
 #include "platform/ui/Translator.h"
@@ -33,3 +34,4 @@ template class PainelModalidade<Ui::PainelCodigoGps>;
 template class PainelModalidade<Ui::PainelTributo>;
 template class PainelModalidade<Ui::PainelFilial>;
 template class PainelModalidade<Ui::PainelListasBanco>;
+template class PainelModalidade<Ui::PainelFgts>;

@@ -2,7 +2,7 @@
 // repeat: the supplier's account, the favoured party, a bank slip with its
 // barcode-field grid, a utility bill or tax with barcode, a PIX key, a GPS
 // payment code, the data of a tax paid without barcode, a bank branch and the
-// purposes a newer bank lists. Each is a form of its own; the window names its controls per
+// purposes a newer bank lists, an FGTS bill. Each is a form of its own; the window names its controls per
 // page and gives them their behaviour.
 #pragma once
 
@@ -20,6 +20,7 @@ class PainelCodigoGps;
 class PainelTributo;
 class PainelFilial;
 class PainelListasBanco;
+class PainelFgts;
 } // namespace Ui
 
 template <class Form>
@@ -40,6 +41,7 @@ using PainelCodigoGps = PainelModalidade<Ui::PainelCodigoGps>;
 using PainelTributo = PainelModalidade<Ui::PainelTributo>;
 using PainelFilial = PainelModalidade<Ui::PainelFilial>;
 using PainelListasBanco = PainelModalidade<Ui::PainelListasBanco>;
+using PainelFgts = PainelModalidade<Ui::PainelFgts>;
 
 extern template class PainelModalidade<Ui::PainelContaFornecedor>;
 extern template class PainelModalidade<Ui::PainelFavorecido>;
@@ -50,3 +52,4 @@ extern template class PainelModalidade<Ui::PainelCodigoGps>;
 extern template class PainelModalidade<Ui::PainelTributo>;
 extern template class PainelModalidade<Ui::PainelFilial>;
 extern template class PainelModalidade<Ui::PainelListasBanco>;
+extern template class PainelModalidade<Ui::PainelFgts>;

@@ -301,7 +301,17 @@ constexpr Campo kCampos[] = {
     {341, -1, 'L', "pnlPagador", QT_TRANSLATE_NOOP("PaginaBanco", "Tipo Pessoa"), "TIPO_PESSOA_PAGADOR"},
 };
 
+constexpr FolhaFgts kFgts[] = {{1, 'L', true}, {356, 'L', false}, {33, 'U', false}, {756, 'U', false}};
+
 } // namespace
+
+const FolhaFgts *folhaFgts(int banco)
+{
+    for (const FolhaFgts &f : kFgts)
+        if (f.banco == banco)
+            return &f;
+    return nullptr;
+}
 
 std::span<const Campo> campos()
 {

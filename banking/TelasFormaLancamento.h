@@ -70,4 +70,13 @@ struct Campo {
 };
 std::span<const Campo> campos();
 
+// Where a bank's bills with barcode ("11") may be an FGTS payment.
+struct FolhaFgts {
+    int banco;
+    char folha;
+    bool mostraTributos;  // the tax sheet shows beside it for an FGTS payment
+};
+// The bank's FGTS sheet; null for a bank without one.
+const FolhaFgts *folhaFgts(int banco);
+
 } // namespace telas_forma_lancamento

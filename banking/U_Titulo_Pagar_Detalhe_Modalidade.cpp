@@ -5,6 +5,7 @@
 #include "ui_PainelContasTributos.h"
 #include "ui_PainelPix.h"
 #include "ui_PainelFilial.h"
+#include "ui_PainelFgts.h"
 #include "ui_PainelTributo.h"
 #include "ui_U_Titulo_Pagar_Detalhe_Modalidade.h"
 
@@ -348,6 +349,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade()
     ui->DBEdit1->SetReadOnly(m_titulo.notaEntradaFechada || pagina->valorFixo(codigo));
     if (pagina->filial)
         filialExit(*pagina);
+    const bool fgts = campo("PAGAMENTO_FGTS").AsInteger() == 1;
+    pagina->mostraFgts(codigo, fgts);
+    // A bill that is not FGTS is a sundry payment.
+    if (pagina->fgts && codigo == u"11"_s && !fgts && editando())
+        campo("FINALIDADE_DOC").SetAsString(u"98"_s);
     if (pagina->pagina.listasDoBanco)
         limpaLinha(*pagina, codigo);
     if (folha == 'L' && pagina->boleto)
@@ -549,6 +555,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaPagina(PaginaBanco &pagina)
             talix::ui::clickOnKey(*edit, *botao);
         }
     }
+    if (auto *fgts = pagina.fgts)
+        fgts->ui->ckPagFGTS->OnChange = [this](QObject *) { ConfiguraTelaModalidade(); };
     if (auto *filial = pagina.filial) {
         filial->ui->edtFilial->OnExit = [this, &pagina](QObject *) { filialExit(pagina); };
         talix::ui::connectGuarded(filial->ui->btnPesquisaFilial, &QToolButton::clicked, this, [this, &pagina] {

@@ -647,6 +647,25 @@
     </message>
 </context>
 <context>
+    <name>PainelFgts</name>
+    <message>
+        <source>Pagamento de FGTS</source>
+        <translation>FGTS Payment</translation>
+    </message>
+    <message>
+        <source>Identificador FGTS</source>
+        <translation>FGTS Identifier</translation>
+    </message>
+    <message>
+        <source>Lacre Conectividade Social</source>
+        <translation>Conectividade Social Seal</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Digit</translation>
+    </message>
+</context>
+<context>
     <name>PainelFilial</name>
     <message>
         <source>Filial</source>

@@ -647,6 +647,25 @@
     </message>
 </context>
 <context>
+    <name>PainelFgts</name>
+    <message>
+        <source>Pagamento de FGTS</source>
+        <translation>Pago de FGTS</translation>
+    </message>
+    <message>
+        <source>Identificador FGTS</source>
+        <translation>Identificador FGTS</translation>
+    </message>
+    <message>
+        <source>Lacre Conectividade Social</source>
+        <translation>Sello Conectividad Social</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Dígito</translation>
+    </message>
+</context>
+<context>
     <name>PainelFilial</name>
     <message>
         <source>Filial</source>

@@ -16,6 +16,7 @@
 #include "platform/ui/DBLookupComboBox.h"
 #include "tests/support/UiActions.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -1329,5 +1330,34 @@ TEST_F(NewerPages, SafraTakesTheClearingOfItsLaunchType)
         EXPECT_TRUE(control<QWidget>(u"pnlCamaraCompensacaoSafra"_s).isHidden());
         escolheForma(u"cmbSafraModalidade"_s, u"Cobrança"_s);
         EXPECT_EQ(folhas.tabText(folhas.currentIndex()), u"Liquidação de cobrança"_s);
+    });
+}
+
+// A bill with barcode may be an FGTS payment: the box shows with the bill, the
+// FGTS data with the box ticked; on Banco do Brasil the tax sheet comes along.
+TEST_F(Modalidade, ABillMayBeAnFgtsPayment)
+{
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &) {
+        escolheBanco(u"1"_s);
+        auto &caixa = control<QCheckBox>(u"ckPagFGTSBB"_s);
+        EXPECT_TRUE(caixa.isHidden());
+        escolheForma(u"dbFormaLancamento"_s, u"Pagamento de Contas e Tributos com Código de Barras"_s);
+        auto &folhas = control<QTabWidget>(u"pgFormaLancBB"_s);
+        const int tributos = folhas.indexOf(&control<QWidget>(u"TabTributoBB"_s));
+        EXPECT_FALSE(caixa.isHidden());
+        EXPECT_TRUE(control<QWidget>(u"pnlFGTSBB"_s).isHidden());
+        EXPECT_FALSE(folhas.isTabVisible(tributos));
+        EXPECT_EQ(campo("FINALIDADE_DOC").AsString(), u"98"_s);
+        talix::test::focus(caixa);
+        caixa.click();
+        EXPECT_EQ(campo("PAGAMENTO_FGTS").AsInteger(), 1);
+        EXPECT_FALSE(control<QWidget>(u"pnlFGTSBB"_s).isHidden());
+        EXPECT_TRUE(folhas.isTabVisible(tributos));
+        EXPECT_EQ(folhas.currentWidget()->objectName(), u"TabDupBancariaBB"_s);
+
+        escolheBanco(u"33"_s);
+        escolheForma(u"dbFormaLancamentoSantander"_s, u"Pagamento de Contas e Tributos com Código de Barras"_s);
+        EXPECT_FALSE(control<QWidget>(u"ckPagFGTSSantander"_s).isHidden());
+        EXPECT_FALSE(control<QWidget>(u"pnlFGTSSantander"_s).isHidden());
     });
 }

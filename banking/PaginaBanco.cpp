@@ -137,6 +137,13 @@ QWidget *PaginaBanco::criaFolha(char letra, const ListasDoBanco &listasDoBanco)
         favorecidos.push_back(fav);
         layout->addWidget(fav);
     };
+    const auto gpsAqui = [&] {
+        gps = new PainelCodigoGps(folha);
+        gps->setObjectName(u"pnlCodigoGps"_s + QLatin1StringView(pagina.sufixo));
+        gps->ui->edtCodigo->setObjectName(u"edtCodigoPagInss"_s + QLatin1StringView(pagina.sufixo));
+        gps->ui->btnPesquisa->setObjectName(u"psqCodPagInss"_s + QLatin1StringView(pagina.sufixo));
+        layout->addWidget(gps);
+    };
     const auto pixAqui = [&] {
         pix = new PainelPix(folha);
         pix->setObjectName(u"pnlPix"_s + QLatin1StringView(pagina.sufixo));
@@ -171,6 +178,8 @@ QWidget *PaginaBanco::criaFolha(char letra, const ListasDoBanco &listasDoBanco)
             }
             layout->addWidget(listas);
         }
+        if (letra == 'C' && pagina.gpsNaConta)
+            gpsAqui();
         if (letra == 'C' && pagina.filial) {
             filial = new PainelFilial(folha);
             filial->setObjectName(u"pnlFilialCC"_s + QLatin1StringView(pagina.sufixo));
@@ -213,11 +222,7 @@ QWidget *PaginaBanco::criaFolha(char letra, const ListasDoBanco &listasDoBanco)
         layout->addWidget(contasTributos);
         break;
     case 'T':
-        gps = new PainelCodigoGps(folha);
-        gps->setObjectName(u"pnlCodigoGps"_s + QLatin1StringView(pagina.sufixo));
-        gps->ui->edtCodigo->setObjectName(u"edtCodigoPagInss"_s + QLatin1StringView(pagina.sufixo));
-        gps->ui->btnPesquisa->setObjectName(u"psqCodPagInss"_s + QLatin1StringView(pagina.sufixo));
-        layout->addWidget(gps);
+        gpsAqui();
         tributo = new PainelTributo(folha);
         tributo->setObjectName(u"pnlTributo"_s + QLatin1StringView(pagina.sufixo));
         for (QWidget *w : tributo->findChildren<QWidget *>())
@@ -338,6 +343,9 @@ void PaginaBanco::retraduz()
             itens << tr(opcao.texto);
         grupo->SetItems(itens);
     }
+    // The captions that follow the launch type, in the new language.
+    if (!m_codigo.isEmpty())
+        legendaControles();
     if (tributo)
         tributo->ui->rgTipoServicoTributo->SetItems({tr("Consulta de Tributos a pagar"),
                                                      tr("Pagamento de Contas, Tributos e Impostos"),
@@ -354,13 +362,20 @@ QList<QWidget *> PaginaBanco::controles(const char *nomes) const
     return achados;
 }
 
+namespace {
+
+bool temCodigo(const char *codigos, const QString &codigo)
+{
+    return qstrcmp(codigos, "*") == 0 || paginas_banco::contemCodigo(codigos, codigo);
+}
+
+} // namespace
+
 void PaginaBanco::mostraControles(const QString &codigo, const QString &descricao, bool editavel)
 {
     using telas_forma_lancamento::Regra;
     const telas_forma_lancamento::Tela &tela = telas_forma_lancamento::telaDoBanco(pagina.banco, pagina.cnab240 == 1);
-    const auto contem = [&codigo](const char *codigos) {
-        return qstrcmp(codigos, "*") == 0 || paginas_banco::contemCodigo(codigos, codigo);
-    };
+    const auto contem = [&codigo](const char *codigos) { return temCodigo(codigos, codigo); };
     for (const telas_forma_lancamento::Controle &c : tela.controles) {
         const bool dentro = contem(c.codigos);
         for (QWidget *w : controles(c.nomes)) {
@@ -375,6 +390,16 @@ void PaginaBanco::mostraControles(const QString &codigo, const QString &descrica
                 grupo->button(c.item)->setEnabled(habilitado);
         }
     }
+    m_codigo = codigo;
+    m_descricao = descricao;
+    legendaControles();
+}
+
+void PaginaBanco::legendaControles()
+{
+    const telas_forma_lancamento::Tela &tela = telas_forma_lancamento::telaDoBanco(pagina.banco, pagina.cnab240 == 1);
+    const QString &codigo = m_codigo;
+    const auto contem = [&codigo](const char *codigos) { return temCodigo(codigos, codigo); };
     QStringList legendados;
     for (const telas_forma_lancamento::Legenda &l : tela.legendas) {
         if (legendados.contains(QLatin1StringView(l.nome)) || !contem(l.codigos))
@@ -390,7 +415,7 @@ void PaginaBanco::mostraControles(const QString &codigo, const QString &descrica
                 rotulo->setText(tr(l.texto));
     }
     if (const int i = indiceDaFolha('T'); tela.legendaFolhaTributo && i >= 0)
-        folhas->setTabText(i, folhaDoCodigo(codigo) == 'T' ? tr(tela.legendaFolhaTributo) + descricao
+        folhas->setTabText(i, folhaDoCodigo(codigo) == 'T' ? tr(tela.legendaFolhaTributo) + m_descricao
                                                            : tr(folhaDe('T').legenda));
 }
 

@@ -92,7 +92,12 @@ private:
     void criaCampo(const telas_forma_lancamento::Campo &campo, QWidget &folha);
     // The tab of a sheet; -1 when the page has none.
     int indiceDaFolha(char folha) const;
+    // The captions of the launch type last shown.
+    void legendaControles();
     // Controls by name, the page's suffix tried first.
     QList<QWidget *> controles(const char *nomes) const;
     void retraduz();
+
+    QString m_codigo;     // the launch type last shown
+    QString m_descricao;  // and its text
 };

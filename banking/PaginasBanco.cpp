@@ -30,7 +30,7 @@ constexpr Pagina kPaginas[] = {
     {356, -1, "TabReal", QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe_Modalidade", "Banco Real"), "Real", "CLTI",
      "edtCodBarReal", "rgTipoLayoutReal", "30,31", nullptr, nullptr, nullptr, nullptr, false, false, true, nullptr, "dbFormaLancamentoReal"},
     {399, -1, "TabHSBC", QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe_Modalidade", "HSBC"), "HSBC", "CL",
-     "edtCodBarHSBC", "rgTipoLayoutHSBC", "31", nullptr, nullptr, nullptr, nullptr, false, false, true, nullptr, "DBComboBox2"},
+     "edtCodBarHSBC", "rgTipoLayoutHSBC", "31", nullptr, nullptr, nullptr, nullptr, false, false, true, nullptr, "DBComboBox2", false, true},
     {409, -1, "TabUnibanco", QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe_Modalidade", "Unibanco"), "Unb", "CLT",
      "edtCodBarUnb", "rgTipoLayoutUnb", "30,31", nullptr, nullptr, nullptr, nullptr, false, false, true, nullptr, "dbFormaLancamentoUnb"},
     {422, -1, "tabSafra", QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe_Modalidade", "Safra"), "Safra", "CL",

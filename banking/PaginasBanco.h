@@ -52,6 +52,8 @@ struct Pagina {
     const char *lista;
     // The account sheet names the bank's branch that issues a cheque.
     bool filial = false;
+    // The account sheet takes a GPS payment code (a bank without a tax sheet).
+    bool gpsNaConta = false;
 };
 
 std::span<const Pagina> paginas();

@@ -94,9 +94,10 @@ constexpr Legenda kLegendasBradescoAntigo[] = {
     {"#X", "08", QT_TRANSLATE_NOOP("PaginaBanco", "TED STR")},
 };
 
-// HSBC: the purpose of a federal tax payment is fixed.
+// HSBC: a federal tax payment has a fixed purpose and its GPS payment code.
 constexpr Controle kControlesHsbc[] = {
     {"rgFinalidade", "34", Regra::Desabilita},
+    {"pnlCodigoGps", "34"},
 };
 constexpr Legenda kLegendasHsbc[] = {
     {"#C", "01", QT_TRANSLATE_NOOP("PaginaBanco", "Crédito em Conta Corrente")},

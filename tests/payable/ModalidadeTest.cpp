@@ -13,6 +13,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBDateEdit.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/Translator.h"
 #include "platform/ui/DBLookupComboBox.h"
 #include "tests/support/UiActions.h"
 
@@ -1176,8 +1177,16 @@ TEST_F(Modalidade, TheOlderPagesCaptionTheirSheetsByTheLaunchType)
         auto &finalidade = control<talix::ui::DBRadioGroup>(u"rgFinalidadeHSBC"_s);
         EXPECT_EQ(finalidade.Value(), u"95"_s);
         EXPECT_FALSE(finalidade.isEnabled());
+        EXPECT_FALSE(control<QWidget>(u"pnlCodigoGpsHSBC"_s).isHidden());
+        escolheForma(u"DBComboBox2"_s, u"Crédito Administrativo"_s);
+        EXPECT_TRUE(control<QWidget>(u"pnlCodigoGpsHSBC"_s).isHidden());
         escolheForma(u"DBComboBox2"_s, u"Liquidação de Títulos em Carteira em outros Bancos"_s);
         EXPECT_EQ(legenda("pgFormaLancHSBC"), u"Liquidação de Títulos em Carteira de Cobrança em outros Bancos"_s);
+        // Another language keeps the launch type's caption, in that language.
+        talix::ui::Translator tradutor({u"platform_ui"_s, u"banking"_s});
+        tradutor.SetActiveLanguage(talix::ui::Translator::English);
+        EXPECT_EQ(legenda("pgFormaLancHSBC"), u"Settlement of Titles in Other Banks' Collection Portfolio"_s);
+        tradutor.SetActiveLanguage(talix::ui::Translator::Portuguese);
     });
 }
 

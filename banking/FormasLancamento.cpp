@@ -3,6 +3,8 @@
 // position, so each table keeps the order its list shows.
 #include "banking/FormasLancamento.h"
 
+#include "banking/PaginasBanco.h"
+
 namespace formas_lancamento {
 
 namespace {
@@ -303,11 +305,18 @@ constexpr Familia kCompensacaoSafra[] = {
 constexpr Efeito kNovaLinhaBanrisul[] = {{"CODIGO_COMPENSACAO TIPO_CHAVE"}, kNovaLinha[0], kNovaLinha[1], kNovaLinha[2]};
 constexpr Efeito kNovaLinhaSafraSemChave[] = {{"CODIGO_COMPENSACAO TIPO_CHAVE"}, kNovaLinhaSafra[0], kNovaLinhaSafra[1],
                                               kNovaLinhaSafra[2], kNovaLinhaSafra[3], kNovaLinhaSafra[4]};
-constexpr Limpeza kLimpezas[] = {{kNovaLinhaBanrisul, kFamiliasBanrisul, kCompensacaoBanrisul},
-                                 {kNovaLinhaSafraSemChave, kFamiliasSafra, kCompensacaoSafra},
-                                 {kNovaLinha, kFamiliasSofisa, {}, kCompensacaoSofisa},
-                                 {kNovaLinha, kFamiliasSicoob, {}, kCompensacaoSofisa},
-                                 {}};
+struct LimpezaDoBanco {
+    int banco;
+    int cnab240;
+    Limpeza limpeza;
+};
+constexpr LimpezaDoBanco kLimpezas[] = {
+    {41, -1, {kNovaLinhaBanrisul, kFamiliasBanrisul, kCompensacaoBanrisul}},
+    {422, -1, {kNovaLinhaSafraSemChave, kFamiliasSafra, kCompensacaoSafra}},
+    {637, -1, {kNovaLinha, kFamiliasSofisa, {}, kCompensacaoSofisa}},
+    {756, -1, {kNovaLinha, kFamiliasSicoob, {}, kCompensacaoSofisa}},
+};
+constexpr Limpeza kSemLimpeza = {};
 
 // The common steps: a new row is paid to a person, as a supplier payment.
 constexpr Efeito kPessoaFisica = {"TIPO_PESSOA_FAVORECIDO", "F", Q::NaInclusao};
@@ -322,70 +331,38 @@ constexpr Regras kRegrasHsbc = {kComuns.naInclusao, LimpaGps::PorItem};
 constexpr Regras kRegrasUnibanco = {{{kPessoaFisica, {"CODIGO_COMPENSACAO", "5", Q::NaInclusao}}}};
 constexpr Regras kRegrasCitibank = {{{kPessoaFisica}}, LimpaGps::Sempre, "FINALIDADE_DOC CODIGO_COMPENSACAO"};
 
+// Each bank's list and its common steps; the Bradesco layouts list apart.
+struct Lista {
+    int banco;
+    int cnab240;
+    std::span<const Item> itens;
+    const Regras *regras;
+};
+constexpr Lista kListas[] = {
+    {1, -1, kBancoDoBrasil, &kRegrasBancoDoBrasil}, {33, -1, kSantander, &kRegrasSantander},
+    {237, 1, kBradescoCnab240, &kRegrasBradescoCnab240}, {237, 0, kBradescoAntigo, &kComuns},
+    {341, -1, kItau, &kRegrasItau}, {356, -1, kReal, &kComuns}, {399, -1, kHsbc, &kRegrasHsbc},
+    {409, -1, kUnibanco, &kRegrasUnibanco}, {745, -1, kCitibank, &kRegrasCitibank},
+};
+
 }  // namespace
 
 std::span<const Item> itensDoBanco(int codigoBanco, bool bradescoCnab240)
 {
-    switch (codigoBanco) {
-    case 1:
-        return kBancoDoBrasil;
-    case 33:
-        return kSantander;
-    case 237:
-        if (bradescoCnab240)
-            return kBradescoCnab240;
-        return kBradescoAntigo;
-    case 341:
-        return kItau;
-    case 356:
-        return kReal;
-    case 399:
-        return kHsbc;
-    case 409:
-        return kUnibanco;
-    case 745:
-        return kCitibank;
-    default:
-        return {};
-    }
-}
-
-const Limpeza &limpezaDoBanco(int codigoBanco)
-{
-    switch (codigoBanco) {
-    case 41:
-        return kLimpezas[0];
-    case 422:
-        return kLimpezas[1];
-    case 637:
-        return kLimpezas[2];
-    case 756:
-        return kLimpezas[3];
-    default:
-        return kLimpezas[4];
-    }
+    const Lista *lista = paginas_banco::doBanco(kListas, codigoBanco, bradescoCnab240);
+    return lista ? lista->itens : std::span<const Item>();
 }
 
 const Regras &regrasDoBanco(int codigoBanco, bool bradescoCnab240)
 {
-    switch (codigoBanco) {
-    case 1:
-        return kRegrasBancoDoBrasil;
-    case 33:
-        return kRegrasSantander;
-    case 237:
-        return bradescoCnab240 ? kRegrasBradescoCnab240 : kComuns;
-    case 341:
-        return kRegrasItau;
-    case 399:
-        return kRegrasHsbc;
-    case 409:
-        return kRegrasUnibanco;
-    case 745:
-        return kRegrasCitibank;
-    default:
-        return kComuns;
-    }
+    const Lista *lista = paginas_banco::doBanco(kListas, codigoBanco, bradescoCnab240);
+    return lista ? *lista->regras : kComuns;
+}
+
+const Limpeza &limpezaDoBanco(int codigoBanco)
+{
+    const LimpezaDoBanco *limpeza = paginas_banco::doBanco(kLimpezas, codigoBanco, false);
+    return limpeza ? limpeza->limpeza : kSemLimpeza;
 }
 
 }  // namespace formas_lancamento

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <iterator>
 #include <span>
 
 namespace paginas_banco {
@@ -57,6 +58,17 @@ struct Pagina {
 };
 
 std::span<const Pagina> paginas();
+
+// The row of a table by bank (rows with `banco` and `cnab240`, -1 for either
+// layout) that serves a modality bank; null for a bank without one.
+template <class Tabela>
+auto doBanco(const Tabela &tabela, int banco, bool cnab240)
+{
+    for (const auto &linha : tabela)
+        if (linha.banco == banco && (linha.cnab240 < 0 || linha.cnab240 == static_cast<int>(cnab240)))
+            return &linha;
+    return static_cast<decltype(&*std::begin(tabela))>(nullptr);
+}
 // The page of a modality bank; null for a bank without one.
 const Pagina *paginaDoBanco(int banco, bool cnab240);
 // The launch types of a code list ("30,31") hold the code.

@@ -1,5 +1,7 @@
 #include "banking/TelasFormaLancamento.h"
 
+#include "banking/PaginasBanco.h"
+
 #include <QtGlobal>
 
 namespace telas_forma_lancamento {
@@ -156,6 +158,18 @@ constexpr Tela kSofisa = {kControlesSofisa, kLegendasNovas};
 constexpr Tela kSafra = {kControlesSafra, kLegendasSafra};
 constexpr Tela kNenhuma = {};
 
+struct TelaDoBanco {
+    int banco;
+    int cnab240;
+    const Tela *tela;
+};
+constexpr TelaDoBanco kTelas[] = {
+    {1, -1, &kBB},         {33, -1, &kSantander}, {237, 1, &kItau},       {237, 0, &kBradescoAntigo},
+    {341, -1, &kItau},     {356, -1, &kReal},     {399, -1, &kHsbc},      {409, -1, &kUnibanco},
+    {41, -1, &kBanrisul},  {422, -1, &kSafra},    {637, -1, &kSofisa},    {756, -1, &kSofisa},
+    {745, -1, &kCitibank},
+};
+
 // The kinds of payment a bank file groups its launch types under (FINALIDADE_DOC).
 constexpr Opcao kServicosPagamento[] = {
     {"20", QT_TRANSLATE_NOOP("PaginaBanco", "Pagamento Fornecedor")},
@@ -302,16 +316,13 @@ constexpr Campo kCampos[] = {
     {341, -1, 'L', "pnlPagador", QT_TRANSLATE_NOOP("PaginaBanco", "Tipo Pessoa"), "TIPO_PESSOA_PAGADOR"},
 };
 
-constexpr FolhaFgts kFgts[] = {{1, 'L', true}, {356, 'L', false}, {33, 'U', false}, {756, 'U', false}};
+constexpr FolhaFgts kFgts[] = {{1, -1, 'L', true}, {356, -1, 'L', false}, {33, -1, 'U', false}, {756, -1, 'U', false}};
 
 } // namespace
 
 const FolhaFgts *folhaFgts(int banco)
 {
-    for (const FolhaFgts &f : kFgts)
-        if (f.banco == banco)
-            return &f;
-    return nullptr;
+    return paginas_banco::doBanco(kFgts, banco, false);
 }
 
 std::span<const Campo> campos()
@@ -326,33 +337,8 @@ std::span<const Grupo> grupos()
 
 const Tela &telaDoBanco(int banco, bool cnab240)
 {
-    switch (banco) {
-    case 1:
-        return kBB;
-    case 33:
-        return kSantander;
-    case 237:
-        return cnab240 ? kItau : kBradescoAntigo;
-    case 341:
-        return kItau;
-    case 356:
-        return kReal;
-    case 399:
-        return kHsbc;
-    case 409:
-        return kUnibanco;
-    case 41:
-        return kBanrisul;
-    case 422:
-        return kSafra;
-    case 637:
-    case 756:
-        return kSofisa;
-    case 745:
-        return kCitibank;
-    default:
-        return kNenhuma;
-    }
+    const TelaDoBanco *tela = paginas_banco::doBanco(kTelas, banco, cnab240);
+    return tela ? *tela->tela : kNenhuma;
 }
 
 } // namespace telas_forma_lancamento

@@ -73,6 +73,7 @@ std::span<const Campo> campos();
 // Where a bank's bills with barcode ("11") may be an FGTS payment.
 struct FolhaFgts {
     int banco;
+    int cnab240;
     char folha;
     bool mostraTributos;  // the tax sheet shows beside it for an FGTS payment
 };

@@ -1,5 +1,6 @@
 #include "banking/EscolhaFormaLancamento.h"
 
+#include "banking/PaginasBanco.h"
 #include "module/session/U_Datamodule_Library.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
@@ -33,11 +34,6 @@ void poe(talix::db::Field &f, const char *valor)
         f.SetAsString(texto);
         break;
     }
-}
-
-bool contem(const char *codigos, const QString &codigo)
-{
-    return codigos && !codigo.isEmpty() && QString::fromLatin1(codigos).split(u',').contains(codigo);
 }
 
 bool pagamentoFgts(const talix::db::DataSet &linha)
@@ -94,7 +90,7 @@ Limpo limpaLinha(talix::db::DataSet &linha, const Limpeza &limpeza, const QStrin
         return {};
     const auto da = [&codigo](std::span<const Familia> familias) -> const Familia * {
         for (const Familia &f : familias)
-            if (contem(f.codigos, codigo))
+            if (paginas_banco::contemCodigo(f.codigos, codigo))
                 return &f;
         return nullptr;
     };
@@ -125,7 +121,7 @@ Limpo limpaLinha(talix::db::DataSet &linha, const Limpeza &limpeza, const QStrin
     if (familia->contaDeOutraFamilia && !lembrado.isEmpty()) {
         const Familia *anterior = nullptr;
         for (const Familia &f : limpeza.familias)
-            if (contem(f.codigos, lembrado))
+            if (paginas_banco::contemCodigo(f.codigos, lembrado))
                 anterior = &f;
         if (!anterior || !anterior->contaDeOutraFamilia) {
             linha.FieldByName(u"ID_TIPO_CODBAR"_s)->Clear();

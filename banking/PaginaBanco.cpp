@@ -10,6 +10,7 @@
 #include "ui_PainelFilial.h"
 #include "ui_PainelListasBanco.h"
 #include "ui_PainelFgts.h"
+#include "ui_PainelIpva.h"
 
 #include "banking/FormasLancamento.h"
 #include "banking/TelasFormaLancamento.h"
@@ -163,14 +164,13 @@ QWidget *PaginaBanco::criaFolha(char letra, const ListasDoBanco &listasDoBanco)
         conta();
         if (letra == 'C' && pagina.listasDoBanco) {
             listas = new PainelListasBanco(folha);
-            listas->setObjectName(u"pnlListas"_s + QLatin1StringView(pagina.sufixo));
+            nomeiaComSufixo(*listas, "pnlListas");
             const std::tuple<talix::ui::DBLookupComboBox *, talix::db::DataSource *, const char *, const char *> ligacoes[] = {
                 {listas->ui->cmbFinalidadeDoc, listasDoBanco.finalidadesDoc, "FINALIDADE_DOC", "DESCRICAO_FINALIDADE_DOC"},
                 {listas->ui->cmbCompTipoServico, listasDoBanco.complementos, "COMP_TIPO_SERVICO",
                  "DESCRICAO_COMP_TIPO_SERVICO"},
                 {listas->ui->cmbFinalidadeTed, listasDoBanco.finalidadesTed, "FINALIDADE_TED", "DESCRICAO_FINALIDADE_TED"}};
             for (const auto &[lista, fonte, chave, texto] : ligacoes) {
-                lista->setObjectName(lista->objectName() + QLatin1StringView(pagina.sufixo));
                 lista->SetListSource(fonte);
                 lista->SetKeyField(QLatin1StringView(chave));
                 lista->SetListField(QLatin1StringView(texto));
@@ -182,10 +182,7 @@ QWidget *PaginaBanco::criaFolha(char letra, const ListasDoBanco &listasDoBanco)
             gpsAqui();
         if (letra == 'C' && pagina.filial) {
             filial = new PainelFilial(folha);
-            filial->setObjectName(u"pnlFilialCC"_s + QLatin1StringView(pagina.sufixo));
-            for (QWidget *w : filial->findChildren<QWidget *>())
-                if (!w->objectName().isEmpty())
-                    w->setObjectName(w->objectName() + QLatin1StringView(pagina.sufixo));
+            nomeiaComSufixo(*filial, "pnlFilialCC");
             layout->addWidget(filial);
         }
         favorecido();
@@ -224,19 +221,20 @@ QWidget *PaginaBanco::criaFolha(char letra, const ListasDoBanco &listasDoBanco)
     case 'T':
         gpsAqui();
         tributo = new PainelTributo(folha);
-        tributo->setObjectName(u"pnlTributo"_s + QLatin1StringView(pagina.sufixo));
-        for (QWidget *w : tributo->findChildren<QWidget *>())
-            if (!w->objectName().isEmpty())
-                w->setObjectName(w->objectName() + QLatin1StringView(pagina.sufixo));
+        nomeiaComSufixo(*tributo, "pnlTributo");
         // The GPS lookups by code and document type are one bank's only.
         tributo->ui->pnlTipoDocumento->hide();
         tributo->ui->psqCodPagGPS->hide();
         tributo->ui->rgTipoServicoTributo->SetColumns(2);
-        tributo->ui->rgTipoServicoTributo->SetValues({u"14"_s, u"22"_s, u"90"_s, u"98"_s});
+        tributo->ui->rgTipoServicoTributo->SetValues(valoresDe(telas_forma_lancamento::servicosTributo()));
         layout->addWidget(tributo);
         favorecido();
         break;
     case 'I':
+        layout->addWidget(ipva = new PainelIpva(folha));
+        nomeiaComSufixo(*ipva, "pnlIpva");
+        favorecido();
+        break;
     case 'O':
         favorecido();
         break;
@@ -249,10 +247,7 @@ QWidget *PaginaBanco::criaFolha(char letra, const ListasDoBanco &listasDoBanco)
     }
     if (const auto *comFgts = telas_forma_lancamento::folhaFgts(pagina.banco); comFgts && comFgts->folha == letra) {
         fgts = new PainelFgts(folha);
-        fgts->setObjectName(u"pnlPagFGTS"_s + QLatin1StringView(pagina.sufixo));
-        for (QWidget *w : fgts->findChildren<QWidget *>())
-            if (!w->objectName().isEmpty())
-                w->setObjectName(w->objectName() + QLatin1StringView(pagina.sufixo));
+        nomeiaComSufixo(*fgts, "pnlPagFGTS");
         fgts->ui->ckPagFGTS->SetValueChecked(u"1"_s);
         fgts->ui->ckPagFGTS->SetValueUnchecked(u"0"_s);
         fgts->ui->ckPagFGTS->ImmediatePost = true;  // the sheet follows the box at once
@@ -266,6 +261,31 @@ QWidget *PaginaBanco::criaFolha(char letra, const ListasDoBanco &listasDoBanco)
             layout->addWidget(criaGrupo(g, folha));
     layout->addStretch();
     return folha;
+}
+
+void PaginaBanco::nomeiaComSufixo(QWidget &painel, const char *nome) const
+{
+    const QLatin1StringView sufixo(pagina.sufixo);
+    painel.setObjectName(QLatin1StringView(nome) + sufixo);
+    for (QWidget *w : painel.findChildren<QWidget *>())
+        if (!w->objectName().isEmpty())
+            w->setObjectName(w->objectName() + sufixo);
+}
+
+QStringList PaginaBanco::valoresDe(std::span<const telas_forma_lancamento::Opcao> opcoes)
+{
+    QStringList valores;
+    for (const auto &opcao : opcoes)
+        valores << QString::fromLatin1(opcao.valor);
+    return valores;
+}
+
+QStringList PaginaBanco::textosDe(std::span<const telas_forma_lancamento::Opcao> opcoes)
+{
+    QStringList textos;
+    for (const auto &opcao : opcoes)
+        textos << tr(opcao.texto);
+    return textos;
 }
 
 void PaginaBanco::criaCampo(const telas_forma_lancamento::Campo &c, QWidget &folha)
@@ -303,11 +323,8 @@ QWidget *PaginaBanco::criaGrupo(const telas_forma_lancamento::Grupo &g, QWidget 
     auto *grupo = new talix::ui::DBRadioGroup(painel);
     grupo->setObjectName(QLatin1StringView(g.nome) + sufixo);
     grupo->setProperty("dataField", QString::fromLatin1(g.coluna));
-    QStringList valores;
-    for (const auto &opcao : g.opcoes)
-        valores << QString::fromLatin1(opcao.valor);
     grupo->SetColumns(2);
-    grupo->SetValues(valores);
+    grupo->SetValues(valoresDe(g.opcoes));
     grupos.push_back({&g, grupo});
     if (!g.painel)
         return grupo;
@@ -338,18 +355,13 @@ void PaginaBanco::retraduz()
         legenda->setText(tr(definicao->legenda));
     for (const auto &[definicao, grupo] : grupos) {
         grupo->setTitle(tr(definicao->titulo));
-        QStringList itens;
-        for (const auto &opcao : definicao->opcoes)
-            itens << tr(opcao.texto);
-        grupo->SetItems(itens);
+        grupo->SetItems(textosDe(definicao->opcoes));
     }
     // The captions that follow the launch type, in the new language.
     if (!m_codigo.isEmpty())
         legendaControles();
     if (tributo)
-        tributo->ui->rgTipoServicoTributo->SetItems({tr("Consulta de Tributos a pagar"),
-                                                     tr("Pagamento de Contas, Tributos e Impostos"),
-                                                     tr("Pagamento Benefícios"), tr("Pagamentos Diversos")});
+        tributo->ui->rgTipoServicoTributo->SetItems(textosDe(telas_forma_lancamento::servicosTributo()));
 }
 
 QList<QWidget *> PaginaBanco::controles(const char *nomes) const

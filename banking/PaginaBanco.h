@@ -6,8 +6,10 @@
 #include "banking/PaineisModalidade.h"
 #include "banking/PaginasBanco.h"
 
+#include <QStringList>
 #include <QWidget>
 
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -21,6 +23,7 @@ class DataSource;
 namespace telas_forma_lancamento {
 struct Campo;
 struct Grupo;
+struct Opcao;
 } // namespace telas_forma_lancamento
 namespace talix::ui {
 class DBComboBox;
@@ -67,6 +70,7 @@ public:
     PainelFilial *filial = nullptr;
     PainelListasBanco *listas = nullptr;
     PainelFgts *fgts = nullptr;
+    PainelIpva *ipva = nullptr;
     // The sheets' fields and choice groups of the bank's table, as built.
     std::vector<std::pair<const telas_forma_lancamento::Campo *, QLabel *>> campos;
     std::vector<std::pair<const telas_forma_lancamento::Grupo *, talix::ui::DBRadioGroup *>> grupos;
@@ -90,6 +94,10 @@ private:
     QWidget *criaFolha(char folha, const ListasDoBanco &listasDoBanco);
     QWidget *criaGrupo(const telas_forma_lancamento::Grupo &grupo, QWidget *folha);
     void criaCampo(const telas_forma_lancamento::Campo &campo, QWidget &folha);
+    // A panel's name, and its controls' names, end with the page's suffix.
+    void nomeiaComSufixo(QWidget &painel, const char *nome) const;
+    static QStringList valoresDe(std::span<const telas_forma_lancamento::Opcao> opcoes);
+    static QStringList textosDe(std::span<const telas_forma_lancamento::Opcao> opcoes);
     // The tab of a sheet; -1 when the page has none.
     int indiceDaFolha(char folha) const;
     // The captions of the launch type last shown.

@@ -10,6 +10,7 @@
 #include "ui_PainelFilial.h"
 #include "ui_PainelListasBanco.h"
 #include "ui_PainelFgts.h"
+#include "ui_PainelIpva.h"
 
 #include "platform/ui/FormProperties.h"
 #include "platform/ui/Translator.h"
@@ -35,3 +36,4 @@ template class PainelModalidade<Ui::PainelTributo>;
 template class PainelModalidade<Ui::PainelFilial>;
 template class PainelModalidade<Ui::PainelListasBanco>;
 template class PainelModalidade<Ui::PainelFgts>;
+template class PainelModalidade<Ui::PainelIpva>;

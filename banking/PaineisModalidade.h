@@ -2,7 +2,7 @@
 // repeat: the supplier's account, the favoured party, a bank slip with its
 // barcode-field grid, a utility bill or tax with barcode, a PIX key, a GPS
 // payment code, the data of a tax paid without barcode, a bank branch and the
-// purposes a newer bank lists, an FGTS bill. Each is a form of its own; the window names its controls per
+// purposes a newer bank lists, an FGTS bill and a vehicle tax. Each is a form of its own; the window names its controls per
 // page and gives them their behaviour.
 #pragma once
 
@@ -21,6 +21,7 @@ class PainelTributo;
 class PainelFilial;
 class PainelListasBanco;
 class PainelFgts;
+class PainelIpva;
 } // namespace Ui
 
 template <class Form>
@@ -42,6 +43,7 @@ using PainelTributo = PainelModalidade<Ui::PainelTributo>;
 using PainelFilial = PainelModalidade<Ui::PainelFilial>;
 using PainelListasBanco = PainelModalidade<Ui::PainelListasBanco>;
 using PainelFgts = PainelModalidade<Ui::PainelFgts>;
+using PainelIpva = PainelModalidade<Ui::PainelIpva>;
 
 extern template class PainelModalidade<Ui::PainelContaFornecedor>;
 extern template class PainelModalidade<Ui::PainelFavorecido>;
@@ -53,3 +55,4 @@ extern template class PainelModalidade<Ui::PainelTributo>;
 extern template class PainelModalidade<Ui::PainelFilial>;
 extern template class PainelModalidade<Ui::PainelListasBanco>;
 extern template class PainelModalidade<Ui::PainelFgts>;
+extern template class PainelModalidade<Ui::PainelIpva>;

@@ -40,6 +40,7 @@ constexpr Controle kControlesReal[] = {
     {"pnlReceitaTributo", "18"},
     {"pnlParcelaTributo pnlIeTributo pnlDividaAtivaTributo", "22,23,24"},
     {"pnlHonorarioTributo pnlReferenciaTributo", ""},
+    {"pnlParcelaIpva", "27", Regra::Esconde},
     {"rgTipoServicoDup", "30,31", Regra::Desabilita},
     // Santander's transfers to other banks name the account type and clearing.
     {"pnlTipoContaCompensacao", "03"},
@@ -328,6 +329,11 @@ const FolhaFgts *folhaFgts(int banco)
 std::span<const Campo> campos()
 {
     return kCampos;
+}
+
+std::span<const Opcao> servicosTributo()
+{
+    return kServicosBoleto;
 }
 
 std::span<const Grupo> grupos()

@@ -57,6 +57,8 @@ struct Grupo {
     std::span<const Opcao> opcoes;
 };
 std::span<const Grupo> grupos();
+// The kinds of payment of a tax paid without barcode.
+std::span<const Opcao> servicosTributo();
 
 // A field of one bank's sheet: a caption and an edit bound to a column, in a
 // panel of the given name (fields of one panel share its row).

@@ -1187,8 +1187,10 @@ void TF_Titulo_Pagar_Detalhe::atualizaValorCarteira(const AbaModalidade::Cobertu
         campo("VALOR_CARTEIRA").SetAsFloat(std::max(0.0, c.temModalidades ? c.aberto : c.livre));
         Calcula_Valor_Liquido();
         if (m_titulo.State() == DataSetState::Edit) {
-            Grava();
-            m_titulo.Edit();
+            // A save refused here is said and the window still opens, the title in edit as it was.
+            talix::ui::guard(this, [this] { Grava(); });
+            if (m_titulo.State() == DataSetState::Browse)
+                m_titulo.Edit();
         }
     }
     // The favoured party is chosen before the title is split into modalities.

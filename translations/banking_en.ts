@@ -677,6 +677,37 @@
     </message>
 </context>
 <context>
+    <name>PainelIpva</name>
+    <message>
+        <source>Renavam</source>
+        <translation>Renavam</translation>
+    </message>
+    <message>
+        <source>Novo Renavam</source>
+        <translation>New Renavam</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Exercício</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Nº Parcela</source>
+        <translation>Instalment No.</translation>
+    </message>
+</context>
+<context>
     <name>PainelListasBanco</name>
     <message>
         <source>Finalidade DOC</source>

@@ -677,6 +677,37 @@
     </message>
 </context>
 <context>
+    <name>PainelIpva</name>
+    <message>
+        <source>Renavam</source>
+        <translation>Renavam</translation>
+    </message>
+    <message>
+        <source>Novo Renavam</source>
+        <translation>Nuevo Renavam</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Municipio</translation>
+    </message>
+    <message>
+        <source>Exercício</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Nº Parcela</source>
+        <translation>N° Cuota</translation>
+    </message>
+</context>
+<context>
     <name>PainelListasBanco</name>
     <message>
         <source>Finalidade DOC</source>

@@ -1192,7 +1192,8 @@ TEST_F(Modalidade, TheOlderPagesCaptionTheirSheetsByTheLaunchType)
 
 // Fields a launch type asks for appear with it: the balance-check time of a
 // real-time credit, the account type and clearing of a Santander transfer,
-// the payer of an Itaú slip; a cheque's value is the bank's, not typed.
+// the vehicle of an IPVA (a DPVAT has no instalment), the payer of an Itaú
+// slip; a cheque's value is the bank's, not typed.
 TEST_F(Modalidade, FieldsFollowTheLaunchType)
 {
     const auto mostrado = [this](const QString &nome) { return !control<QWidget>(nome).isHidden(); };
@@ -1216,6 +1217,14 @@ TEST_F(Modalidade, FieldsFollowTheLaunchType)
         escolheForma(u"dbFormaLancamentoSantander"_s, u"Transferências para outros bancos (DOC, TED CIP e TED STR)"_s);
         EXPECT_TRUE(mostrado(u"pnlTipoContaCompensacaoSantander"_s));
         EXPECT_EQ(control(u"edtCODIGO_COMPENSACAOSantander"_s).text(), u"700"_s);
+
+        escolheBanco(u"356"_s);
+        escolheForma(u"dbFormaLancamentoReal"_s, u"Tributo - IPVA SP"_s);
+        EXPECT_TRUE(mostrado(u"pnlParcelaIpvaReal"_s));
+        EXPECT_TRUE(mostrado(u"pnlVeiculoReal"_s));
+        escolheForma(u"dbFormaLancamentoReal"_s, u"Tributo - DPVAT SP"_s);
+        EXPECT_FALSE(mostrado(u"pnlParcelaIpvaReal"_s));
+        EXPECT_EQ(campo("NUMERO_PARCELA_NOTIFICACAO").AsString(), u"5"_s);
 
         escolheBanco(u"341"_s);
         escolheForma(u"dbFormaLancamentoItau"_s, u"IPTU"_s);

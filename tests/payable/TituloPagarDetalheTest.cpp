@@ -169,6 +169,35 @@ TEST_F(PayableDetail, AnInactiveSupplierIsRefusedWhenSaving)
     EXPECT_EQ(stored(1, u"codigo_fornecedor"_s).toInt(), 10);
 }
 
+// Opening a title writes what no modality covers; a title the checks refuse to
+// write says so once and still opens, nothing written.
+TEST_F(PayableDetail, OpeningATitleWritesItsPortfolioValueUnlessItIsRefused)
+{
+    statusAll();
+    ASSERT_TRUE(list->Q_TituloPagar->Locate(u"SEQUENCIAL_TITULO_PAGAR"_s, 2));
+    driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &w) { w.close(); });
+    list->B_Altera->click();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
+    EXPECT_EQ(stored(2, u"valor_carteira"_s).toDouble(), 200);  // stored as 0 until opened
+
+    // The database refuses to write title 1.
+    db.execute(u"CREATE TRIGGER BLOQUEIA BEFORE UPDATE ON \"TALIX_FIN.TITULO_PAGAR\" WHEN NEW.SEQUENCIAL_TITULO_PAGAR = 1"
+               u" BEGIN SELECT RAISE(ABORT, 'titulo bloqueado'); END"_s);
+    ASSERT_TRUE(list->Q_TituloPagar->Locate(u"SEQUENCIAL_TITULO_PAGAR"_s, 1));
+    bool aberta = false;
+    driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &w) {
+        aberta = w.isVisible();
+        EXPECT_EQ(list->Q_TituloPagar->State(), DataSetState::Edit);
+        dialogs.answer(talix::ui::ModalResult::No);
+        w.close();
+    });
+    list->B_Altera->click();
+    EXPECT_TRUE(aberta);
+    ASSERT_EQ(collected.errors.size(), 1);
+    EXPECT_TRUE(collected.errors.first().contains(u"titulo bloqueado"_s)) << collected.errors.first().toStdString();
+    EXPECT_EQ(stored(1, u"valor_carteira"_s).toDouble(), 0);
+}
+
 // A new title through the record window takes its defaults and is written whole.
 TEST_F(PayableDetail, ANewTitleIsTypedAndSaved)
 {

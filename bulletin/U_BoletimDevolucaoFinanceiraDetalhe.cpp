@@ -2,6 +2,9 @@
 #include "ui_U_BoletimDevolucaoFinanceiraDetalhe.h"
 
 #include "bulletin/U_BoletimDevolucaoFinanceiraDetalheInstrucao.h"
+#include "payable/U_Titulo_Pagar.h"
+#include "payable/U_Titulo_Pagar_Detalhe.h"
+#include "platform/db/DateConv.h"
 #include "module/session/Globals.h"
 #include "platform/text/Format.h"
 #include "platform/ui/PopupMenu.h"
@@ -22,6 +25,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <optional>
 #include <iterator>
 #include <vector>
 #include <QToolButton>
@@ -193,6 +197,26 @@ TF_BoletimDevolucaoFinanceiraDetalhe::TF_BoletimDevolucaoFinanceiraDetalhe(const
          u"GROUP BY NVL(IP.DESCONTO_CONTRATUAL,0), PR.INSTRUCAO_COB_CANCELAMENTO,"_s,
          u"PR.OCORRENCIA_PAGAR_CANCELAMENTO, PR.ESPECIE_COMISSAO_CANCELAMENTO"_s});
 
+    Q_TituloPagar = new talix::db::Query(this);
+    Q_TituloPagar->setObjectName(u"Q_TituloPagar"_s);
+    Q_TituloPagar->SQL().SetLines(
+        {u"SELECT /*PRG# 8743*/ t.codigo_empresa_local, t.sequencial_titulo_pagar, t.numero_titulo, et.codigo_especie,"_s,
+         u"       t.data_emissao, t.data_vencimento, t.valor, t.data_baixa"_s,
+         u"  FROM talix_fin.titulo_pagar t, TALIX_FIN.ESPECIE_TITULO ET"_s,
+         u" WHERE t.sequencial_especie_titulo = et.sequencial_especie_titulo"_s,
+         u"   AND t.id_boletim_ocorrencia_gnre = :id_boletim_ocorrencia_dev"_s});
+    for (const char *coluna : {"DATA_EMISSAO", "DATA_VENCIMENTO", "DATA_BAIXA"})
+        Q_TituloPagar->DeclareField(QLatin1StringView(coluna), talix::db::FieldType::DateTime);
+    Q_TituloPagar->DeclareField(u"VALOR"_s, talix::db::FieldType::Float);
+    talix::db::CacheUpdates(*Q_TituloPagar, {{}, {}, {u"delete from TALIX_FIN.TITULO_PAGAR"_s, u"where"_s,
+                                                      u"  SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR"_s}})
+        ->setObjectName(u"Upd_TituloPagar"_s);
+    Q_TituloPagar->AfterOpen = [](talix::db::DataSet &ds) { talix::db::SetDisplayFormat(ds, {"VALOR"}, u",0.00"_s); };
+    Q_Fornecedor = new talix::db::Query(this);
+    Q_Fornecedor->setObjectName(u"Q_Fornecedor"_s);
+    Q_Fornecedor->SQL().SetLines({u"SELECT /*PRG# 8743*/ f.codigo_fornecedor,"_s, u"       f.razao_social"_s,
+                                  u"  FROM talix_mat.fornecedor f"_s, u" WHERE f.id_entidade = :id_entidade"_s});
+
     SetupForm(*ui);
     talix::ui::bindDataControls(*ui->pnlCabecalho, DS_BO);
     // The two grids of discounts; the GNRE one has neither the operation date nor the bank.
@@ -213,6 +237,21 @@ TF_BoletimDevolucaoFinanceiraDetalhe::TF_BoletimDevolucaoFinanceiraDetalhe(const
         return QLatin1StringView(c.field) != "DATA" && QLatin1StringView(c.field) != "DESC_BANCO";
     });
     ui->cxgGnreDBTableView->addColumns(gnre);
+    auto &reembolsos = *ui->cxGridDBTableView1;
+    reembolsos.SetKind(talix::ui::GridKind::TableView);
+    reembolsos.SetReadOnly(true);
+    reembolsos.SetDataSource(new talix::db::DataSource(this, Q_TituloPagar));
+    reembolsos.addColumns({{"colLocal", "CODIGO_EMPRESA_LOCAL", 50},
+                           {"colChave", "SEQUENCIAL_TITULO_PAGAR", 60},
+                           {"colNumeroTitulo", "NUMERO_TITULO", 90},
+                           {"colEspecie", "CODIGO_ESPECIE", 55},
+                           {"colEmissao", "DATA_EMISSAO", 80},
+                           {"colVencimento", "DATA_VENCIMENTO", 80},
+                           {"colValor", "VALOR", 90},
+                           {"colBaixa", "DATA_BAIXA", 80}});
+    talix::ui::connectGuarded(ui->b_add_TituloPagar, &QToolButton::clicked, this, [this] { b_add_TituloPagarClick(); });
+    talix::ui::connectGuarded(ui->b_mod_TituloPagar, &QToolButton::clicked, this, [this] { b_mod_TituloPagarClick(); });
+    talix::ui::connectGuarded(ui->b_del_TituloPagar, &QToolButton::clicked, this, [this] { b_del_TituloPagarClick(); });
 
     talix::ui::connectGuarded(ui->b_add, &QToolButton::clicked, this, [this] { b_addClick(); });
     talix::ui::connectGuarded(ui->b_addGNRE, &QToolButton::clicked, this, [this] { b_addGNREClick(); });
@@ -245,6 +284,8 @@ void TF_BoletimDevolucaoFinanceiraDetalhe::Retranslate()
         for (const auto &[field, title] : titles)
             if (talix::ui::GridColumn *column = g->ColumnByFieldName(field))
                 column->SetCaption(title);
+    ui->cxGridDBTableView1->SetCaptions({tr("Local"), tr("Chave"), tr("Nº Título"), tr("Espécie"), tr("Data Emissão"),
+                                         tr("Vencimento"), tr("Valor"), tr("Data Baixa")});
 }
 
 void TF_BoletimDevolucaoFinanceiraDetalhe::reopen(talix::db::Query &query)
@@ -273,6 +314,7 @@ void TF_BoletimDevolucaoFinanceiraDetalhe::FormShow()
         q->ParamByName(u"id_boletim_ocorrencia_dev"_s)->SetValue(bulletin);
         q->Open();
     }
+    reabreTitulosPagar();
     talix::db::Query rights(nullptr);
     rights.SQL().SetLines({u"SELECT /*PRG# 8743*/ F.VISUALIZAR_TITULO_PAGAR"_s, u"      ,F.VISUALIZAR_TITULO_RECEBER"_s,
                            u"  FROM TALIX_RH.FUNCIONARIO F"_s, u" WHERE F.USERNAME = USER"_s});
@@ -463,4 +505,201 @@ void TF_BoletimDevolucaoFinanceiraDetalhe::ExcluiInstrucaoTitulo(QToolButton &bu
     });
     reopen(*Q_BO);
     reopen(dataset);
+}
+
+// ---- reimbursement by payable title --------------------------------------------------------------
+
+void TF_BoletimDevolucaoFinanceiraDetalhe::reabreTitulosPagar()
+{
+    Q_TituloPagar->Close();
+    Q_TituloPagar->ParamByName(u"id_boletim_ocorrencia_dev"_s)->SetValue(Q_BO->FieldByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->Value());
+    Q_TituloPagar->Open();
+}
+
+bool TF_BoletimDevolucaoFinanceiraDetalhe::podeMexerNoTitulo(const QString &semPermissao)
+{
+    if (vVisualizarTituloPagar == 1)
+        return true;
+    talix::ui::MessageDlg(tr("O usuário '") + RetornaUsuario() + semPermissao, talix::ui::MsgDlgType::Warning,
+                          talix::ui::MsgDlgBtn::OK);
+    return false;
+}
+
+void TF_BoletimDevolucaoFinanceiraDetalhe::apagaHistoricoOcorrencia(const QVariant &titulo)
+{
+    talix::db::Query apaga(nullptr);
+    apaga.SQL().SetLines({u"DELETE TALIX_FIN.HISTORICO_OCORRENCIA WHERE sequencial_titulo_pagar = :sequencial_titulo_pagar"_s});
+    apaga.ParamByName(u"sequencial_titulo_pagar"_s)->SetValue(titulo);
+    apaga.ExecSQL();
+}
+
+void TF_BoletimDevolucaoFinanceiraDetalhe::b_del_TituloPagarClick()
+{
+    if (!ui->b_del_TituloPagar->isEnabled() || !Q_TituloPagar->Active() || Q_TituloPagar->IsEmpty())
+        return;
+    if (!podeMexerNoTitulo(tr("' não tem permissão para excluir o título selecionado!")))
+        return;
+    const double valorOld = Q_TituloPagar->FieldByName(u"VALOR"_s)->AsFloat();
+    if (!Q_TituloPagar->FieldByName(u"DATA_BAIXA"_s)->IsNull()) {
+        talix::ui::MessageDlg(tr("Exclusão não permitida. O Título selecionado já foi baixado!"),
+                              talix::ui::MsgDlgType::Warning, talix::ui::MsgDlgBtn::OK);
+        return;
+    }
+    const QVariant boletim = Q_BO->FieldByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->Value();
+    // The title, its history and the commission's return go together or not at all.
+    talix::db::runInTransaction(Q_BO->database(), [&] {
+        apagaHistoricoOcorrencia(Q_TituloPagar->FieldByName(u"SEQUENCIAL_TITULO_PAGAR"_s)->Value());
+        Q_TituloPagar->Delete();
+        Q_TituloPagar->ApplyUpdates();
+        DevolucaoComissaoBO(boletim, valorOld, valorOld);
+    }, [this] { Q_TituloPagar->CancelUpdates(); });
+    Q_TituloPagar->CommitUpdates();
+    reabreTitulosPagar();
+    reopen(*Q_BO);
+}
+
+void TF_BoletimDevolucaoFinanceiraDetalhe::DevolucaoComissaoBO(const QVariant &idBoletim, double valorNew, double valorOld)
+{
+    const double saldo = Q_BO->FieldByName(utilizaDescClienteGnre ? u"SALDO_DEVOLUCAO"_s : u"SALDO"_s)->AsFloat();
+    talix::db::Query bloco(nullptr);
+    bloco.SQL().SetLines({u"begin"_s,
+                          u"  talix_ven.pkg_boletim_ocorrencia_dev.devolucao_comissao_bo(:p_id_boletim_ocorrencia_dev,"_s,
+                          u":p_valor_new,"_s, u":p_valor_old);"_s, u"end;"_s});
+    bloco.ParamByName(u"p_id_boletim_ocorrencia_dev"_s)->SetValue(idBoletim);
+    bloco.ParamByName(u"p_valor_new"_s)->SetAsFloat(std::min(valorNew, saldo));
+    bloco.ParamByName(u"p_valor_old"_s)->SetAsFloat(valorOld);
+    bloco.ExecSQL();
+}
+
+std::unique_ptr<TF_Titulo_Pagar> TF_BoletimDevolucaoFinanceiraDetalhe::listaTitulosPagar(const QVariant &chave)
+{
+    // The payable list is never shown: its query and its detail serve one action.
+    auto lista = std::make_unique<TF_Titulo_Pagar>(this);
+    lista->SQL_INICIAL_Filtro = lista->Q_TituloPagar->SQL().Text();
+    talix::db::Query &titulos = *lista->Q_TituloPagar;
+    titulos.Close();
+    for (const auto &[nome, valor] : {std::pair{"CHAVE", chave}, {"EMPRESA", QVariant(0)}, {"ABERTO", QVariant(u"S"_s)},
+                                       {"LIQUIDADO", QVariant(u"S"_s)}, {"VENCIDO", QVariant(u"S"_s)},
+                                       {"RETORNO_PAGFOR", QVariant(0)}})
+        titulos.ParamByName(QLatin1StringView(nome))->SetValue(valor);
+    titulos.Open();
+    lista->Detalhe().AdiantamentoFornecedorDetalhe = true;
+    return lista;
+}
+
+void TF_BoletimDevolucaoFinanceiraDetalhe::b_add_TituloPagarClick()
+{
+    if (!ui->b_add_TituloPagar->isEnabled())
+        return;
+    if (Q_BO->FieldByName(u"SALDO_GNRE"_s)->AsFloat() <= 0) {
+        talix::ui::MessageDlg(tr("O Saldo de GNRE é \"Zero\", já foi feita a Devolução Financeira para GNRE!"),
+                              talix::ui::MsgDlgType::Information, talix::ui::MsgDlgBtn::OK);
+        return;
+    }
+    Q_Fornecedor->Close();
+    Q_Fornecedor->ParamByName(u"id_entidade"_s)->SetValue(Q_BO->FieldByName(u"ID_ENTIDADE"_s)->Value());
+    Q_Fornecedor->Open();
+    if (Q_Fornecedor->IsEmpty()) {
+        talix::ui::MessageDlg(tr("O Cliente selecionado não é um Fornecedor!!"), talix::ui::MsgDlgType::Information,
+                              talix::ui::MsgDlgBtn::OK);
+        return;
+    }
+    const QVariant especie =
+        BuscaCampo(u"TALIX_FIN.ESPECIE_TITULO"_s, u"SEQUENCIAL_ESPECIE_TITULO"_s, u"CODIGO_ESPECIE"_s, QString(), u"TIT"_s);
+    talix::db::Query direito(nullptr);
+    direito.SQL().SetLines({u"SELECT 1"_s, u"  FROM TALIX_FIN.ESPECIE_TITULO_USUARIO E"_s, u" WHERE E.USUARIO = :USUARIO"_s,
+                            u"   AND E.ID_ESPECIE_TITULO = :ESPECIE"_s});
+    direito.ParamByName(u"USUARIO"_s)->SetAsString(RetornaUsuario());
+    direito.ParamByName(u"ESPECIE"_s)->SetValue(especie);
+    direito.Open();
+    if (direito.IsEmpty())
+        talix::ui::Refuse(tr("Espécie de Título não permitida para o usuário! Por favor, verifique!"),
+                          talix::ui::MsgDlgType::Warning);
+
+    const auto releitura = qScopeGuard([this] {
+        reabreTitulosPagar();
+        reopen(*Q_BO);
+    });
+    const std::unique_ptr<TF_Titulo_Pagar> lista = listaTitulosPagar(0);
+    talix::db::Query &titulo = *lista->Q_TituloPagar;
+    titulo.Append();
+    const auto campo = [&titulo](const char *nome) -> talix::db::Field & {
+        return *titulo.FieldByName(QLatin1StringView(nome));
+    };
+    campo("CODIGO_EMPRESA").SetValue(RetornaEmpresa());
+    campo("CODIGO_FORNECEDOR").SetValue(Q_Fornecedor->FieldByName(u"CODIGO_FORNECEDOR"_s)->Value());
+    campo("RAZAO_SOCIAL_FORNECEDOR").SetValue(Q_Fornecedor->FieldByName(u"RAZAO_SOCIAL"_s)->Value());
+    campo("VALOR").SetAsFloat(Q_BO->FieldByName(u"SALDO_GNRE"_s)->AsFloat());
+    const QDate dia = Q_BO->FieldByName(u"DATA"_s)->AsDateTime().date();
+    for (const char *coluna : {"DATA_EMISSAO", "DATA_VENCIMENTO", "DATA_VENCIMENTO_ORIGINAL"})
+        campo(coluna).SetAsDateTime(talix::db::naiveDateTime(dia));
+    campo("ORIGEM").SetAsString(u"D"_s);
+    campo("NUMERO_TITULO").SetAsString(campo("SEQUENCIAL_TITULO_PAGAR").AsString());
+    campo("ID_BOLETIM_OCORRENCIA_GNRE").SetValue(Q_BO->FieldByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->Value());
+    // The species of the reimbursement is the number 1, named as the user may see it.
+    campo("SEQUENCIAL_ESPECIE_TITULO").SetAsInteger(1);
+    auto descricao = ConsultaTemporaria(
+        {u"SELECT E.DESCRICAO FROM TALIX_FIN.ESPECIE_TITULO E"_s, u" WHERE E.SEQUENCIAL_ESPECIE_TITULO = 1"_s,
+         u"   AND EXISTS (SELECT 1 FROM TALIX_FIN.ESPECIE_TITULO_USUARIO U"_s,
+         u"                WHERE U.ID_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO AND U.USUARIO = :usuario)"_s},
+        {{"usuario", RetornaUsuario().trimmed().toUpper()}});
+    campo("DESCRICAO_ESPECIE_TITULO").SetValue(descricao->IsEmpty() ? QVariant() : descricao->Fields(0)->Value());
+    TF_Titulo_Pagar_Detalhe &detalhe = lista->Detalhe();
+    detalhe.AtivaOuDesativa = true;
+    detalhe.SetHospedeiro({.origemEFornecedorFixos = true});
+    detalhe.AlteraRegistro(titulo);
+}
+
+void TF_BoletimDevolucaoFinanceiraDetalhe::b_mod_TituloPagarClick()
+{
+    if (!ui->b_mod_TituloPagar->isEnabled() || !Q_TituloPagar->Active() || Q_TituloPagar->IsEmpty())
+        return;
+    const QVariant boletim = Q_BO->FieldByName(u"ID_BOLETIM_OCORRENCIA_DEV"_s)->Value();
+    std::optional<std::pair<double, double>> valores;  // new and old, once the payable detail closed
+    const QVariant chave = Q_TituloPagar->FieldByName(u"SEQUENCIAL_TITULO_PAGAR"_s)->Value();
+    if (podeMexerNoTitulo(tr("' não tem permissão para alterar o título selecionado!"))) {
+        const std::unique_ptr<TF_Titulo_Pagar> lista = listaTitulosPagar(chave);
+        lista->Detalhe().SetHospedeiro({.semNovo = true});
+        talix::db::Query &titulo = *lista->Q_TituloPagar;
+        const double valorOld = titulo.FieldByName(u"VALOR"_s)->AsFloat();
+        const auto leValor = qScopeGuard([&] {
+            valores = std::pair{titulo.FieldByName(u"VALOR"_s)->AsFloat(), valorOld};
+        });
+        lista->B_AlteraClick();
+    }
+    // The commission and the title's history follow the new value together.
+    if (valores)
+        talix::db::runInTransaction(Q_BO->database(), [&] {
+            DevolucaoComissaoBO(boletim, valores->first, valores->second);
+            if (valores->first != valores->second)
+                registraOcorrenciaAcordo(chave, valores->first);
+        });
+    reabreTitulosPagar();
+    reopen(*Q_BO);
+}
+
+void TF_BoletimDevolucaoFinanceiraDetalhe::registraOcorrenciaAcordo(const QVariant &chave, double valor)
+{
+    apagaHistoricoOcorrencia(chave);
+    talix::db::Query &acordo = *Q_AcordoComercial;
+    const double desconto = acordo.FieldByName(u"DESCONTO"_s)->AsFloat();
+    if (desconto <= 0 || acordo.FieldByName(u"OCORRENCIA_PAGAR_CANCELAMENTO"_s)->IsNull()
+        || acordo.FieldByName(u"ESPECIE_COMISSAO_CANCELAMENTO"_s)->IsNull())
+        return;
+    talix::db::Query ocorrencia(nullptr);
+    ocorrencia.SQL().SetLines(
+        {u"INSERT INTO TALIX_FIN.HISTORICO_OCORRENCIA(id_historico_ocorrencia, id_ocorrencia_pagar, sequencial_titulo_pagar, "_s,
+         u"data, usuario, complemento, observacao, situacao_aprovacao) "_s,
+         u" VALUES ( :id_historico_ocorrencia, :id_ocorrencia_pagar, :sequencial_titulo_pagar, "_s,
+         u":data, :usuario, :complemento, :observacao, :situacao_aprovacao ) "_s});
+    const auto param = [&ocorrencia](const char *nome) { return ocorrencia.ParamByName(QLatin1StringView(nome)); };
+    param("id_historico_ocorrencia")->SetAsFloat(ProximoSequencial(u"talix_fin.sq_historico_ocorrencia"_s));
+    param("id_ocorrencia_pagar")->SetValue(acordo.FieldByName(u"OCORRENCIA_PAGAR_CANCELAMENTO"_s)->Value());
+    param("sequencial_titulo_pagar")->SetValue(chave);
+    param("data")->SetAsDateTime(talix::db::naiveDateTime(Q_BO->FieldByName(u"DATA"_s)->AsDateTime().date()));
+    param("usuario")->SetAsString(RetornaUsuario());
+    param("complemento")->SetAsString(talix::text::formatFloat(u"0.00"_s, Arredonda(2, desconto * valor / 100)));
+    param("observacao")->SetAsString(u"CANC REF A ACORDO COMERCIAL"_s);
+    param("situacao_aprovacao")->SetAsString(u"A"_s);
+    ocorrencia.ExecSQL();
 }

@@ -16,6 +16,7 @@ class Query;
 namespace Ui {
 class TF_BoletimDevolucaoFinanceiraDetalhe;
 }
+class TF_Titulo_Pagar;
 
 // The bulletin the list opens: its id and whether it is settled on its GNRE side too.
 struct BoletimDetalhe {
@@ -36,6 +37,10 @@ public:
     talix::db::Query *Q_TituloReceber = nullptr;
     talix::db::Query *Q_TituloReceberGNRE = nullptr;
     talix::db::Query *Q_AcordoComercial = nullptr;
+    // The bulletin's reimbursement titles (payable titles to the customer as supplier).
+    talix::db::Query *Q_TituloPagar = nullptr;
+    // The supplier that shares the customer's entity.
+    talix::db::Query *Q_Fornecedor = nullptr;
     talix::db::DataSource *DS_BO = nullptr;
 
     bool utilizaDescClienteGnre = false;
@@ -48,6 +53,12 @@ public:
     void b_addGNREClick();
     void b_del_TituloReceberClick();
     void b_del_TituloReceberGNREClick();
+    void b_add_TituloPagarClick();
+    void b_mod_TituloPagarClick();
+    void b_del_TituloPagarClick();
+    // Tells the database how much of the sales commission goes back when a
+    // reimbursement changes: the new value, never above the bulletin's balance, and the old one.
+    void DevolucaoComissaoBO(const QVariant &idBoletim, double valorNew, double valorOld);
     void CarregaPedidoNota();
 
 protected:
@@ -60,6 +71,18 @@ private:
     void ExcluiInstrucaoTitulo(QToolButton &button, talix::db::Query &dataset);
     void Q_BOAfterOpen();
     void reopen(talix::db::Query &query);
+    // The payable list, hidden, on the title `chave` (0: none, for a new one).
+    std::unique_ptr<TF_Titulo_Pagar> listaTitulosPagar(const QVariant &chave);
+    // The reimbursement grid and the bulletin's figures, read again.
+    void reabreTitulosPagar();
+    // A reimbursement title's occurrence history goes when its value changes or it is deleted.
+    void apagaHistoricoOcorrencia(const QVariant &titulo);
+    // A reimbursement's new value: its history goes, and with a commercial
+    // agreement the agreement's share of the value is recorded as the
+    // commission's cancellation occurrence.
+    void registraOcorrenciaAcordo(const QVariant &chave, double valor);
+    // The user may change payable titles; otherwise says so, the message ending in `semPermissao`.
+    bool podeMexerNoTitulo(const QString &semPermissao);
 
     const BoletimDetalhe m_boletim;
     const std::unique_ptr<Ui::TF_BoletimDevolucaoFinanceiraDetalhe> ui;

@@ -406,6 +406,28 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
         talix::ui::SetColor(*w, w->isEnabled() ? talix::ui::windowColor() : corDesabilitado());
     habilita(*ui->DBDateEdit1, RegistroTituloPagar::habilitarDataEmissao(m_titulo));
     RG_OrigemChange();
+    aplicaHospedeiro();
+}
+
+void TF_Titulo_Pagar_Detalhe::SetHospedeiro(const Hospedeiro &hospedeiro)
+{
+    m_hospedeiro = hospedeiro;
+}
+
+void TF_Titulo_Pagar_Detalhe::aplicaHospedeiro()
+{
+    if (m_hospedeiro.origemEFornecedorFixos) {
+        ui->RG_Origem->SetReadOnly(true);
+        for (QWidget *w : QList<QWidget *>{ui->RG_Origem, ui->DBEdit2, ui->b_Fornecedor})
+            w->setEnabled(false);
+        B_Novo->setEnabled(false);
+        Novo1->setEnabled(false);
+    }
+    if (m_hospedeiro.semNovo) {
+        B_Novo->setVisible(false);
+        Novo1->setVisible(false);
+        Novo1->setEnabled(false);
+    }
 }
 
 // ---- what may be changed -----------------------------------------------------------------------

@@ -92,6 +92,14 @@ public:
     void escolhasOrigem(const QString &origem) override;
     void aposGravar(bool empresaFixa) override;
 
+    // What a window that drives the detail for one title fixes on it (the
+    // bulletin's reimbursement): the origin and supplier of a new title, no new title.
+    struct Hospedeiro {
+        bool origemEFornecedorFixos = false;
+        bool semNovo = false;
+    };
+    void SetHospedeiro(const Hospedeiro &hospedeiro);
+
     // The title needs its number and a species the user may use before the save-and-close.
     void B_GravaClick() override;
     // Saves the title and a new one follows, with the header's company and values open to typing.
@@ -156,6 +164,7 @@ private:
     void atualizaValorCarteira(const AbaModalidade::Cobertura &c);
     // The company's minimum days from issue to due date, when the title falls short of it.
     std::optional<double> prazoAbaixoDoMinimo();
+    void aplicaHospedeiro();
     // What the window disabled for one title, open again for the next.
     void reabilitaCampos();
 
@@ -166,4 +175,5 @@ private:
     const std::unique_ptr<Ui::TF_Titulo_Pagar_Detalhe> ui;
     talix::db::Query &m_titulo;
     Lista m_lista;
+    Hospedeiro m_hospedeiro;
 };

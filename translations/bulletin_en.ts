@@ -194,6 +194,62 @@
         <source>O título não pode ser alterado, pois já existe instrução enviada ao Banco!</source>
         <translation>The title cannot be changed: an instruction was already sent to the Bank!</translation>
     </message>
+    <message>
+        <source>Título Pagar (Ressarcimento) </source>
+        <translation>Payable Title (Reimbursement) </translation>
+    </message>
+    <message>
+        <source>A&amp;diciona</source>
+        <translation>A&amp;dd</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Data Baixa</source>
+        <translation>Settlement Date</translation>
+    </message>
+    <message>
+        <source>Exclusão não permitida. O Título selecionado já foi baixado!</source>
+        <translation>Deletion not allowed. The selected title has already been settled!</translation>
+    </message>
+    <message>
+        <source>O Saldo de GNRE é &quot;Zero&quot;, já foi feita a Devolução Financeira para GNRE!</source>
+        <translation>The GNRE balance is &quot;Zero&quot;, the Financial Return for GNRE has already been made!</translation>
+    </message>
+    <message>
+        <source>O Cliente selecionado não é um Fornecedor!!</source>
+        <translation>The selected Customer is not a Supplier!!</translation>
+    </message>
+    <message>
+        <source>Espécie de Título não permitida para o usuário! Por favor, verifique!</source>
+        <translation>Title kind not allowed for the user! Please check!</translation>
+    </message>
+    <message>
+        <source>&apos; não tem permissão para alterar o título selecionado!</source>
+        <translation>&apos; is not allowed to change the selected title!</translation>
+    </message>
 </context>
 <context>
     <name>TF_BoletimDevolucaoFinanceiraDetalheInstrucao</name>
@@ -371,7 +427,7 @@
     </message>
     <message>
         <source>O saldo do boletim passou a %1 enquanto estas instruções eram compostas: outra estação confirmou uma devolução. Nada foi gravado. Feche esta janela e abra-a novamente para compor a devolução sobre o saldo atual.</source>
-        <translation>The bulletin's balance became %1 while these instructions were being composed: another workstation confirmed a return. Nothing was saved. Close this window and open it again to compose the return on the current balance.</translation>
+        <translation>The bulletin&apos;s balance became %1 while these instructions were being composed: another workstation confirmed a return. Nothing was saved. Close this window and open it again to compose the return on the current balance.</translation>
     </message>
 </context>
 <context>

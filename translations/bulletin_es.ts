@@ -194,6 +194,62 @@
         <source>O título não pode ser alterado, pois já existe instrução enviada ao Banco!</source>
         <translation>¡El título no puede ser modificado, pues ya existe instrucción enviada al Banco!</translation>
     </message>
+    <message>
+        <source>Título Pagar (Ressarcimento) </source>
+        <translation>Título a Pagar (Resarcimiento) </translation>
+    </message>
+    <message>
+        <source>A&amp;diciona</source>
+        <translation>A&amp;ñade</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Data Baixa</source>
+        <translation>Fecha de Baja</translation>
+    </message>
+    <message>
+        <source>Exclusão não permitida. O Título selecionado já foi baixado!</source>
+        <translation>¡Eliminación no permitida. El título seleccionado ya fue dado de baja!</translation>
+    </message>
+    <message>
+        <source>O Saldo de GNRE é &quot;Zero&quot;, já foi feita a Devolução Financeira para GNRE!</source>
+        <translation>¡El saldo de GNRE es &quot;Cero&quot;, ya se hizo la Devolución Financiera para GNRE!</translation>
+    </message>
+    <message>
+        <source>O Cliente selecionado não é um Fornecedor!!</source>
+        <translation>¡¡El Cliente seleccionado no es un Proveedor!!</translation>
+    </message>
+    <message>
+        <source>Espécie de Título não permitida para o usuário! Por favor, verifique!</source>
+        <translation>¡Especie de Título no permitida para el usuario! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>&apos; não tem permissão para alterar o título selecionado!</source>
+        <translation>&apos; no tiene permiso para modificar el título seleccionado!</translation>
+    </message>
 </context>
 <context>
     <name>TF_BoletimDevolucaoFinanceiraDetalheInstrucao</name>

@@ -1,6 +1,8 @@
 #include "bulletin/U_BoletimDevolucaoFinanceira.h"
 #include "bulletin/U_BoletimDevolucaoFinanceiraDetalhe.h"
+#include "payable/U_Titulo_Pagar_Detalhe.h"
 
+#include "module/session/U_Datamodule_Library.h"
 #include "tests/bulletin/BulletinWindows.h"
 #include "tests/support/ColumnValues.h"
 #include "tests/support/ModalDriver.h"
@@ -197,6 +199,225 @@ TEST(Arredonda, TiesGoToTheEvenNeighbour)
     EXPECT_EQ(TF_BoletimDevolucaoFinanceiraDetalhe::Arredonda(2, 0.125), 0.12);
     EXPECT_EQ(TF_BoletimDevolucaoFinanceiraDetalhe::Arredonda(2, 10.0 * 0.1), 1.0);
     EXPECT_EQ(TF_BoletimDevolucaoFinanceiraDetalhe::Arredonda(2, 1.2345), 1.23);
+}
+
+// The bulletin's reimbursement titles (payable titles to the customer): a
+// settled one or one the user may not change stays; deleting one takes its
+// occurrence history along and gives the commission back, its value as new
+// and old.
+class Reimbursement : public BulletinDetail {
+protected:
+    void SetUp() override
+    {
+        BulletinDetail::SetUp();
+        load(R"SQL(
+INSERT INTO "TALIX_FIN.ESPECIE_TITULO" (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (1, 'TIT', 'TITULO');
+UPDATE "TALIX_FIN.TITULO_PAGAR" SET SEQUENCIAL_ESPECIE_TITULO = 1, NUMERO_TITULO = '1', CODIGO_EMPRESA_LOCAL = 1
+ WHERE SEQUENCIAL_TITULO_PAGAR = 1;
+INSERT INTO "TALIX_FIN.OCORRENCIA_PAGAR" (ID_OCORRENCIA_PAGAR, DESCRICAO) VALUES (3, 'CANCELAMENTO COMISSAO');
+INSERT INTO "TALIX_FIN.HISTORICO_OCORRENCIA" (ID_HISTORICO_OCORRENCIA, ID_OCORRENCIA_PAGAR, SEQUENCIAL_TITULO_PAGAR, DATA)
+  VALUES (1, 3, 1, TODAY);
+UPDATE "TALIX.CONFIG_TALIX" SET UTILIZA_ICMS_ST_ANTECIPADO = 1;
+UPDATE "TALIX_VEN.BOLETIM_OCORRENCIA_DEV" SET OPERACAO = 'I' WHERE ID_BOLETIM_OCORRENCIA_DEV = 9;
+)SQL");
+    }
+    // The GNRE side shows for an integral return whose list row has a GNRE value,
+    // which the shipped statement never gives: the test's list row does.
+    void withGnre(const std::function<void(TF_BoletimDevolucaoFinanceiraDetalhe &)> &act)
+    {
+        list = listOn(b::kReimbursed);
+        SubstituiSQL(*list->MainTable, u"0 VALOR_GNRE,"_s, u"100 VALOR_GNRE,"_s);
+        list->atualizaGrid();
+        ASSERT_TRUE(list->MainTable->Locate(u"ID_BOLETIM_OCORRENCIA_DEV"_s, b::kReimbursed));
+        driver.on(u"F_BoletimDevolucaoFinanceiraDetalhe"_s, [&act](QDialog &w) {
+            auto &detail = static_cast<TF_BoletimDevolucaoFinanceiraDetalhe &>(w);
+            EXPECT_TRUE(detail.utilizaDescClienteGnre);
+            act(detail);
+            child<QToolButton>(detail, u"B_Sair"_s).click();
+        });
+        child<QToolButton>(*list, u"B_Detalhes"_s).click();
+    }
+    int titles() { return db.count(u"select 1 from talix_fin.titulo_pagar where id_boletim_ocorrencia_gnre = 9"_s); }
+    int history() { return db.count(u"select 1 from talix_fin.historico_ocorrencia where sequencial_titulo_pagar = 1"_s); }
+    QString commission()
+    {
+        return db.scalar(u"select group_concat(valor_new || '/' || valor_old, ';') from talix_ven.boletim_devolucao_comissao"_s)
+            .toString();
+    }
+};
+
+TEST_F(Reimbursement, RefusalsLeaveTheTitleAndItsHistory)
+{
+    withGnre([&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
+        ASSERT_EQ(d.Q_TituloPagar->RecordCount(), 1);
+        EXPECT_EQ(d.Q_TituloPagar->FieldByName(u"VALOR"_s)->DisplayText(), u"40,00"_s);
+        // The shipped statement gives no GNRE balance to reimburse.
+        child<QToolButton>(d, u"b_add_TituloPagar"_s).click();
+        d.vVisualizarTituloPagar = 0;
+        child<QToolButton>(d, u"b_mod_TituloPagar"_s).click();
+        child<QToolButton>(d, u"b_del_TituloPagar"_s).click();
+        d.vVisualizarTituloPagar = 1;
+    });
+    EXPECT_EQ(dialogs.texts(),
+              (QStringList{u"O Saldo de GNRE é \"Zero\", já foi feita a Devolução Financeira para GNRE!"_s,
+                           u"O usuário 'TALIX' não tem permissão para alterar o título selecionado!"_s,
+                           u"O usuário 'TALIX' não tem permissão para excluir o título selecionado!"_s}));
+    db.execute(u"UPDATE \"TALIX_FIN.TITULO_PAGAR\" SET DATA_BAIXA = VALOR WHERE SEQUENCIAL_TITULO_PAGAR = 1"_s);
+    dialogs.clear();
+    withGnre([&](TF_BoletimDevolucaoFinanceiraDetalhe &d) { child<QToolButton>(d, u"b_del_TituloPagar"_s).click(); });
+    EXPECT_EQ(dialogs.texts(), QStringList{u"Exclusão não permitida. O Título selecionado já foi baixado!"_s});
+    EXPECT_EQ(titles(), 1);
+    EXPECT_EQ(history(), 1);
+    EXPECT_TRUE(commission().isEmpty());
+}
+
+TEST_F(Reimbursement, DeletingTakesTheHistoryAndGivesTheCommissionBack)
+{
+    double saldo = 0;
+    withGnre([&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
+        child<QToolButton>(d, u"b_del_TituloPagar"_s).click();
+        EXPECT_EQ(d.Q_TituloPagar->RecordCount(), 0);
+        saldo = d.Q_BO->FieldByName(u"SALDO"_s)->AsFloat();
+        // A new value above the bulletin's balance reaches the database as the balance.
+        d.DevolucaoComissaoBO(b::kReimbursed, saldo + 500, 40);
+    });
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
+    EXPECT_EQ(titles(), 0);
+    EXPECT_EQ(history(), 0);
+    EXPECT_EQ(saldo, 100);  // nothing reimbursed any more
+    EXPECT_EQ(commission(), u"40/40;100/40"_s);
+}
+
+// Modifying a reimbursement opens it in the payable detail; its new value
+// takes the commission along and drops the title's occurrence history.
+class ReimbursementByPayable : public Reimbursement {
+protected:
+    void SetUp() override
+    {
+        Reimbursement::SetUp();
+        load(R"SQL(
+INSERT INTO "TALIX_VEN.ENTIDADE" (ID_ENTIDADE, NOME, ATIVA) VALUES (70, 'CLIENTE FORNECEDOR', 1);
+INSERT INTO "TALIX_MAT.FORNECEDOR" (CODIGO_FORNECEDOR, RAZAO_SOCIAL, NOME_FANTASIA, ID_ENTIDADE, SITUACAO)
+  VALUES (70, 'CLIENTE FORNECEDOR', 'Cliente', 70, 'A');
+INSERT INTO "TALIX.EMPRESA_USUARIO" (CODIGO_EMPRESA, USUARIO) VALUES (1, 'TALIX');
+INSERT INTO "TALIX_FIN.ESPECIE_TITULO_USUARIO" (ID_ESPECIE_TITULO, USUARIO) VALUES (1, 'TALIX');
+UPDATE "TALIX_FIN.TITULO_PAGAR" SET CODIGO_EMPRESA = 1, CODIGO_FORNECEDOR = 70, CODIGO_INDICE = 1, ORIGEM = 'D',
+  DATA_VENCIMENTO_ORIGINAL = DATA_VENCIMENTO, USUARIO_CRIACAO = 'TALIX' WHERE SEQUENCIAL_TITULO_PAGAR = 1;
+UPDATE "TALIX_FIN.CLIENTE" SET ID_ENTIDADE = 70 WHERE CODIGO_CLIENTE = 2;
+UPDATE TALIX_SEQUENCE SET LAST_VALUE = 1 WHERE NAME = 'TALIX_FIN.SQ_TITULO_PAGAR';
+)SQL");
+    }
+};
+
+TEST_F(ReimbursementByPayable, ModifyingTheValueTakesTheCommissionAlong)
+{
+    withGnre([&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
+        driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &w) {
+            auto &valor = child<talix::ui::DBEdit>(w, u"DBEdit7"_s);
+            valor.setEnabled(true);  // the list is not shown: the value may be changed
+            talix::test::typeOver(valor, u"50,00"_s);
+            talix::test::focus(child<talix::ui::DBEdit>(w, u"DBEdit8"_s));
+            child<QToolButton>(w, u"B_Grava"_s).click();
+        });
+        child<QToolButton>(d, u"b_mod_TituloPagar"_s).click();
+        EXPECT_EQ(d.Q_TituloPagar->FieldByName(u"VALOR"_s)->AsFloat(), 50);
+    });
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
+    EXPECT_EQ(db.scalar(u"select valor from talix_fin.titulo_pagar where sequencial_titulo_pagar = 1"_s).toDouble(), 50);
+    EXPECT_EQ(commission(), u"50/40"_s);
+    EXPECT_EQ(history(), 0);
+}
+
+// Opened and closed unchanged, the commission hears the same value twice and the history stays.
+TEST_F(ReimbursementByPayable, AnUnchangedValueKeepsTheHistory)
+{
+    withGnre([&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
+        driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &w) { child<QToolButton>(w, u"B_Sair"_s).click(); });
+        child<QToolButton>(d, u"b_mod_TituloPagar"_s).click();
+    });
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
+    EXPECT_EQ(commission(), u"40/40"_s);
+    EXPECT_EQ(history(), 1);
+}
+
+// A GNRE balance is reimbursed by a new payable title to the customer as
+// supplier, pre-filled from the bulletin; saving it lowers the balance.
+TEST_F(ReimbursementByPayable, AddingANewTitleReimbursesTheGnreBalance)
+{
+    withGnre([&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
+        SubstituiSQL(*d.Q_BO, u"0 SALDO_GNRE,"_s, u"25 SALDO_GNRE,"_s);
+        d.Q_BO->Close();
+        d.Q_BO->Open();
+        driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &w) {
+            auto &detalhe = static_cast<TF_Titulo_Pagar_Detalhe &>(w);
+            talix::db::Query &t = *detalhe.MainTable;
+            EXPECT_EQ(t.State(), talix::db::DataSetState::Insert);
+            EXPECT_EQ(t.FieldByName(u"CODIGO_FORNECEDOR"_s)->AsInteger(), 70);
+            EXPECT_EQ(t.FieldByName(u"VALOR"_s)->AsFloat(), 25);
+            EXPECT_EQ(t.FieldByName(u"ORIGEM"_s)->AsString(), u"D"_s);
+            EXPECT_EQ(t.FieldByName(u"NUMERO_TITULO"_s)->AsString(), t.FieldByName(u"SEQUENCIAL_TITULO_PAGAR"_s)->AsString());
+            EXPECT_EQ(t.FieldByName(u"DATA_VENCIMENTO"_s)->AsDateTime().date(), kToday.addDays(-10));
+            EXPECT_FALSE(child<QWidget>(w, u"DBEdit2"_s).isEnabled());
+            EXPECT_FALSE(child<QWidget>(w, u"RG_Origem"_s).isEnabled());
+            EXPECT_FALSE(detalhe.B_Novo->isEnabled());
+            detalhe.B_Grava->click();
+        });
+        child<QToolButton>(d, u"b_add_TituloPagar"_s).click();
+        EXPECT_EQ(d.Q_TituloPagar->RecordCount(), 2);
+    });
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
+    EXPECT_EQ(titles(), 2);
+    EXPECT_EQ(db.scalar(u"select sum(valor) from talix_fin.titulo_pagar where id_boletim_ocorrencia_gnre = 9"_s).toDouble(), 65);
+    EXPECT_TRUE(commission().isEmpty());  // adding leaves the commission to the title's own life
+}
+
+// With a GNRE balance, a customer that is no supplier, or a user without the
+// reimbursement's species, is refused before any payable window opens.
+TEST_F(ReimbursementByPayable, AddingNeedsASupplierAndTheSpeciesRight)
+{
+    const auto adiciona = [&] {
+        withGnre([&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
+            SubstituiSQL(*d.Q_BO, u"0 SALDO_GNRE,"_s, u"25 SALDO_GNRE,"_s);
+            d.Q_BO->Close();
+            d.Q_BO->Open();
+            child<QToolButton>(d, u"b_add_TituloPagar"_s).click();
+        });
+    };
+    db.execute(u"DELETE FROM \"TALIX_FIN.ESPECIE_TITULO_USUARIO\""_s);
+    adiciona();
+    db.execute(u"UPDATE \"TALIX_FIN.CLIENTE\" SET ID_ENTIDADE = NULL WHERE CODIGO_CLIENTE = 2"_s);
+    adiciona();
+    EXPECT_EQ(dialogs.texts(), (QStringList{u"Espécie de Título não permitida para o usuário! Por favor, verifique!"_s,
+                                            u"O Cliente selecionado não é um Fornecedor!!"_s}));
+    EXPECT_EQ(titles(), 1);
+}
+
+// With a commercial agreement, the new value's share is recorded as the
+// commission's cancellation occurrence: 5% of 200,00 is "10,00".
+TEST_F(ReimbursementByPayable, AnAgreementRecordsItsShareOfTheNewValue)
+{
+    load(R"SQL(
+INSERT INTO "TALIX_VEN.ITEM_PEDIDO" (SEQUENCIAL_PEDIDO, SEQUENCIAL_ITEM, SEQUENCIAL_PRODUTO, QUANTIDADE,
+                                     QUANTIDADE_FATURAR, VALOR_UNITARIO, DESCONTO_CONTRATUAL)
+  VALUES (21, 1, 2, 5, 5, 10, 5);
+UPDATE "TALIX_VEN.PARAMETROS" SET OCORRENCIA_PAGAR_CANCELAMENTO = 3, ESPECIE_COMISSAO_CANCELAMENTO = 1;
+)SQL");
+    withGnre([&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
+        driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &w) {
+            auto &valor = child<talix::ui::DBEdit>(w, u"DBEdit7"_s);
+            valor.setEnabled(true);
+            talix::test::typeOver(valor, u"200,00"_s);
+            talix::test::focus(child<talix::ui::DBEdit>(w, u"DBEdit8"_s));
+            child<QToolButton>(w, u"B_Grava"_s).click();
+        });
+        child<QToolButton>(d, u"b_mod_TituloPagar"_s).click();
+    });
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
+    EXPECT_EQ(commission(), u"60/40"_s);  // the new value, never above the balance before the change
+    EXPECT_EQ(db.scalar(u"select id_ocorrencia_pagar || '|' || complemento || '|' || observacao || '|' || situacao_aprovacao"
+                        u" || '|' || usuario from talix_fin.historico_ocorrencia where sequencial_titulo_pagar = 1"_s)
+                  .toString(),
+              u"3|10,00|CANC REF A ACORDO COMERCIAL|A|TALIX"_s);
 }
 
 } // namespace

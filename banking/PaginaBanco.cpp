@@ -23,6 +23,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -393,6 +394,11 @@ void PaginaBanco::mostraControles(const QString &codigo, const QString &descrica
         for (QWidget *w : controles(c.nomes)) {
             if (c.regra == Regra::Mostra || c.regra == Regra::Esconde) {
                 w->setVisible(dentro == (c.regra == Regra::Mostra));
+                continue;
+            }
+            if (c.regra == Regra::Comprimento) {
+                if (auto *edit = qobject_cast<QLineEdit *>(w); edit && dentro)
+                    edit->setMaxLength(c.item);
                 continue;
             }
             const bool habilitado = editavel && dentro == (c.regra == Regra::Habilita);

@@ -128,9 +128,13 @@ constexpr Controle kControlesBanrisul[] = {
     {"rgpCamaraCompensacao", "03,05,41,43,45", Regra::Desabilita},
     {"pnlPix", "45", Regra::Habilita},
     {"pnlCodigoPagamento pnlReferenciaTributo", "16"},
+    {"edtExercicio", "*", Regra::Comprimento, 6},
+    {"edtExercicio", "16,18", Regra::Comprimento, 8},
 };
 constexpr Controle kControlesSofisa[] = {
     {"rgpCamaraCompensacao", "03,41,43,44", Regra::Desabilita},
+    {"edtExercicio", "*", Regra::Comprimento, 6},
+    {"edtExercicio", "16,18", Regra::Comprimento, 8},
     {"rgTipoChave edt_Sofisa_chave_pix", "45", Regra::Habilita},
     {"memoQrCode", "47", Regra::Habilita},
     {"pnlCodigoPagamento pnlReferenciaTributo", "16"},

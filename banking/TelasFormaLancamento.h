@@ -12,6 +12,7 @@ enum class Regra : char {
     Esconde,     // visible except for the codes
     Habilita,    // enabled exactly for the codes
     Desabilita,  // enabled except for the codes
+    Comprimento, // for the codes, an edit takes `item` characters at most
 };
 
 struct Controle {

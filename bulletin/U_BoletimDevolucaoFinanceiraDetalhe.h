@@ -1,6 +1,7 @@
 // "Devolução Financeira Detalhe": one bulletin's figures and the discounts
 // already made on the customer's receivable titles; unsent discounts can be
-// removed, new ones added through the instruction window.
+// removed, new ones added through the instruction window. On its GNRE side the
+// balance can also be paid back by payable titles to the customer.
 #pragma once
 
 #include "bulletin/BoletimInstrucao.h"

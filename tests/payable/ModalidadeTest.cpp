@@ -1288,6 +1288,7 @@ TEST_F(NewerPages, ABanrisulPixKeepsTheAccountOnlyForBankData)
         EXPECT_TRUE(campo("CODIGO_BARRA_BOLETO").IsNull());
         EXPECT_TRUE(campo("CODIGO_PARAMETRO_PAG_INSS").IsNull());
         EXPECT_EQ(control<QLabel>(u"lblExercicioBanrisul"_s).text(), u"Exercício (MMAAAA)"_s);
+        EXPECT_EQ(control(u"edtExercicioBanrisul"_s).maxLength(), 6);
         EXPECT_TRUE(control<QWidget>(u"pnlReferenciaTributoBanrisul"_s).isHidden());
     });
 }

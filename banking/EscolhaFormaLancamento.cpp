@@ -88,9 +88,9 @@ Limpo limpaLinha(talix::db::DataSet &linha, const Limpeza &limpeza, const QStrin
     const DataSetState estado = linha.State();
     if (estado != DataSetState::Insert && estado != DataSetState::Edit)
         return {};
-    const auto da = [&codigo](std::span<const Familia> familias) -> const Familia * {
+    const auto da = [](std::span<const Familia> familias, const QString &de) -> const Familia * {
         for (const Familia &f : familias)
-            if (paginas_banco::contemCodigo(f.codigos, codigo))
+            if (paginas_banco::contemCodigo(f.codigos, de))
                 return &f;
         return nullptr;
     };
@@ -106,12 +106,12 @@ Limpo limpaLinha(talix::db::DataSet &linha, const Limpeza &limpeza, const QStrin
     const bool porChave = kChaves.contains(linha.FieldByName(u"TIPO_CHAVE"_s)->AsString());
     if (incluindo)
         aplicaEfeitos(linha, limpeza.sempre, fornecedor);
-    aplicaFamilia(da(limpeza.aoMostrar));
+    aplicaFamilia(da(limpeza.aoMostrar, codigo));
     if (!incluindo) {
-        aplicaFamilia(da(limpeza.naEdicao));
+        aplicaFamilia(da(limpeza.naEdicao, codigo));
         return {};
     }
-    const Familia *familia = da(limpeza.familias);
+    const Familia *familia = da(limpeza.familias, codigo);
     if (!familia)
         return {};
     aplicaFamilia(familia);
@@ -119,10 +119,7 @@ Limpo limpaLinha(talix::db::DataSet &linha, const Limpeza &limpeza, const QStrin
         aplicaEfeitos(linha, familia->porChave, fornecedor);
     Limpo limpo{familia->lembra, familia->limpaBoleto, false};
     if (familia->contaDeOutraFamilia && !lembrado.isEmpty()) {
-        const Familia *anterior = nullptr;
-        for (const Familia &f : limpeza.familias)
-            if (paginas_banco::contemCodigo(f.codigos, lembrado))
-                anterior = &f;
+        const Familia *anterior = da(limpeza.familias, lembrado);
         if (!anterior || !anterior->contaDeOutraFamilia) {
             linha.FieldByName(u"ID_TIPO_CODBAR"_s)->Clear();
             limpo.limpaTipoCodBar = true;
@@ -135,9 +132,10 @@ void aplicaEscolha(talix::db::DataSet &linha, const Regras &regras, const Item &
 {
     talix::db::Field &bancoFornecedor = *linha.FieldByName(u"CODIGO_BANCO_FORNECEDOR"_s);
     const QVariant bancoAntes = bancoFornecedor.Value();
-    const Efeito antes[] = {{regras.limpaAntes}, {regras.gps == LimpaGps::Sempre ? kGps : nullptr}};
-    for (const Efeito &e : antes)
-        aplicaEfeitos(linha, {&e, 1}, fornecedor);
+    if (regras.limpaAntes)
+        aplicaEfeitos(linha, std::array{Efeito{regras.limpaAntes}}, fornecedor);
+    if (regras.gps == LimpaGps::Sempre)
+        aplicaEfeitos(linha, std::array{Efeito{kGps}}, fornecedor);
     aplicaEfeitos(linha, regras.naInclusao, fornecedor);
     const QString codigo = QString::fromLatin1(item.codigo);
     if (regras.gps == LimpaGps::ExcetoDarf && codigo != u"16"_s)
@@ -147,10 +145,16 @@ void aplicaEscolha(talix::db::DataSet &linha, const Regras &regras, const Item &
     aplicaEfeitos(linha, item.efeitos, fornecedor);
     // The bank's name follows the supplier bank an item set.
     if (bancoFornecedor.Value() != bancoAntes)
-        linha.FieldByName(u"BANCO_CREDITO"_s)
-            ->SetValue(bancoFornecedor.IsNull() ? QVariant()
-                                                : BuscaCampo(u"TALIX_FIN.BANCO"_s, u"NOME"_s, u"CODIGO_BANCO"_s,
-                                                             QString(), bancoFornecedor.Value()));
+        nomeiaBancoFornecedor(linha);
+}
+
+void nomeiaBancoFornecedor(talix::db::DataSet &linha)
+{
+    const talix::db::Field &banco = *linha.FieldByName(u"CODIGO_BANCO_FORNECEDOR"_s);
+    linha.FieldByName(u"BANCO_CREDITO"_s)
+        ->SetValue(banco.IsNull() ? QVariant()
+                                  : BuscaCampo(u"TALIX_FIN.BANCO"_s, u"NOME"_s, u"CODIGO_BANCO"_s, QString(),
+                                               banco.Value()));
 }
 
 }  // namespace formas_lancamento

@@ -29,6 +29,8 @@ struct Limpo {
 // `lembrado` is the last code handled, `fornecedor` the title's supplier.
 Limpo limpaLinha(talix::db::DataSet &linha, const Limpeza &limpeza, const QString &codigo, const QString &lembrado,
                  const QVariant &fornecedor);
+// BANCO_CREDITO: the name of the row's supplier bank.
+void nomeiaBancoFornecedor(talix::db::DataSet &linha);
 // The effects alone, in order.
 void aplicaEfeitos(talix::db::DataSet &linha, std::span<const Efeito> efeitos, const QVariant &fornecedor);
 

@@ -255,10 +255,10 @@ QWidget *PaginaBanco::criaFolha(char letra, const ListasDoBanco &listasDoBanco)
         layout->addWidget(fgts);
     }
     for (const telas_forma_lancamento::Campo &c : telas_forma_lancamento::campos())
-        if (c.banco == pagina.banco && (c.cnab240 < 0 || c.cnab240 == pagina.cnab240) && c.folha == letra)
+        if (paginas_banco::serveBanco(c, pagina.banco, pagina.cnab240 == 1) && c.folha == letra)
             criaCampo(c, *folha);
     for (const telas_forma_lancamento::Grupo &g : telas_forma_lancamento::grupos())
-        if (g.banco == pagina.banco && (g.cnab240 < 0 || g.cnab240 == pagina.cnab240) && g.folha == letra)
+        if (paginas_banco::serveBanco(g, pagina.banco, pagina.cnab240 == 1) && g.folha == letra)
             layout->addWidget(criaGrupo(g, folha));
     layout->addStretch();
     return folha;

@@ -57,10 +57,7 @@ std::span<const Pagina> paginas()
 
 const Pagina *paginaDoBanco(int banco, bool cnab240)
 {
-    const auto it = std::ranges::find_if(kPaginas, [&](const Pagina &p) {
-        return p.banco == banco && (p.cnab240 < 0 || p.cnab240 == (cnab240 ? 1 : 0));
-    });
-    return it == std::end(kPaginas) ? nullptr : &*it;
+    return doBanco(kPaginas, banco, cnab240);
 }
 
 bool contemCodigo(const char *lista, const QString &codigo)

@@ -61,11 +61,16 @@ std::span<const Pagina> paginas();
 
 // The row of a table by bank (rows with `banco` and `cnab240`, -1 for either
 // layout) that serves a modality bank; null for a bank without one.
+template <class Linha>
+bool serveBanco(const Linha &linha, int banco, bool cnab240)
+{
+    return linha.banco == banco && (linha.cnab240 < 0 || linha.cnab240 == static_cast<int>(cnab240));
+}
 template <class Tabela>
 auto doBanco(const Tabela &tabela, int banco, bool cnab240)
 {
     for (const auto &linha : tabela)
-        if (linha.banco == banco && (linha.cnab240 < 0 || linha.cnab240 == static_cast<int>(cnab240)))
+        if (serveBanco(linha, banco, cnab240))
             return &linha;
     return static_cast<decltype(&*std::begin(tabela))>(nullptr);
 }

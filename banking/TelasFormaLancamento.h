@@ -1,6 +1,6 @@
-// What an older bank's page shows for each launch type: which of its controls
-// are visible or enabled, and the captions that follow the code. One table
-// per bank, read by the page.
+// What a bank's page shows for each launch type: which of its controls are
+// visible or enabled, the captions that follow the code, and the choice groups
+// and fields its sheets carry. One table per bank, read by the page.
 #pragma once
 
 #include <span>
@@ -20,7 +20,7 @@ struct Controle {
                           // page's suffix first, then as it stands
     const char *codigos;  // launch types ("16,17"); "" none, "*" every one
     Regra regra = Regra::Mostra;
-    int item = -1;  // an item of a choice group instead of the whole control
+    int item = -1;  // an item of a choice group instead of the whole control; for Comprimento, the length
 };
 
 // A caption for the codes; the first that matches is taken.

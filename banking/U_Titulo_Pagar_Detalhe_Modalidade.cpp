@@ -404,7 +404,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::escolheItem(PaginaBanco &pagina, int in
     if (regras.santander && indice > 0 && bancoModalidade() == 33) {
         if (const std::optional<QVariant> banco = bancoDoFornecedor())
             campo("CODIGO_BANCO_FORNECEDOR").SetValue(*banco);
-        nomeiaBancoFornecedor();
+        formas_lancamento::nomeiaBancoFornecedor(*MainTable);
     }
     formas_lancamento::aplicaEscolha(*MainTable, regras, item, m_titulo.codigoFornecedor);
     if (regras.santander)
@@ -419,7 +419,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::avisosSantander(const QString &codigo)
                               tr(".:: Somente Transferência Bancária ::."),
                               talix::ui::MB_OK | talix::ui::MB_ICONINFORMATION);
         campo("CODIGO_BANCO_FORNECEDOR").SetAsInteger(33);
-        nomeiaBancoFornecedor();
+        formas_lancamento::nomeiaBancoFornecedor(*MainTable);
     }
     // The bank file carries the title's observation only for transfers.
     static const QStringList kLevamObservacao = {u"01"_s, u"03"_s, u"05"_s, u"10"_s, u"20"_s};
@@ -431,12 +431,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::avisosSantander(const QString &codigo)
         talix::ui::MessageDlg(tr("Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada "
                                  "não permite o envio.\r\nPor Favor verificar."),
                               MsgDlgType::Warning, MsgDlgBtn::OK);
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::nomeiaBancoFornecedor()
-{
-    campo("BANCO_CREDITO").SetValue(BuscaCampo(u"TALIX_FIN.BANCO"_s, u"NOME"_s, u"CODIGO_BANCO"_s, QString(),
-                                               campo("CODIGO_BANCO_FORNECEDOR").Value()));
 }
 
 std::optional<QVariant> TF_Titulo_Pagar_Detalhe_Modalidade::bancoDoFornecedor() const
@@ -469,7 +463,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit()
         const bool fixo = m_titulo.codigoFavorecido > 0;
         if (achado && !fixo && (MainTable->State() == DataSetState::Edit || doFornecedor.IsNull()))
             doFornecedor.SetValue(*achado);
-        nomeiaBancoFornecedor();
+        formas_lancamento::nomeiaBancoFornecedor(*MainTable);
         campo("BANCO_MODALIDADE").SetValue(BuscaCampo(u"TALIX_FIN.BANCO"_s, u"NOME"_s, u"CODIGO_BANCO"_s,
                                                       u" REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL "_s, banco.Value()));
     }

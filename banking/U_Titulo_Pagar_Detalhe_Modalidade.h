@@ -100,8 +100,6 @@ private:
     void limpaLinha(PaginaBanco &pagina, const QString &codigo);
     // The supplier's bank: the stored modality's, else the supplier's, else his entity's first active account's.
     std::optional<QVariant> bancoDoFornecedor() const;
-    // BANCO_CREDITO: the name of the supplier's bank.
-    void nomeiaBancoFornecedor();
 
     // Per page.
     void ligaPagina(PaginaBanco &pagina);

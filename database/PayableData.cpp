@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -203,6 +205,7 @@ void PayableData::demo()
     referenceData();
     suppliers();
     accounts();
+    costAllocation();
     demoTitles();
     scale(60);
 }
@@ -549,6 +552,125 @@ void PayableData::occurrence(qint64 title, int type, QDate day, const QString &c
     settle(title);
 }
 
+void PayableData::costAllocation()
+{
+    // The shares of entry-note titles come from their notes from a year ago on.
+    m_load.execute(u"UPDATE \"TALIX.CONFIG_TALIX\" SET DATA_SISTEMA_CUSTO_NE = ?1"_s, {m_today.addDays(-365)});
+    m_load.execute(u"UPDATE \"TALIX_RH.FUNCIONARIO\" SET PERMITE_EXCLUIR_DISTRIB_FIN = 1 WHERE USERNAME IN ('TALIX', 'MARIA')"_s,
+                   {});
+    m_load.execute(u"UPDATE \"TALIX_FIN.PARAMETROS\" SET ID_PARAMETRO = CODIGO_EMPRESA"_s, {});
+    // Bills must be distributed over their whole value.
+    m_load.execute(u"UPDATE \"TALIX_FIN.ESPECIE_TITULO\" SET OBRIGATORIO_RATEIO_CUSTO_PAGAR = 1"
+                   u" WHERE SEQUENCIAL_ESPECIE_TITULO = ?1"_s,
+                   {Fat});
+    m_load.insert("TALIX_FIS.PARAMETRO_CONTABIL", {u"NOME"_s, u"DESCRICAO"_s, u"VALOR_N"_s},
+                  {u"p$_visualiza_historico_titulo_pagar"_s, u"Mostra o histórico contábil na distribuição financeira"_s, 1});
+    m_load.insert("TALIX_FIS.FILIAL", {u"CODIGO_EMPRESA"_s, u"CODIGO_EMPRESA_FILIAL"_s}, {Distribuidora, Exterior});
+
+    const QStringList groups{u"CODIGO_GRUPO_EMPENHO"_s, u"DESCRICAO"_s, u"TIPO"_s};
+    m_load.insert("TALIX_GER.GRUPO_EMPENHO", groups, {1, u"DESPESAS OPERACIONAIS"_s, u"D"_s});
+    m_load.insert("TALIX_GER.GRUPO_EMPENHO", groups, {2, u"DESPESAS NÃO OPERACIONAIS"_s, u"I"_s});
+    m_load.insert("TALIX_GER.GRUPO_EMPENHO", groups, {3, u"RECEITAS"_s, u"R"_s});
+
+    struct CostObject {
+        int code;
+        const char *name;
+        int active;
+    };
+    const CostObject objects[] = {{10, "ADMINISTRATIVO", 1}, {20, "COMERCIAL", 1},         {30, "LOGÍSTICA", 1},
+                                  {40, "PRODUÇÃO", 1},       {50, "TECNOLOGIA DA INFORMAÇÃO", 1}, {60, "PROJETO ENCERRADO", 0}};
+    for (const CostObject &o : objects)
+        m_load.insert("TALIX_GER.OBJETO_CUSTO", {u"CODIGO_OBJETO_CUSTO"_s, u"DESCRICAO"_s, u"ATIVO"_s},
+                      {o.code, QString::fromUtf8(o.name), o.active});
+    // TALIX charges to every area, MARIA to administration and sales, JOAO to logistics.
+    const std::pair<int, int> grants[] = {{10, 1}, {20, 1}, {30, 1}, {40, 1}, {50, 1}, {60, 1},
+                                          {10, 2}, {20, 2}, {30, 3}};
+    for (const auto &[object, employee] : grants)
+        m_load.insert("TALIX_GER.OBJETO_CUSTO_FUNCIONARIO", {u"CODIGO_OBJETO_CUSTO"_s, u"CODIGO_FUNCIONARIO"_s},
+                      {object, employee});
+
+    // The budget items are numbered as the accounts of the unified chart. Each
+    // lists the cost objects it takes; an account without them takes none.
+    struct Item {
+        int code;
+        const char *name;
+        int group;
+        int active;
+        int financial;
+        std::vector<int> objects;
+        bool costCentre;
+    };
+    const Item items[] = {
+        {3101, "ALUGUEL E CONDOMÍNIO", 1, 1, 1, {10}, true},
+        {3102, "MATERIAL DE ESCRITÓRIO", 1, 1, 1, {10, 20, 50}, true},
+        {3201, "FRETES E CARRETOS", 1, 1, 1, {30, 40}, true},
+        {3202, "ENERGIA ELÉTRICA", 1, 1, 1, {}, false},
+        {3301, "SERVIÇOS DE CONSULTORIA", 1, 1, 1, {10, 20}, true},
+        {3401, "JUROS E MULTAS PAGOS", 2, 1, 1, {}, false},
+        {3901, "DESPESAS DE EXERCÍCIOS ANTERIORES", 1, 0, 1, {10}, true},
+        {3902, "PROVISÃO CONTÁBIL", 1, 1, 0, {10}, true},
+        {4101, "RECEITA DE VENDAS", 3, 1, 1, {20}, true},
+    };
+    const QStringList accountColumns{u"CODIGO_CONTA_CONTABIL"_s, u"CONTA"_s, u"DESCRICAO"_s, u"CODIGO_EMPRESA"_s,
+                                     u"POSSUI_CENTRO_CUSTO"_s, u"CODIGO_CONTA_PAI"_s};
+    // The synthetic accounts above them take no entries.
+    m_load.insert("TALIX_FIS.CONTA_CONTABIL", accountColumns, {1, 3, u"DESPESAS"_s, Distribuidora, 0, {}});
+    m_load.insert("TALIX_FIS.CONTA_CONTABIL", accountColumns, {2, 31, u"DESPESAS ADMINISTRATIVAS"_s, Distribuidora, 0, 1});
+    m_load.insert("TALIX_GER.EMPENHO", {u"CODIGO_EMPENHO"_s, u"DESCRICAO"_s, u"CODIGO_GRUPO_EMPENHO"_s},
+                  {31, u"DESPESAS ADMINISTRATIVAS"_s, 1});
+    int account = 3;
+    for (const Item &i : items) {
+        m_load.insert("TALIX_GER.EMPENHO",
+                      {u"CODIGO_EMPENHO"_s, u"DESCRICAO"_s, u"CODIGO_GRUPO_EMPENHO"_s, u"ATIVO"_s,
+                       u"TIPO_EMPENHO_FINANCEIRO"_s},
+                      {i.code, QString::fromUtf8(i.name), i.group, i.active, i.financial});
+        m_load.insert("TALIX_FIS.CONTA_CONTABIL", accountColumns,
+                      {account, i.code, QString::fromUtf8(i.name), Distribuidora, i.costCentre ? 1 : 0,
+                       i.code / 100 == 31 ? QVariant(2) : QVariant(1)});
+        for (int object : i.objects)
+            m_load.insert("TALIX_FIS.CONTA_CONTABIL_OBJETO_CUSTO", {u"CODIGO_CONTA_CONTABIL"_s, u"CODIGO_OBJETO_CUSTO"_s},
+                          {account, object});
+        // Budget items of both companies: those without cost objects book through the administration.
+        for (int company : {Distribuidora, Exterior})
+            for (int object : i.objects.empty() ? std::vector<int>{10} : i.objects)
+                m_load.insert("TALIX_GER.EMPENHO_CONTA",
+                              {u"CODIGO_EMPENHO"_s, u"CODIGO_EMPRESA"_s, u"CODIGO_OBJETO_CUSTO"_s, u"CONTA"_s},
+                              {i.code, company, object, i.code});
+        ++account;
+    }
+    // Consultancy is due at least ten days after issue; energy bills have no minimum.
+    for (const auto &[item, days] : {std::pair{3301, 10}, std::pair{3202, 0}})
+        m_load.insert("TALIX_FIN.PARAMETROS_EMPENHO", {u"ID_PARAMETRO"_s, u"CODIGO_EMPENHO"_s, u"DIAS_MINIMO_VENCIMENTO"_s},
+                      {Distribuidora, item, days});
+
+    const QStringList histories{u"ID_HISTORICO"_s, u"CODIGO_HISTORICO"_s, u"DESCRICAO"_s};
+    m_load.insert("TALIX_FIS.HISTORICO", histories, {1, 101, u"PAGAMENTO DE ALUGUEL"_s});
+    m_load.insert("TALIX_FIS.HISTORICO", histories, {2, 102, u"COMPRA DE MATERIAL DE CONSUMO"_s});
+    m_load.insert("TALIX_FIS.HISTORICO", histories, {3, 103, u"FRETE SOBRE COMPRAS"_s});
+    m_load.insert("TALIX_FIS.HISTORICO", histories, {4, 104, u"SERVIÇOS PRESTADOS POR TERCEIROS"_s});
+
+    m_load.insert("TALIX_GER.TABELA_RATEIO", {u"ID_TABELA_RATEIO"_s, u"DESCRICAO"_s}, {1, u"ESCRITÓRIO 60/40"_s});
+    m_load.insert("TALIX_GER.TABELA_RATEIO", {u"ID_TABELA_RATEIO"_s, u"DESCRICAO"_s}, {2, u"FRETES POR ÁREA"_s});
+    m_load.insert("TALIX_GER.TABELA_RATEIO", {u"ID_TABELA_RATEIO"_s, u"DESCRICAO"_s}, {3, u"ESCRITÓRIO EM TRÊS PARTES"_s});
+    const QStringList splits{u"ID_TABELA_RATEIO_ITEM"_s, u"ID_TABELA_RATEIO"_s, u"CODIGO_EMPENHO"_s,
+                             u"CODIGO_OBJETO_CUSTO"_s, u"PERCENTUAL"_s};
+    const std::tuple<int, int, int, double> lines[] = {{1, 3102, 10, 60},    {1, 3102, 20, 40},    {2, 3201, 30, 50},
+                                                       {2, 3201, 40, 50},    {3, 3102, 10, 33.33}, {3, 3102, 20, 33.33},
+                                                       {3, 3102, 50, 33.34}};
+    int line = 1;
+    for (const auto &[table, item, object, percent] : lines)
+        m_load.insert("TALIX_GER.TABELA_RATEIO_ITEM", splits, {line++, table, item, object, percent});
+}
+
+void PayableData::share(qint64 title, int budgetItem, QVariant costObject, double value)
+{
+    const QVariant key = m_load.scalar(u"SELECT nextval('TALIX_FIN.SQ_CUSTO_TITULO_PAGAR')"_s);
+    m_load.insert("TALIX_FIN.CUSTO_TITULO_PAGAR",
+                  {u"ID_CUSTO_TITULO_PAGAR"_s, u"SEQUENCIAL_TITULO_PAGAR"_s, u"CODIGO_EMPENHO"_s,
+                   u"CODIGO_OBJETO_CUSTO"_s, u"VALOR"_s},
+                  {key, title, budgetItem, costObject, value});
+}
+
 qint64 PayableData::entryNote(int supplier, QDate entered, const char *kind, const char *category, double total)
 {
     const qint64 key = m_nextEntryNote++;
@@ -580,6 +702,17 @@ void PayableData::demoTitles()
                        {t.key, note});
     }
     pay(installments[0], day(-25), ContaItau, 6150, "TED");
+    // The note is distributed; its installments take their shares from it.
+    m_load.insert("TALIX_MAT.NOTA_ENTRADA_CUSTO",
+                  {u"ID_NOTA_ENTRADA_CUSTO"_s, u"SEQUENCIAL_NOTA_ENTRADA"_s, u"CODIGO_EMPENHO"_s, u"CODIGO_OBJETO_CUSTO"_s,
+                   u"VALOR"_s},
+                  {1, note, 3102, 20, 12000});
+    m_load.insert("TALIX_MAT.NOTA_ENTRADA_CUSTO",
+                  {u"ID_NOTA_ENTRADA_CUSTO"_s, u"SEQUENCIAL_NOTA_ENTRADA"_s, u"CODIGO_EMPENHO"_s, u"CODIGO_OBJETO_CUSTO"_s,
+                   u"VALOR"_s},
+                  {2, note, 3201, 30, 6450});
+    for (const Title &t : installments)
+        m_load.scalar(u"SELECT \"TALIX_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR\"(?1, ?2, NULL)"_s, {note, t.key});
     for (int order : {4501, 4507}) {
         m_load.insert("TALIX_MAT.ORDEM_COMPRA",
                       {u"SEQUENCIAL_ORDEM_COMPRA"_s, u"NUMERO_ORDEM_COMPRA"_s, u"CODIGO_EMPRESA"_s, u"CODIGO_FORNECEDOR"_s,
@@ -600,6 +733,7 @@ void PayableData::demoTitles()
     occurrence(freight.key, Prorrogacao, day(-7), day(-5).toString(u"dd/MM/yyyy"_s), u"Pedido do transportador"_s);
     occurrence(freight.key, Abatimento, day(-6), u"50,00"_s, u"Avaria em 2 caixas na entrega"_s);
     occurrence(freight.key, Observacao, day(-4), u"Cobrar comprovante"_s, {});
+    share(freight.key, 3201, 30, 2000);  // 380,00 still to distribute
 
     // Packaging due today, endorsed, by the supplier's bank slip, with the slip attached.
     const Title packaging = title({.supplier = code(Embalagens), .value = 5920, .dueIn = 0, .approval = 'V'});
@@ -615,6 +749,7 @@ void PayableData::demoTitles()
     modality(energy, Energia, 237, "11", "Pagamento de Contas de Consumo", 12400);
     pay(energy, day(-13), ContaBB, 7000, "DEB");
     pay(energy, day(-12), ContaBradesco, 5400, "TED");
+    share(energy.key, 3202, {}, 12400);
 
     // JOAO's own titles: he sees only these.
     title({.supplier = code(Papelaria), .value = 640, .dueIn = 12, .creator = "JOAO"});
@@ -639,6 +774,8 @@ void PayableData::demoTitles()
     title({.supplier = code(AndradeLima), .value = 4200, .dueIn = 8, .approval = 'R'});
     const Title consulting = title({.supplier = code(AndradeLima), .value = 4200, .dueIn = 2, .approval = 'A'});
     const qint64 pixOrder = modality(consulting, AndradeLima, 341, "45", "PIX Transferência", 4200);
+    share(consulting.key, 3301, 10, 2520);
+    share(consulting.key, 3301, 20, 1680);
 
     // Milk in two modalities: "DIVERSAS"; the bank took one and refused the other, after an order taken back.
     const Title milk = title({.supplier = code(SerraVerde), .value = 6000, .dueIn = 1, .approval = 'A'});

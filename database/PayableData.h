@@ -49,6 +49,9 @@ private:
     void referenceData();
     void suppliers();
     void accounts();
+    // Budget items, accounts, cost objects and who may use them, split tables.
+    void costAllocation();
+    void share(qint64 title, int budgetItem, QVariant costObject, double value);
     void demoTitles();
 
     Title title(const NewTitle &wanted);

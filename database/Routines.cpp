@@ -353,6 +353,86 @@ QVariant grantedToUser(RoutineContext &ctx, const char *sql, const QVariant &cod
     return ctx.scalar(sql, {code, ctx.connection.sessionUser()}).toLongLong() > 0 ? 1 : 0;
 }
 
+// ---- cost allocation of payable titles ---------------------------------------------------------
+
+// The account a budget item books to for a company and cost object: the
+// item's own account there, else (unified chart) the account numbered as the item.
+QVariant accountOfBudgetItem(RoutineContext &ctx, const Args &a)
+{
+    const QVariant own = ctx.scalar("SELECT CONTA FROM \"TALIX_GER.EMPENHO_CONTA\""
+                                    " WHERE CODIGO_EMPENHO = ?1 AND CODIGO_EMPRESA = ?2 AND CODIGO_OBJETO_CUSTO = ?3",
+                                    {a.value(0), a.value(1), a.value(2)});
+    if (!own.isNull())
+        return own;
+    return ctx.scalar("SELECT CONTA FROM \"TALIX_FIS.CONTA_CONTABIL\" WHERE CONTA = ?1 LIMIT 1", {a.value(0)});
+}
+
+QVariant hasSubAccounts(RoutineContext &ctx, const Args &a)
+{
+    return ctx.scalar("SELECT count(*) FROM \"TALIX_FIS.CONTA_CONTABIL\" WHERE CODIGO_CONTA_PAI = ?1", {a.value(0)})
+                   .toLongLong() > 0
+        ? 1
+        : 0;
+}
+
+// The title's shares become the split table's percentages of its value; the
+// last share takes what the rounding of the others leaves, so they add up.
+QVariant sharesFromSplitTable(RoutineContext &ctx, const Args &a)
+{
+    const QVariant table = a.value(0), title = a.value(1);
+    if (ctx.scalar("SELECT count(*) FROM \"TALIX_FIN.TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1", {title})
+            .toLongLong() == 0)
+        throw DatabaseError(u"ORA-20031: Título a pagar %1 inexistente"_s.arg(title.toString()));
+    const QVariant percent = ctx.scalar(
+        "SELECT sum(PERCENTUAL) FROM \"TALIX_GER.TABELA_RATEIO_ITEM\" WHERE ID_TABELA_RATEIO = ?1", {table});
+    if (percent.isNull())
+        throw DatabaseError(u"ORA-20032: Tabela de rateio %1 inexistente ou sem itens"_s.arg(table.toString()));
+    if (std::abs(number(percent) - 100) > 1e-9)
+        throw DatabaseError(u"ORA-20033: Os percentuais da tabela de rateio %1 somam %2%, e não 100%"_s.arg(
+            table.toString(), QString::number(number(percent))));
+    ctx.exec("DELETE FROM \"TALIX_FIN.CUSTO_TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1", {title});
+    ctx.exec("INSERT INTO \"TALIX_FIN.CUSTO_TITULO_PAGAR\""
+             " (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR, ORIGEM)"
+             " SELECT nextval('TALIX_FIN.SQ_CUSTO_TITULO_PAGAR'), S.TITULO, S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO,"
+             "        CASE WHEN S.ULTIMO = 1 THEN round(S.TOTAL - (S.SOMA - S.PARTE), 2) ELSE S.PARTE END, 'T'"
+             "   FROM (SELECT T.SEQUENCIAL_TITULO_PAGAR TITULO, I.CODIGO_EMPENHO, I.CODIGO_OBJETO_CUSTO,"
+             "                I.ID_TABELA_RATEIO_ITEM, T.VALOR TOTAL,"
+             "                round(T.VALOR * I.PERCENTUAL / 100.0, 2) PARTE,"
+             "                sum(round(T.VALOR * I.PERCENTUAL / 100.0, 2)) OVER () SOMA,"
+             "                row_number() OVER (ORDER BY I.ID_TABELA_RATEIO_ITEM DESC) ULTIMO"
+             "           FROM \"TALIX_GER.TABELA_RATEIO_ITEM\" I, \"TALIX_FIN.TITULO_PAGAR\" T"
+             "          WHERE I.ID_TABELA_RATEIO = ?1 AND T.SEQUENCIAL_TITULO_PAGAR = ?2) S"
+             "  ORDER BY S.ID_TABELA_RATEIO_ITEM",
+             {table, title});
+    return {};
+}
+
+// The title's shares become its entry note's distribution in proportion to
+// the title's part of it (origin 'A'); the last share takes the rounding's
+// remainder. The due date decides nothing in this database.
+QVariant sharesFromEntryNote(RoutineContext &ctx, const Args &a)
+{
+    const QVariant note = a.value(0), title = a.value(1);
+    if (ctx.scalar("SELECT count(*) FROM \"TALIX_MAT.NOTA_ENTRADA_CUSTO\" WHERE SEQUENCIAL_NOTA_ENTRADA = ?1", {note})
+            .toLongLong() == 0)
+        return {};  // a note without distribution leaves the title's as it is
+    ctx.exec("DELETE FROM \"TALIX_FIN.CUSTO_TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1", {title});
+    ctx.exec("INSERT INTO \"TALIX_FIN.CUSTO_TITULO_PAGAR\""
+             " (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR, ORIGEM)"
+             " SELECT nextval('TALIX_FIN.SQ_CUSTO_TITULO_PAGAR'), S.TITULO, S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO,"
+             "        CASE WHEN S.ULTIMO = 1 THEN round(S.TOTAL - (S.SOMA - S.PARTE), 2) ELSE S.PARTE END, 'A'"
+             "   FROM (SELECT P.*, sum(P.PARTE) OVER () SOMA,"
+             "                row_number() OVER (ORDER BY P.ID_NOTA_ENTRADA_CUSTO DESC) ULTIMO"
+             "           FROM (SELECT T.SEQUENCIAL_TITULO_PAGAR TITULO, C.CODIGO_EMPENHO, C.CODIGO_OBJETO_CUSTO,"
+             "                        C.ID_NOTA_ENTRADA_CUSTO, T.VALOR TOTAL,"
+             "                        round(T.VALOR * C.VALOR * 1.0 / sum(C.VALOR) OVER (), 2) PARTE"
+             "                   FROM \"TALIX_MAT.NOTA_ENTRADA_CUSTO\" C, \"TALIX_FIN.TITULO_PAGAR\" T"
+             "                  WHERE C.SEQUENCIAL_NOTA_ENTRADA = ?1 AND T.SEQUENCIAL_TITULO_PAGAR = ?2) P) S"
+             "  ORDER BY S.ID_NOTA_ENTRADA_CUSTO",
+             {note, title});
+    return {};
+}
+
 // ---- TALIX_FIS.PKG_INCONSISTENCIA_CONTABIL ------------------------------------------------------
 
 QVariant recordInconsistency(RoutineContext &ctx, const Args &a)
@@ -473,6 +553,15 @@ void registerRoutines(db::SqliteConnection &connection)
     });
     add("TALIX_MAT.SITUACAO_FORNECEDOR", 1, answer(kSupplierSituation));
     add("TALIX_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA", 1, answer(kDeliveredOrders));
+
+    // Cost allocation
+    add("TALIX_FIN.PROCURA_CONTA_EMPENHO", 3, [](RoutineContext &c, const Args &a) { return accountOfBudgetItem(c, a); });
+    add("TALIX_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS", 1,
+        [](RoutineContext &c, const Args &a) { return hasSubAccounts(c, a); });
+    add("TALIX_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_CUSTO_TITULO_PAGAR", 2,
+        [](RoutineContext &c, const Args &a) { return sharesFromSplitTable(c, a); });
+    add("TALIX_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR", 3,
+        [](RoutineContext &c, const Args &a) { return sharesFromEntryNote(c, a); });
 
     // Accounting inconsistencies: recorded in the session (they survive the
     // rollback of the failed accounting), written to the table on request.

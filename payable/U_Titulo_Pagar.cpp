@@ -124,7 +124,10 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner)
 
     m_detalhe = new TF_Titulo_Pagar_Detalhe(
         *Q_TituloPagar, *DS_TituloPagar,
-        TF_Titulo_Pagar_Detalhe::Lista{[this] { return isVisible(); }}, this);
+        TF_Titulo_Pagar_Detalhe::Lista{.mostrada = [this] { return isVisible(); },
+                                        .reinicia = [this] { ReiniciaPesquisa(); },
+                                        .mostraTitulo = [this](const QVariant &chave) { MostraTitulo(chave); }},
+        this);
     m_registro->detalhe = m_detalhe;
     modulo::F_Titulo_Pagar_Detalhe = m_detalhe;
 
@@ -368,6 +371,33 @@ void TF_Titulo_Pagar::B_PesquisaClick()
     Q_TituloPagar->ParamByName(u"VENCIDO"_s)->SetAsString(simNao(ui->CheckBox3->isChecked()));
     Q_TituloPagar->ParamByName(u"RETORNO_PAGFOR"_s)->SetAsInteger(ui->CheckBox4->isChecked() ? 1 : 0);
     Q_TituloPagar->Open();
+}
+
+void TF_Titulo_Pagar::ReiniciaPesquisa()
+{
+    Q_TituloPagar->Close();
+    ui->Combo_Empresa->SetKeyValue(0);
+    ui->CheckBox1->setChecked(true);
+    ui->CheckBox2->setChecked(false);
+    ui->CheckBox3->setChecked(false);
+    ui->ComboBox1->setCurrentIndex(0);
+    ComboBox1Change();
+    ui->Word_Search->clear();
+    B_PesquisaClick();
+}
+
+void TF_Titulo_Pagar::MostraTitulo(const QVariant &chave)
+{
+    Q_TituloPagar->Close();
+    if (!sql_titulo_pagar.isEmpty())
+        Q_TituloPagar->SQL().SetText(sql_titulo_pagar);
+    Q_TituloPagar->ParamByName(u"EMPRESA"_s)->SetAsFloat(0);
+    Q_TituloPagar->ParamByName(u"USUARIO"_s)->SetAsString(RetornaUsuario());
+    Q_TituloPagar->ParamByName(u"CHAVE"_s)->SetValue(chave);
+    for (const char *situacao : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+        Q_TituloPagar->ParamByName(QLatin1StringView(situacao))->SetAsString(u"S"_s);
+    Q_TituloPagar->Open();
+    Q_TituloPagar->Edit();
 }
 
 void TF_Titulo_Pagar::Combo_EmpresaCloseUp()

@@ -48,6 +48,10 @@ public:
 
     // Runs the search with the window's filter as it stands (F9 too).
     void B_PesquisaClick();
+    // The search as the window first shows it: every company, open titles, no text.
+    void ReiniciaPesquisa();
+    // The list on one title (the last installment written), put in edit for the detail.
+    void MostraTitulo(const QVariant &chave);
     // Another company: the query again, the statement as it is.
     void Combo_EmpresaCloseUp();
     // The session user sees only the titles he created.

@@ -16,6 +16,7 @@
 #include "payable/TituloConsultado.h"
 #include "platform/Errors.h"
 #include "platform/db/DataSource.h"
+#include "platform/db/Database.h"
 #include "platform/db/DateConv.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
@@ -26,8 +27,10 @@
 #include "platform/ui/FormProperties.h"
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/Messages.h"
+#include "platform/text/Format.h"
 
 #include <QAction>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -124,6 +127,40 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(talix::db::Query &titulo, talix
          .cobertura = [this](const AbaModalidade::Cobertura &c) { atualizaValorCarteira(c); }},
         ui->TabSheet4);
     ui->TabSheet4->layout()->addWidget(abaModalidade);
+    abaDistribuicao = new AbaDistribuicao(
+        {.titulo =
+             [this] {
+                 return TF_Titulo_Pagar_Detalhe_Custo::Titulo{
+                     .sequencial = campo("SEQUENCIAL_TITULO_PAGAR").Value(),
+                     .codigoEmpresa = campo("CODIGO_EMPRESA").Value(),
+                     .codigoEmpresaLocal = campo("CODIGO_EMPRESA_LOCAL").Value(),
+                     .sequencialNotaEntrada = campo("SEQUENCIAL_NOTA_ENTRADA").Value(),
+                     .origem = campo("ORIGEM").AsString(),
+                     .dataEmissao = campo("DATA_EMISSAO").IsNull() ? QDateTime() : campo("DATA_EMISSAO").AsDateTime(),
+                     .dataVencimento =
+                         campo("DATA_VENCIMENTO").IsNull() ? QDateTime() : campo("DATA_VENCIMENTO").AsDateTime()};
+             },
+         .valor = [this] { return campo("VALOR").AsFloat(); },
+         .valorAlterado = [this] { return valorAlterado(); },
+         .tituloIncluido = [this] { return m_titulo.State() == DataSetState::Insert; },
+         .tituloEmEdicao = [this] { return editando(); },
+         .tituloBaixado = [this] { return !campo("DATA_BAIXA").IsNull(); },
+         .situacaoAprovacao = [this] { return campo("SITUACAO_APROVACAO").AsString(); },
+         .gravaTitulo =
+             [this] {
+                 Grava();
+                 m_titulo.Edit();
+             },
+         .editaTitulo =
+             [this] {
+                 if (!editando())
+                     m_titulo.Edit();
+                 desabilita_origem_avulso();
+             },
+         .geraCusto = [this] { GeraCustoTituloPagar(); },
+         .mascara = [this] { return campo("VALOR").DisplayFormat; }},
+        fonte, ui->TabSheet2);
+    ui->TabSheet2->layout()->addWidget(abaDistribuicao);
     talix::ui::bindDataControls(*ClientArea(), &fonte);
     ui->DBComboBox1->SetItems({u"%"_s, u"$"_s});
     ui->DBMemo1->SetMaxLength(1024);
@@ -243,6 +280,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
                                                : static_cast<QWidget *>(ui->DBEdit15);
     TF_DetailGrid2::FormShow();
     plano_contas_unificado = static_cast<int>(BuscaConfiguracao(u"plano_contas_unificado"_s).toDouble());
+    abaDistribuicao->SetUnificado(plano_contas_unificado == 1);
     MainTable = &m_titulo;
     ui->PageControl1->setCurrentWidget(ui->TabSheet1);
     for (const char *valor : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESCONTO",
@@ -318,8 +356,10 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
             empresaPorReplicacao();
             auto distribuicao = ConsultaTemporaria({u"SELECT /*PRG #4044*/ ALTERAR_DISTRIBUICAO FROM TALIX_RH.FUNCIONARIO"_s,
                                           u"WHERE USERNAME = USER"_s});
-            if (!distribuicao->IsEmpty())
+            if (!distribuicao->IsEmpty()) {
                 altera_distribuicao = distribuicao->Fields(0)->AsInteger() != 0;
+                abaDistribuicao->habilitaBotoes(altera_distribuicao, altera_distribuicao, altera_distribuicao);
+            }
         }
     }
 
@@ -385,6 +425,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     if (!campo("SEQUENCIAL_TRIBUTACAO_ENTRADA").IsNull()) {
         HabilitaControles(*ui->Panel1, false);
         HabilitaControles(*ui->PageControl1, false);
+        abaDistribuicao->habilitaBotoes(false, true, false);
         b_parcela->setEnabled(false);
         ui->DBMemo1->SetReadOnly(false);
         ui->DBMemo2->SetReadOnly(false);
@@ -455,6 +496,7 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
         b_parcela->setEnabled(true);
         for (QAction *a : {Adiciona1, Modifica1, Exclui1})
             a->setEnabled(true);
+        abaDistribuicao->habilitaBotoes(true, true, true);
         for (QWidget *w : valores)
             w->setEnabled(true);
         ui->DBMemo1->SetReadOnly(false);
@@ -469,6 +511,7 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
     b_parcela->setEnabled(true);
     for (QAction *a : {Novo1, Adiciona1, Modifica1, Exclui1})
         a->setEnabled(false);
+    abaDistribuicao->habilitaBotoes(altera_distribuicao, altera_distribuicao, altera_distribuicao);
     B_Novo->setEnabled(false);
     for (QWidget *w : valores)
         w->setEnabled(false);
@@ -528,6 +571,7 @@ void TF_Titulo_Pagar_Detalhe::escolhasOrigem(const QString &valor)
 
 void TF_Titulo_Pagar_Detalhe::aposGravar(bool empresaFixa)
 {
+    GeraCustoTituloPagar();
     if (empresaFixa) {
         ui->DBEdit20->SetReadOnly(true);
         talix::ui::SetColor(*ui->DBEdit20, corDesabilitado());
@@ -906,6 +950,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit7Exit()
 {
     if (!editando())
         return;
+    GeraCustoTituloPagar();
     dbMultaPercExit();
     dbMoraPercExit();
     if (m_titulo.State() != DataSetState::Insert)
@@ -1240,6 +1285,8 @@ void TF_Titulo_Pagar_Detalhe::B_GravaClick()
 
 void TF_Titulo_Pagar_Detalhe::B_NovoClick()
 {
+    GeraCustoTituloPagar();
+    Verifica_Rateio();
     if (m_titulo.State() == DataSetState::Browse)
         m_titulo.Edit();
     TF_DetailGrid2::B_NovoClick();
@@ -1270,6 +1317,13 @@ void TF_Titulo_Pagar_Detalhe::Gravar(talix::db::Query &dataSet)
 
 bool TF_Titulo_Pagar_Detalhe::FormClose()
 {
+    if (AtivaOuDesativa) {
+        Verifica_Rateio();
+        if (gerou_parcela && m_lista.reinicia) {
+            gerou_parcela = false;
+            m_lista.reinicia();
+        }
+    }
     if (const std::optional<double> minimo = AtivaOuDesativa ? prazoAbaixoDoMinimo() : std::nullopt) {
         talix::ui::MessageDlg(tr("O prazo de vencimento deve ser maior que %1 dias!").arg(*minimo),
                               MsgDlgType::Information, MsgDlgBtn::OK);
@@ -1288,7 +1342,18 @@ std::optional<double> TF_Titulo_Pagar_Detalhe::prazoAbaixoDoMinimo()
     // Held open only where the due date can be corrected: a title whose dates are fixed would never close.
     if (!ui->DBDateEdit2->isEnabled() && !ui->DBDateEdit3->isEnabled())
         return std::nullopt;
-    const RegistroTituloPagar::PrazoVencimento prazo = RegistroTituloPagar::prazoVencimento(m_titulo, u"4044"_s);
+    RegistroTituloPagar::PrazoVencimento prazo = RegistroTituloPagar::prazoVencimento(m_titulo, u"4044"_s);
+    if (m_titulo.UpdatesPending()) {
+        // Unwritten changes: the budget items of its shares set the minimum, when they have one.
+        auto doEmpenho = ConsultaTemporaria(
+            {u"select /*PRG #4044*/ nvl(min(e.dias_minimo_vencimento),-1) dias_minimo_vencimento from talix_fin.custo_titulo_pagar c, talix_fin.parametros_empenho e, talix_fin.parametros p, talix_fin.titulo_pagar t "_s,
+             u" where t.sequencial_titulo_pagar = :sequencial "_s, u"   and c.sequencial_titulo_pagar = t.sequencial_titulo_pagar "_s,
+             u"   and p.codigo_empresa = t.codigo_empresa "_s, u"   and p.id_parametro = e.id_parametro "_s,
+             u"   and e.codigo_empenho = c.codigo_empenho "_s},
+            {{"sequencial", campo("SEQUENCIAL_TITULO_PAGAR").Value()}});
+        if (const double minimo = doEmpenho->Fields(0)->AsFloat(); minimo >= 0)
+            prazo.minimo = minimo;
+    }
     if (prazo.minimo <= 0 || prazo.dias >= prazo.minimo || RegistroAlterado(&m_titulo))
         return std::nullopt;
     // A title made by a conversion keeps the terms it was converted with.
@@ -1313,6 +1378,8 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change()
     QWidget *pagina = ui->PageControl1->currentWidget();
     if (pagina == ui->tbFavorecido) {
         mascaraFavorecido();
+    } else if (pagina == ui->TabSheet2) {
+        GeraCustoTituloPagar();
     } else if (pagina == ui->TabSheet4) {
         abaModalidade->abre();
     } else if (pagina == ui->TabSheet3) {
@@ -1321,6 +1388,87 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change()
         if (editando() && campo("VALOR_ABERTO").AsFloat() == 0 && campo("COTACAO_HOJE").AsFloat() != 0)
             campo("COTACAO_HOJE").SetAsFloat(0);
     }
+}
+
+bool TF_Titulo_Pagar_Detalhe::valorAlterado() const
+{
+    return campo("VALOR").Value().toString() != campo("VALOR").OldValue().toString();
+}
+
+bool TF_Titulo_Pagar_Detalhe::temCusto() const
+{
+    const talix::db::Query &custos = *abaDistribuicao->Q_Custo_Titulo_Pagar;
+    return custos.Active() && !custos.IsEmpty();
+}
+
+// ---- the distribution of the value ------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
+{
+    // The value's own exit runs first.
+    if (focusWidget() == ui->DBEdit7)
+        ui->dbMultaPerc->setFocus();
+    if (m_gerandoCusto || !m_titulo.Active() || campo("SEQUENCIAL_NOTA_ENTRADA").IsNull())
+        return;
+    const talix::db::Query &custos = *abaDistribuicao->Q_Custo_Titulo_Pagar;
+    if (custos.Active() && !custos.IsEmpty() && !valorAlterado())
+        return;
+    const QVariant desde = BuscaConfiguracao(u"Data_Sistema_Custo_NE"_s);
+    if (desde.isNull() || campo("DATA_EMISSAO").IsNull() || desde.toDateTime().date() > dia(campo("DATA_EMISSAO")))
+        return;
+    const QScopedValueRollback gerando(m_gerandoCusto, true);
+    talix::db::Database &base = m_titulo.database();
+    // The note's shares follow the title's value: the new value is stored first.
+    const auto gera = [&] {
+        if (m_titulo.State() == DataSetState::Edit) {
+            talix::db::Query valor(nullptr);
+            valor.SQL().SetLines({u"UPDATE TALIX_FIN.TITULO_PAGAR                             "_s,
+                                  u"   SET VALOR                   = :VALOR                   "_s,
+                                  u" WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR "_s});
+            valor.ParamByName(u"VALOR"_s)->SetValue(campo("VALOR").Value());
+            valor.ParamByName(u"SEQUENCIAL_TITULO_PAGAR"_s)->SetValue(campo("SEQUENCIAL_TITULO_PAGAR").Value());
+            valor.ExecSQL();
+            Gravar(m_titulo);
+        }
+        talix::db::Query bloco(nullptr);
+        bloco.SQL().SetLines(
+            {u"BEGIN "_s,
+             u"  TALIX_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA,:SEQUENCIAL_TITULO_PAGAR,:DATA_VENCIMENTO); "_s,
+             u"END; "_s});
+        bloco.ParamByName(u"SEQUENCIAL_NOTA_ENTRADA"_s)->SetValue(campo("SEQUENCIAL_NOTA_ENTRADA").Value());
+        bloco.ParamByName(u"SEQUENCIAL_TITULO_PAGAR"_s)->SetValue(campo("SEQUENCIAL_TITULO_PAGAR").Value());
+        bloco.ParamByName(u"DATA_VENCIMENTO"_s)->SetValue(ui->DBDateEdit3->Date().isValid() ? QVariant(ui->DBDateEdit3->Date())
+                                                                                            : QVariant());
+        bloco.ExecSQL();
+    };
+    // Inside a save of the title the shares go with it; alone, the value and the shares are one transaction.
+    if (base.InTransaction())
+        gera();
+    else
+        talix::db::runInTransaction(base, gera);
+    abaDistribuicao->abre();
+}
+
+void TF_Titulo_Pagar_Detalhe::Verifica_Rateio()
+{
+    if (!AtivaOuDesativa || !m_titulo.Active() || campo("VALOR").AsFloat() == 0)
+        return;
+    if (BuscaCampo(u"TALIX_FIN.ESPECIE_TITULO"_s, u"obrigatorio_rateio_custo_pagar"_s, u"Codigo_Especie"_s, QString(),
+                   campo("CODIGO_ESPECIE").Value())
+            .toInt()
+        != 1)
+        return;
+    const QString valor = talix::text::formatFloat(u"##,###,###,##0.00"_s, campo("VALOR").AsFloat());
+    auto soma = ConsultaTemporaria({u"SELECT /*PRG #4044*/ SUM(VALOR) TOTAL FROM TALIX_FIN.CUSTO_TITULO_PAGAR "_s,
+                                    u" WHERE SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo "_s},
+                                   {{"sequencial_titulo", campo("SEQUENCIAL_TITULO_PAGAR").Value()}});
+    const QString total = talix::text::formatFloat(u"##,###,###,##0.00"_s, soma->Fields(0)->AsFloat());
+    if (total == valor)
+        return;
+    if (!editando())
+        m_titulo.Edit();
+    talix::ui::Refuse(tr("O total do rateio custo ( %1 ) não confere com o \r\nvalor do título ( %2 ) !").arg(total, valor),
+                      MsgDlgType::Error);
 }
 
 void TF_Titulo_Pagar_Detalhe::ReabreTotal()
@@ -1342,6 +1490,7 @@ void TF_Titulo_Pagar_Detalhe::abreAbas()
     for (AbaTitulo *aba : abas())
         aba->abre(titulo);
     abaModalidade->abre();
+    abaDistribuicao->abre();
     const std::pair<QWidget *, AbaTitulo *> porLinhas[] = {{ui->TabSheet7, abaCancelamentoPagFor},
                                                            {ui->tbs_Conversao, abaConversao},
                                                            {ui->tabTitulosAdiantamento, abaTitulosAdiantamento}};

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/C_DetailGrid2.h"
+#include "payable/AbaDistribuicao.h"
 #include "payable/AbaModalidade.h"
 #include "payable/RegistroTituloPagar.h"
 
@@ -46,6 +47,8 @@ public:
     // What the detail reads of the list it belongs to.
     struct Lista {
         std::function<bool()> mostrada;  // the list window itself is showing
+        std::function<void()> reinicia;  // its search as it first shows, after installments were written
+        std::function<void(const QVariant &)> mostraTitulo;  // its query on one title, in edit
     };
 
     TF_Titulo_Pagar_Detalhe(talix::db::Query &titulo, talix::db::DataSource &fonte, Lista lista,
@@ -73,6 +76,8 @@ public:
     AbaCancelamentoBaixa *abaCancelamentoBaixa = nullptr;
     // The payment modalities, edited in their own window.
     AbaModalidade *abaModalidade = nullptr;
+    // The distribution of the value over budget items and cost objects.
+    AbaDistribuicao *abaDistribuicao = nullptr;
 
     void AtivaDesativaControle();
     // Q_Total again, for the title the list stands on (after the window closed).
@@ -85,7 +90,14 @@ public:
     // The net value of a title on a day; a settled title owes nothing.
     static double CalculaValorLiquidoTitulo(const ValoresTitulo &t, const QDate &hoje);
 
+    // An entry note's title takes its shares from the note's distribution, when there are none
+    // or its value changed (the value is written first).
+    void GeraCustoTituloPagar();
+    // Aborts with its message when a kind of title that must be distributed is not, to the cent.
+    void Verifica_Rateio();
+
     // ---- what the record rules ask of the window
+    bool temCusto() const override;
     void focaDataDesconto() override;
     void focaEspecie() override;
     void bloqueiaDataEmissao() override;
@@ -169,6 +181,8 @@ private:
     void reabilitaCampos();
 
     bool editando() const;
+    // VALOR differs from the value the title was loaded with.
+    bool valorAlterado() const;
     QString origem() const;
     talix::db::Field &campo(const char *nome) const;
 
@@ -176,4 +190,5 @@ private:
     talix::db::Query &m_titulo;
     Lista m_lista;
     Hospedeiro m_hospedeiro;
+    bool m_gerandoCusto = false;
 };

@@ -115,6 +115,97 @@
     </message>
 </context>
 <context>
+    <name>AbaDistribuicao</name>
+    <message>
+        <source>A&amp;diciona</source>
+        <translation>A&amp;dd</translation>
+    </message>
+    <message>
+        <source>M&amp;odifica</source>
+        <translation>M&amp;odify</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>Valor Título</source>
+        <translation>Title Amount</translation>
+    </message>
+    <message>
+        <source>Distribuído</source>
+        <translation>Distributed</translation>
+    </message>
+    <message>
+        <source>A Distribuir</source>
+        <translation>To Distribute</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Pesquisa tabelas de rateio (F3)</source>
+        <translation>Search split tables (F3)</translation>
+    </message>
+    <message>
+        <source>Aplicar Tabela</source>
+        <translation>Apply Table</translation>
+    </message>
+    <message>
+        <source>Inclui a distribuição financeira com base na tabela</source>
+        <translation>Adds the financial distribution based on the table</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Budget Item</translation>
+    </message>
+    <message>
+        <source>adicionar</source>
+        <translation>add</translation>
+    </message>
+    <message>
+        <source>alterar</source>
+        <translation>change</translation>
+    </message>
+    <message>
+        <source>excluir</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>Usuário não possui permissão para %1 a Distribuição Financeira !</source>
+        <translation>User is not allowed to %1 the Financial Distribution!</translation>
+    </message>
+    <message>
+        <source>Usuário não possui permissão para %1 a Distribuição Financeira de Títulos Aprovados ou Vistados !</source>
+        <translation>User is not allowed to %1 the Financial Distribution of Approved or Endorsed Titles!</translation>
+    </message>
+    <message>
+        <source>Atenção! Faltam %1 a serem distribuídos na apuração dos custos!!!</source>
+        <translation>Attention! %1 is still to be distributed in the cost calculation!!!</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um código de tabela de rateio válido!</source>
+        <translation>&quot;%1&quot; is not a valid split table code!</translation>
+    </message>
+    <message>
+        <source>Deseja incluir a Distribuição Financeira com base na Tabela %1?</source>
+        <translation>Add the Financial Distribution based on Table %1?</translation>
+    </message>
+</context>
+<context>
     <name>AbaHistoricoPagamento</name>
     <message>
         <source>Resumo</source>
@@ -1187,6 +1278,135 @@ Please check!</translation>
     <message>
         <source>O prazo de vencimento deve ser maior que %1 dias!</source>
         <translation>The due term must be longer than %1 days!</translation>
+    </message>
+    <message>
+        <source>O total do rateio custo ( %1 ) não confere com o <byte value="xd"/>
+valor do título ( %2 ) !</source>
+        <translation>The cost split total ( %1 ) does not match the <byte value="xd"/>
+title amount ( %2 )!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Custo</name>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Distribuído</source>
+        <translation>Distributed</translation>
+    </message>
+    <message>
+        <source>A Distribuir</source>
+        <translation>To Distribute</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Pesquisa objetos de custo (F3)</source>
+        <translation>Search cost objects (F3)</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Budget Item</translation>
+    </message>
+    <message>
+        <source>Pesquisa empenhos (F3)</source>
+        <translation>Search budget items (F3)</translation>
+    </message>
+    <message>
+        <source>Observaçâo</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Histórico Contábil</source>
+        <translation>Accounting History</translation>
+    </message>
+    <message>
+        <source>Pesquisa históricos contábeis (F3)</source>
+        <translation>Search accounting histories (F3)</translation>
+    </message>
+    <message>
+        <source>Distribuição Financeira</source>
+        <translation>Financial Distribution</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!</source>
+        <translation>This ledger account may not be registered, may be inactive or not marked as visible to the financial module! Check the Ledger Account register!</translation>
+    </message>
+    <message>
+        <source>Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!</source>
+        <translation>This budget item may not be registered or not allowed for the user, may be inactive or not a financial budget item! Check the budget item register!</translation>
+    </message>
+    <message>
+        <source>Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a esta conta contábil! Verifique no cadastro de Conta Contábil!</source>
+        <translation>This cost object may not be registered or not allowed for the user, may be inactive or not belong to this ledger account! Check the Ledger Account register!</translation>
+    </message>
+    <message>
+        <source>Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a este empenho! Verifique no cadastro de empenho!</source>
+        <translation>This cost object may not be registered or not allowed for the user, may be inactive or not belong to this budget item! Check the budget item register!</translation>
+    </message>
+    <message>
+        <source>Cadastre um empenho válido!</source>
+        <translation>Enter a valid budget item!</translation>
+    </message>
+    <message>
+        <source>Empenho Inexistente ou não permitido para o usuário!</source>
+        <translation>Budget item does not exist or is not allowed for the user!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil Inexistente ou não permitida para o usuário!</source>
+        <translation>Ledger account does not exist or is not allowed for the user!</translation>
+    </message>
+    <message>
+        <source>Objeto Custo Inexistente ou não permitido para o usuário!</source>
+        <translation>Cost object does not exist or is not allowed for the user!</translation>
+    </message>
+    <message>
+        <source>Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no Plano de Contas Unificado, aba Objeto Custo!</source>
+        <translation>Cost object not allowed for the user or not configured for the account; check the Unified Chart of Accounts, Cost Object tab!</translation>
+    </message>
+    <message>
+        <source>Empenho não cadastrado ou não permitido para o objeto de custo!</source>
+        <translation>Budget item not registered or not allowed for the cost object!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não cadastrada ou não permitida para o objeto de custo!</source>
+        <translation>Ledger account not registered or not allowed for the cost object!</translation>
+    </message>
+    <message>
+        <source>Objeto Custo não cadastrado ou não permitido para o usuário!</source>
+        <translation>Cost object not registered or not allowed for the user!</translation>
+    </message>
+    <message>
+        <source>O empenho deve pertencer a um grupo de empenho do tipo &apos;Despesas&apos; ou &apos;Não Operacionais&apos; !</source>
+        <translation>The budget item must belong to a budget group of type &apos;Expenses&apos; or &apos;Non-Operating&apos;!</translation>
+    </message>
+    <message>
+        <source>O prazo de vencimento deve ser maior que %1 dias!</source>
+        <translation>The due term must be longer than %1 days!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>Cost object not allowed for this ledger account! Check the split table! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Ledger account invalid or not visible in the Financial Module! It must be set up in the Chart of Accounts register! </translation>
+    </message>
+    <message>
+        <source>Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!</source>
+        <translation>Operation not allowed! To adjust the Financial Distribution of titles from Entry Notes, adjust the Financial Distribution of the Note!</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,97 @@
     </message>
 </context>
 <context>
+    <name>AbaDistribuicao</name>
+    <message>
+        <source>A&amp;diciona</source>
+        <translation>A&amp;grega</translation>
+    </message>
+    <message>
+        <source>M&amp;odifica</source>
+        <translation>M&amp;odifica</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>E&amp;limina</translation>
+    </message>
+    <message>
+        <source>Valor Título</source>
+        <translation>Valor Título</translation>
+    </message>
+    <message>
+        <source>Distribuído</source>
+        <translation>Distribuido</translation>
+    </message>
+    <message>
+        <source>A Distribuir</source>
+        <translation>A Distribuir</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Pesquisa tabelas de rateio (F3)</source>
+        <translation>Busca tablas de prorrateo (F3)</translation>
+    </message>
+    <message>
+        <source>Aplicar Tabela</source>
+        <translation>Aplicar Tabla</translation>
+    </message>
+    <message>
+        <source>Inclui a distribuição financeira com base na tabela</source>
+        <translation>Incluye la distribución financiera con base en la tabla</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Partida Presupuestaria</translation>
+    </message>
+    <message>
+        <source>adicionar</source>
+        <translation>agregar</translation>
+    </message>
+    <message>
+        <source>alterar</source>
+        <translation>modificar</translation>
+    </message>
+    <message>
+        <source>excluir</source>
+        <translation>eliminar</translation>
+    </message>
+    <message>
+        <source>Usuário não possui permissão para %1 a Distribuição Financeira !</source>
+        <translation>¡El usuario no tiene permiso para %1 la Distribución Financiera!</translation>
+    </message>
+    <message>
+        <source>Usuário não possui permissão para %1 a Distribuição Financeira de Títulos Aprovados ou Vistados !</source>
+        <translation>¡El usuario no tiene permiso para %1 la Distribución Financiera de Títulos Aprobados o Visados!</translation>
+    </message>
+    <message>
+        <source>Atenção! Faltam %1 a serem distribuídos na apuração dos custos!!!</source>
+        <translation>¡Atención! ¡¡¡Faltan %1 por distribuir en el cálculo de los costos!!!</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um código de tabela de rateio válido!</source>
+        <translation>¡&quot;%1&quot; no es un código de tabla de prorrateo válido!</translation>
+    </message>
+    <message>
+        <source>Deseja incluir a Distribuição Financeira com base na Tabela %1?</source>
+        <translation>¿Desea incluir la Distribución Financiera con base en la Tabla %1?</translation>
+    </message>
+</context>
+<context>
     <name>AbaHistoricoPagamento</name>
     <message>
         <source>Resumo</source>
@@ -1187,6 +1278,135 @@ Favor Verificar!</source>
     <message>
         <source>O prazo de vencimento deve ser maior que %1 dias!</source>
         <translation>¡El plazo de vencimiento debe ser mayor que %1 días!</translation>
+    </message>
+    <message>
+        <source>O total do rateio custo ( %1 ) não confere com o <byte value="xd"/>
+valor do título ( %2 ) !</source>
+        <translation>¡El total del prorrateo de costo ( %1 ) no coincide con el <byte value="xd"/>
+valor del título ( %2 )!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Custo</name>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Distribuído</source>
+        <translation>Distribuido</translation>
+    </message>
+    <message>
+        <source>A Distribuir</source>
+        <translation>A Distribuir</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Pesquisa objetos de custo (F3)</source>
+        <translation>Busca objetos de costo (F3)</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Partida Presupuestaria</translation>
+    </message>
+    <message>
+        <source>Pesquisa empenhos (F3)</source>
+        <translation>Busca partidas presupuestarias (F3)</translation>
+    </message>
+    <message>
+        <source>Observaçâo</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Histórico Contábil</source>
+        <translation>Histórico Contable</translation>
+    </message>
+    <message>
+        <source>Pesquisa históricos contábeis (F3)</source>
+        <translation>Busca históricos contables (F3)</translation>
+    </message>
+    <message>
+        <source>Distribuição Financeira</source>
+        <translation>Distribución Financiera</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!</source>
+        <translation>¡Esta cuenta contable puede no estar registrada, no estar activa o no estar marcada como visible para el módulo financiero! ¡Verifique el registro de Cuenta Contable!</translation>
+    </message>
+    <message>
+        <source>Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!</source>
+        <translation>¡Esta partida presupuestaria puede no estar registrada o no estar permitida para el usuario, no estar activa o no ser financiera! ¡Verifique el registro de partidas!</translation>
+    </message>
+    <message>
+        <source>Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a esta conta contábil! Verifique no cadastro de Conta Contábil!</source>
+        <translation>¡Este objeto de costo puede no estar registrado o no estar permitido para el usuario, no estar activo o no pertenecer a esta cuenta contable! ¡Verifique el registro de Cuenta Contable!</translation>
+    </message>
+    <message>
+        <source>Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a este empenho! Verifique no cadastro de empenho!</source>
+        <translation>¡Este objeto de costo puede no estar registrado o no estar permitido para el usuario, no estar activo o no pertenecer a esta partida! ¡Verifique el registro de partidas!</translation>
+    </message>
+    <message>
+        <source>Cadastre um empenho válido!</source>
+        <translation>¡Registre una partida presupuestaria válida!</translation>
+    </message>
+    <message>
+        <source>Empenho Inexistente ou não permitido para o usuário!</source>
+        <translation>¡Partida presupuestaria inexistente o no permitida para el usuario!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil Inexistente ou não permitida para o usuário!</source>
+        <translation>¡Cuenta contable inexistente o no permitida para el usuario!</translation>
+    </message>
+    <message>
+        <source>Objeto Custo Inexistente ou não permitido para o usuário!</source>
+        <translation>¡Objeto de costo inexistente o no permitido para el usuario!</translation>
+    </message>
+    <message>
+        <source>Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no Plano de Contas Unificado, aba Objeto Custo!</source>
+        <translation>¡Objeto de costo no permitido para el usuario o no configurado para la cuenta, verifique en el Plan de Cuentas Unificado, pestaña Objeto de Costo!</translation>
+    </message>
+    <message>
+        <source>Empenho não cadastrado ou não permitido para o objeto de custo!</source>
+        <translation>¡Partida presupuestaria no registrada o no permitida para el objeto de costo!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não cadastrada ou não permitida para o objeto de custo!</source>
+        <translation>¡Cuenta contable no registrada o no permitida para el objeto de costo!</translation>
+    </message>
+    <message>
+        <source>Objeto Custo não cadastrado ou não permitido para o usuário!</source>
+        <translation>¡Objeto de costo no registrado o no permitido para el usuario!</translation>
+    </message>
+    <message>
+        <source>O empenho deve pertencer a um grupo de empenho do tipo &apos;Despesas&apos; ou &apos;Não Operacionais&apos; !</source>
+        <translation>¡La partida debe pertenecer a un grupo de partidas del tipo &apos;Gastos&apos; o &apos;No Operacionales&apos;!</translation>
+    </message>
+    <message>
+        <source>O prazo de vencimento deve ser maior que %1 dias!</source>
+        <translation>¡El plazo de vencimiento debe ser mayor que %1 días!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>¡Objeto de costo no permitido para esta cuenta contable! ¡Verificar la tabla de prorrateo! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta contable inválida o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <source>Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!</source>
+        <translation>¡Operación no permitida! ¡Para ajustar la Distribución Financiera de Títulos originados de Notas de Entrada, es necesario ajustar la Distribución Financiera de la Nota!</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,8 @@
 // split table, the entry note's distribution and the check on closing.
 #include "tests/payable/PayableWindows.h"
 
+#include "framework/C_PesquisaGlobal2.h"
+#include "module/session/Globals.h"
 #include "payable/AbaDistribuicao.h"
 #include "payable/U_Titulo_Pagar_Detalhe.h"
 #include "payable/U_Titulo_Pagar_Detalhe_Custo.h"
@@ -13,6 +15,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -322,6 +325,60 @@ TEST_F(Distribution, ASplitTableSharesTheValueOutToTheCent)
     EXPECT_EQ(dialogs.texts(), QStringList{u"Deseja incluir a Distribuição Financeira com base na Tabela MATERIAL EM TERCOS?"_s});
     EXPECT_EQ(shares(1), (QStringList{u"3102/10=33.33"_s, u"3102/10=33.34"_s, u"3102/20=33.33"_s}));
 }
+
+// ---- the searches ------------------------------------------------------------------------------
+
+struct Search {
+    const char *name;
+    bool unified;
+    const char *button;
+    const char *item;    // the share's budget item when the search runs
+    QStringList codes;   // what the search offers
+    const char *column;  // the share's column that takes the choice
+};
+
+class ShareSearch : public Distribution, public ::testing::WithParamInterface<Search> {};
+
+// Each search offers what the share may name in its mode, and the choice goes into the share.
+TEST_P(ShareSearch, OffersWhatTheShareMayNameAndTakesTheChoice)
+{
+    const Search &c = GetParam();
+    if (c.unified)
+        unified();
+    TF_PesquisaGlobal2 pesquisa;
+    modulo::F_PesquisaGlobal2 = &pesquisa;
+    const auto semPesquisa = qScopeGuard([] { modulo::F_PesquisaGlobal2 = nullptr; });
+    QStringList offered;
+    onTab(1, [&](QDialog &d) {
+        driver.on(u"F_Titulo_Pagar_Detalhe_Custo"_s, [&](QDialog &w) {
+            if (c.item)
+                fill(w, {"10", c.item, nullptr});
+            driver.on(u"F_PesquisaGlobal2"_s, [&](QDialog &) {
+                talix::db::Query &q = *pesquisa.Query;
+                for (q.First(); !q.Eof(); q.Next())
+                    offered << q.Fields(1)->AsString();
+                offered.sort();
+                q.Last();
+                pesquisa.B_OK->click();
+            });
+            child<QToolButton>(w, QLatin1StringView(c.button)).click();
+            auto &janela = static_cast<TF_Titulo_Pagar_Detalhe_Custo &>(w);
+            EXPECT_EQ(janela.MainTable->FieldByName(QLatin1StringView(c.column))->AsString(), offered.value(offered.size() - 1));
+            janela.MainTable->Cancel();
+            w.close();
+        });
+        child<QToolButton>(d, u"b_adiciona"_s).click();
+    });
+    EXPECT_EQ(offered, c.codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ShareSearch,
+    ::testing::Values(Search{"BudgetItems", false, "b_empenho", nullptr, {u"3101"_s, u"3102"_s}, "CODIGO_EMPENHO"},
+                      Search{"ObjectsOfABudgetItem", false, "b_objeto", "3102", {u"10"_s, u"20"_s}, "CODIGO_OBJETO_CUSTO"},
+                      Search{"Accounts", true, "b_empenho", nullptr, {u"3101"_s, u"3102"_s, u"3202"_s}, "CODIGO_EMPENHO"},
+                      Search{"ObjectsOfAnAccount", true, "b_objeto", "3102", {u"10"_s, u"20"_s}, "CODIGO_OBJETO_CUSTO"}),
+    [](const ::testing::TestParamInfo<Search> &p) { return std::string(p.param.name); });
 
 // ---- titles of entry notes -------------------------------------------------------------------
 

@@ -787,6 +787,89 @@ Please check!</translation>
     </message>
 </context>
 <context>
+    <name>TF_GerarParcelasContasPagar</name>
+    <message>
+        <source>Parcelas</source>
+        <translation>Installments</translation>
+    </message>
+    <message>
+        <source>Valor Parcela</source>
+        <translation>Installment Value</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Título a pagar %1 não encontrado!</source>
+        <translation>Payable title %1 not found!</translation>
+    </message>
+    <message>
+        <source>Gerar Parcelas Contas Pagar</source>
+        <translation>Generate Payable Installments</translation>
+    </message>
+    <message>
+        <source>Data Fixa</source>
+        <translation>Fixed Date</translation>
+    </message>
+    <message>
+        <source>Dia Fixo</source>
+        <translation>Fixed Day</translation>
+    </message>
+    <message>
+        <source>Projeção Dias</source>
+        <translation>Days Projection</translation>
+    </message>
+    <message>
+        <source>Manter  Origem</source>
+        <translation>Keep  Origin</translation>
+    </message>
+    <message>
+        <source>Previsão</source>
+        <translation>Forecast</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Saves and closes the screen</translation>
+    </message>
+    <message>
+        <source>Digite a quantidade de parcelas !</source>
+        <translation>Enter the number of installments!</translation>
+    </message>
+    <message>
+        <source>Informe um dia entre 1 e 31 !</source>
+        <translation>Enter a day between 1 and 31!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Empresa Local!  </source>
+        <translation>The Local Company must be entered!  </translation>
+    </message>
+    <message>
+        <source>É necessário informar data de Emissão!  </source>
+        <translation>The Issue date must be entered!  </translation>
+    </message>
+    <message>
+        <source>Confirma a criação das parcelas?</source>
+        <translation>Confirm the creation of the installments?</translation>
+    </message>
+    <message>
+        <source>Parcelas geradas com sucesso !</source>
+        <translation>Installments generated successfully!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie e empresa!</source>
+        <translation>Operation not allowed! A payable title with this same number, supplier, species and company already exists!</translation>
+    </message>
+</context>
+<context>
     <name>TF_Titulo_Pagar</name>
     <message>
         <source>E&amp;mpresa</source>

@@ -787,6 +787,89 @@ Favor Verificar!</source>
     </message>
 </context>
 <context>
+    <name>TF_GerarParcelasContasPagar</name>
+    <message>
+        <source>Parcelas</source>
+        <translation>Cuotas</translation>
+    </message>
+    <message>
+        <source>Valor Parcela</source>
+        <translation>Valor Cuota</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Título a pagar %1 não encontrado!</source>
+        <translation>¡Título a pagar %1 no encontrado!</translation>
+    </message>
+    <message>
+        <source>Gerar Parcelas Contas Pagar</source>
+        <translation>Generar Cuotas Cuentas a Pagar</translation>
+    </message>
+    <message>
+        <source>Data Fixa</source>
+        <translation>Fecha Fija</translation>
+    </message>
+    <message>
+        <source>Dia Fixo</source>
+        <translation>Día Fijo</translation>
+    </message>
+    <message>
+        <source>Projeção Dias</source>
+        <translation>Proyección Días</translation>
+    </message>
+    <message>
+        <source>Manter  Origem</source>
+        <translation>Mantener  Origen</translation>
+    </message>
+    <message>
+        <source>Previsão</source>
+        <translation>Previsión</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Graba y cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>Digite a quantidade de parcelas !</source>
+        <translation>¡Digite la cantidad de cuotas!</translation>
+    </message>
+    <message>
+        <source>Informe um dia entre 1 e 31 !</source>
+        <translation>¡Informe un día entre 1 y 31!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Empresa Local!  </source>
+        <translation>¡Es necesario informar la Empresa Local!  </translation>
+    </message>
+    <message>
+        <source>É necessário informar data de Emissão!  </source>
+        <translation>¡Es necesario informar la fecha de Emisión!  </translation>
+    </message>
+    <message>
+        <source>Confirma a criação das parcelas?</source>
+        <translation>¿Confirma la creación de las cuotas?</translation>
+    </message>
+    <message>
+        <source>Parcelas geradas com sucesso !</source>
+        <translation>¡Cuotas generadas con éxito!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie e empresa!</source>
+        <translation>¡Operación no permitida! ¡Ya existe un título a pagar con este mismo número, proveedor, especie y empresa!</translation>
+    </message>
+</context>
+<context>
     <name>TF_Titulo_Pagar</name>
     <message>
         <source>E&amp;mpresa</source>

@@ -69,11 +69,7 @@ QVariant Field::convert(const QVariant &value) const
             const QString s = value.toString().trimmed();
             if (s.isEmpty())
                 return {};
-            bool ok = false;
-            const qint64 v = s.toLongLong(&ok);
-            if (!ok)
-                throw Error(u"'"_s + s + u"' não é um valor inteiro válido"_s);
-            return QVariant(v);
+            return QVariant(text::strToInt(s));
         }
         return QVariant(static_cast<qint64>(qRound64(value.toDouble())));
     }
@@ -156,13 +152,8 @@ qint64 Field::AsInteger() const
     const QVariant v = Value();
     if (v.isNull())
         return 0;
-    if (v.typeId() == QMetaType::QString) {
-        bool ok = false;
-        const qint64 n = v.toString().trimmed().toLongLong(&ok);
-        if (!ok)
-            throw Error(u"'"_s + v.toString() + u"' não é um valor inteiro válido"_s);
-        return n;
-    }
+    if (v.typeId() == QMetaType::QString)
+        return text::strToInt(v.toString());
     return qRound64(v.toDouble());
 }
 

@@ -4,6 +4,7 @@
 #include "platform/db/DateConv.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -367,6 +368,13 @@ QDateTime truncDate(const QDateTime &value, const QString &format)
     if (f == u"MI"_s)
         return naiveDateTime(d, QTime(t.hour(), t.minute()));
     oraError("ORA-01898", "too many precision specifiers");
+}
+
+QDate addMonths(QDate date, int months)
+{
+    const QDate month = QDate(date.year(), date.month(), 1).addMonths(months);
+    const int day = date.day() == date.daysInMonth() ? month.daysInMonth() : std::min(date.day(), month.daysInMonth());
+    return QDate(month.year(), month.month(), day);
 }
 
 } // namespace talix::db::oracle

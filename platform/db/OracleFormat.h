@@ -35,5 +35,8 @@ QString numberText(double value);
 double parseNumber(const QString &text);
 // TRUNC(date, fmt) and ROUND(date, 'DD').
 QDateTime truncDate(const QDateTime &value, const QString &format);
+// ADD_MONTHS(date, months): the same day that many months on, the month's last
+// day when it has fewer days; the last day of a month stays the last day.
+QDate addMonths(QDate date, int months);
 
 } // namespace talix::db::oracle

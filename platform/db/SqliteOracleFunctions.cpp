@@ -469,7 +469,6 @@ void pickExtreme(sqlite3_context *ctx, int argc, sqlite3_value **v, int wanted, 
 void fnGreatest(sqlite3_context *ctx, int argc, sqlite3_value **v) { pickExtreme(ctx, argc, v, 1, "greatest"); }
 void fnLeast(sqlite3_context *ctx, int argc, sqlite3_value **v) { pickExtreme(ctx, argc, v, -1, "least"); }
 
-// ADD_MONTHS: the last day of a month stays the last day.
 void fnAddMonths(sqlite3_context *ctx, int, sqlite3_value **v)
 {
     guarded(ctx, [&] {
@@ -478,10 +477,7 @@ void fnAddMonths(sqlite3_context *ctx, int, sqlite3_value **v)
         const QDateTime d = dateTime(v[0]);
         // Past 15000 years either way the result is out of Oracle's years anyway.
         const int months = static_cast<int>(std::clamp<qint64>(whole(v[1]), -12 * 15000, 12 * 15000));
-        const QDate date = d.date();
-        QDate shifted = QDate(date.year(), date.month(), 1).addMonths(months);
-        const int day = date.day() == date.daysInMonth() ? shifted.daysInMonth() : std::min(date.day(), shifted.daysInMonth());
-        resultDate(ctx, naiveDateTime(QDate(shifted.year(), shifted.month(), day), d.time()));
+        resultDate(ctx, naiveDateTime(oracle::addMonths(d.date(), months), d.time()));
     });
 }
 

@@ -207,6 +207,15 @@ double strToFloat(const QString &text)
     return value;
 }
 
+qint64 strToInt(const QString &text)
+{
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw Error(u"'"_s + text + u"' não é um valor inteiro válido"_s);
+    return value;
+}
+
 QString formatDateTime(const QString &delphiFormat, const QDateTime &value)
 {
     return value.toString(qtDateFormat(delphiFormat));

@@ -27,6 +27,8 @@ QString floatToStr(double value);
 // accepted. Returns false when the text is not a number.
 bool tryStrToFloat(const QString &text, double &value);
 double strToFloat(const QString &text);  // throws talix::Error
+// Reads a whole number; throws talix::Error when the text is none.
+qint64 strToInt(const QString &text);
 
 QString dateToStr(const QDate &date);
 QString dateTimeToStr(const QDateTime &value);  // the time only when there is one

@@ -62,6 +62,17 @@ QDate DBDateEdit::Date() const
     return text::strToDateTime(text()).date();
 }
 
+QDate DBDateEdit::CheckedDate() const
+{
+    const QDate date = Date();
+    if (!date.isValid()) {
+        const QString message = localizer().text(QStringLiteral("cxSDateError"),
+                                                  QCoreApplication::translate("DBDateEdit", "'%1' não é uma data válida"));
+        throw Error(message.contains(QLatin1String("%1")) ? message.arg(text()) : message);
+    }
+    return date;
+}
+
 void DBDateEdit::SetDate(const QDate &date)
 {
     setText(date.isValid() ? text::dateToStr(date) : QString());
@@ -117,13 +128,7 @@ void DBDateEdit::storeValue(db::Field &field)
         field.Clear();
         return;
     }
-    const QDate date = Date();
-    if (!date.isValid()) {
-        const QString message = localizer().text(QStringLiteral("cxSDateError"),
-                                                  QCoreApplication::translate("DBDateEdit", "'%1' não é uma data válida"));
-        throw Error(message.contains(QLatin1String("%1")) ? message.arg(text()) : message);
-    }
-    field.SetValue(date);
+    field.SetValue(CheckedDate());
 }
 
 

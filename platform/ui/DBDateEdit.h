@@ -19,6 +19,8 @@ public:
 
     // The typed date; null when empty or not a date.
     QDate Date() const;
+    // The same, or the conversion error (talix::Error) when the text is no date.
+    QDate CheckedDate() const;
     void SetDate(const QDate &date);
     bool IsEmpty() const;
 

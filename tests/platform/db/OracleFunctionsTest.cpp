@@ -74,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"to_char(add_months(to_date('31/01/2026', 'DD/MM/YYYY'), 1), 'DD/MM/YYYY')", "28/02/2026"},
         Case{"to_char(add_months(to_date('28/02/2026', 'DD/MM/YYYY'), 1), 'DD/MM/YYYY')", "31/03/2026"},
         Case{"to_char(add_months(to_date('15/01/2026', 'DD/MM/YYYY'), -2), 'DD/MM/YYYY')", "15/11/2025"},
+        Case{"to_char(add_months(to_date('31/01/2028', 'DD/MM/YYYY'), 1), 'DD/MM/YYYY')", "29/02/2028"},
+        Case{"to_char(add_months(to_date('29/02/2028', 'DD/MM/YYYY'), 12), 'DD/MM/YYYY')", "28/02/2029"},
         Case{"to_char(last_day(to_date('10/02/2028', 'DD/MM/YYYY')), 'DD/MM/YYYY')", "29/02/2028"},
         Case{"mod(10, 3)", "1"}, Case{"replace('a-b-c', '-')", "abc"}, Case{"replace('a-b', '-', '+')", "a+b"},
         Case{"concat('a', null)", "a"}, Case{"initcap('joão da silva')", "João Da Silva"},

@@ -39,6 +39,9 @@ TEST(TextConversion, NumbersAndDatesReadAndWrittenAsTheModuleDoes)
     EXPECT_EQ(talix::text::floatToStr(100), u"100"_s);
     EXPECT_DOUBLE_EQ(talix::text::strToFloat(u"1.234,5"_s), 1234.5);
     EXPECT_THROW(talix::text::strToFloat(u"1,2x"_s), talix::Error);
+    EXPECT_EQ(talix::text::strToInt(u" 12 "_s), 12);
+    EXPECT_THROW(talix::text::strToInt(u"1,5"_s), talix::Error);
+    EXPECT_THROW(talix::text::strToInt(QString()), talix::Error);
     EXPECT_EQ(talix::text::dateToStr(QDate(2026, 3, 5)), u"05/03/2026"_s);
     EXPECT_EQ(talix::text::strToDateTime(u"05/03/2026"_s), QDateTime(QDate(2026, 3, 5), QTime(0, 0), Qt::UTC));
     EXPECT_FALSE(talix::text::strToDateTime(u"31/02/2026"_s).isValid());

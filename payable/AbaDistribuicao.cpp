@@ -12,7 +12,6 @@
 #include "platform/db/UpdateSQL.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/ControlExit.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/KeyPreview.h"
@@ -83,7 +82,7 @@ AbaDistribuicao::AbaDistribuicao(Detalhe detalhe, talix::db::DataSource &fonteTi
     for (const auto &[botao, acao] : botoes)
         talix::ui::connectGuarded(botao, &QToolButton::clicked, this, [this, acao] { (this->*acao)(); });
     talix::ui::clickOnKey(*ui->Edit2, *ui->SpeedButton4);
-    talix::ui::onExit(*ui->Edit2, [this] { Edit2Exit(); });
+    ui->Edit2->OnExit = [this](QObject *) { Edit2Exit(); };
     // The grid's own menu: Insert adds, Enter modifies, Ctrl+Del deletes, while the grid has the focus.
     m_menu = new QMenu(this);
     talix::ui::addMenuItem(g, *m_menu, u"Adiciona1"_s, QKeySequence(Qt::Key_Insert), ui->b_adiciona);

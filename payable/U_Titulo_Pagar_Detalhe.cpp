@@ -14,6 +14,7 @@
 #include "payable/AbaNotaEntrada.h"
 #include "payable/AbaTitulosAdiantamento.h"
 #include "payable/TituloConsultado.h"
+#include "payable/U_GerarParcelasContasPagar.h"
 #include "platform/Errors.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/FormProperties.h"
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Modal.h"
 #include "platform/text/Format.h"
 
 #include <QAction>
@@ -211,6 +213,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(talix::db::Query &titulo, talix
     ui->RG_Origem->OnClick = [this](QObject *) { RG_OrigemClick(); };
     ui->RG_Origem->OnExit = [this](QObject *) { RG_OrigemExit(); };
     talix::ui::connectGuarded(ui->PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    F_GerarParcelasContasPagar = new TF_GerarParcelasContasPagar(this);
+    talix::ui::connectGuarded(b_parcela, &QToolButton::clicked, this, [this] { b_parcelaClick(); });
     Retranslate();
 }
 
@@ -1469,6 +1473,42 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio()
         m_titulo.Edit();
     talix::ui::Refuse(tr("O total do rateio custo ( %1 ) não confere com o \r\nvalor do título ( %2 ) !").arg(total, valor),
                       MsgDlgType::Error);
+}
+
+// ---- installments -------------------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::b_parcelaClick()
+{
+    if (ui->DBEdit7->text().trimmed().isEmpty())
+        talix::ui::Refuse(tr("Valor deve ser digitado !"), MsgDlgType::Error, ui->DBEdit4);
+    GeraCustoTituloPagar();
+    // The installments copy the title as it is stored.
+    const auto grava = [this] {
+        if (AtivaOuDesativa && campo("DATA_BAIXA").IsNull() && editando())
+            Grava();
+    };
+    grava();
+    const auto diaDe = [this](const char *nome) { return dia(campo(nome)); };
+    TF_GerarParcelasContasPagar &janela = *F_GerarParcelasContasPagar;
+    janela.Prepara({.sequencial = campo("SEQUENCIAL_TITULO_PAGAR").Value(),
+                    .valor = campo("VALOR").AsFloat(),
+                    .vencimentoOriginal = diaDe("DATA_VENCIMENTO_ORIGINAL"),
+                    .emissao = diaDe("DATA_EMISSAO"),
+                    .empresaLocal = campo("CODIGO_EMPRESA_LOCAL").Value(),
+                    .nomeEmpresaLocal = ui->DBText16->text()},
+                   {.verificaRateio = [this] { Verifica_Rateio(); }, .grava = grava});
+    talix::ui::showModal(janela);
+
+    // The detail goes on with the last installment written, or with the title itself.
+    const QVariant chave = janela.v_new_sequencial != 0 ? QVariant(janela.v_new_sequencial)
+                                                        : campo("SEQUENCIAL_TITULO_PAGAR").Value();
+    if (m_lista.mostraTitulo)
+        m_lista.mostraTitulo(chave);
+    abaDistribuicao->abre();
+    ui->PageControl1->setCurrentWidget(ui->TabSheet1);
+    if (ui->DBDateEdit2->isEnabled())
+        ui->DBDateEdit2->setFocus();
+    gerou_parcela = true;
 }
 
 void TF_Titulo_Pagar_Detalhe::ReabreTotal()

@@ -25,6 +25,7 @@ namespace talix::ui {
 class DBEdit;
 }
 class AbaTitulo;
+class TF_GerarParcelasContasPagar;
 class AbaHistoricoPagamento;
 class AbaNotaEntrada;
 class AbaCancelamentoPagFor;
@@ -78,6 +79,7 @@ public:
     AbaModalidade *abaModalidade = nullptr;
     // The distribution of the value over budget items and cost objects.
     AbaDistribuicao *abaDistribuicao = nullptr;
+    TF_GerarParcelasContasPagar *F_GerarParcelasContasPagar = nullptr;
 
     void AtivaDesativaControle();
     // Q_Total again, for the title the list stands on (after the window closed).
@@ -159,6 +161,8 @@ private:
     bool recebe(const QString &nome, const QVariant &valor);
     void b_MatriculaClick();
 
+    // Splits the title into installments; the detail then shows the last one written.
+    void b_parcelaClick();
     void PageControl1Change();
     void RG_OrigemChange();
     void RG_OrigemClick();

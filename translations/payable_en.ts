@@ -1368,6 +1368,10 @@ valor do título ( %2 ) !</source>
         <translation>The cost split total ( %1 ) does not match the <byte value="xd"/>
 title amount ( %2 )!</translation>
     </message>
+    <message>
+        <source>Valor deve ser digitado !</source>
+        <translation>The amount must be entered!</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe_Custo</name>

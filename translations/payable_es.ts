@@ -1368,6 +1368,10 @@ valor do título ( %2 ) !</source>
         <translation>¡El total del prorrateo de costo ( %1 ) no coincide con el <byte value="xd"/>
 valor del título ( %2 )!</translation>
     </message>
+    <message>
+        <source>Valor deve ser digitado !</source>
+        <translation>¡Debe digitarse el valor!</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe_Custo</name>

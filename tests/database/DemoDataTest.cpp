@@ -145,6 +145,38 @@ TEST_F(DemoData, ShowsEverySituationOfThePayableTitles)
               db.scalar(u"select max(sequencial_titulo_pagar) + 1 from talix_fin.titulo_pagar"_s).toInt());
 }
 
+// Both modes of the cost distribution have something true to show: budget items
+// linked to companies and objects, accounts with sub-accounts and with one, several
+// or no cost objects, split tables that add up to 100 %, entry-note titles whose
+// shares came from their note, and titles fully and partly distributed.
+TEST_F(DemoData, ShowsTheCostDistributionInBothModes)
+{
+    const Situation situations[] = {
+        {"budget items of companies and objects", "select distinct codigo_empenho from talix_ger.empenho_conta", 5},
+        {"objects granted to MARIA", "select * from talix_ger.objeto_custo_funcionario o, talix_rh.funcionario f"
+                                     " where o.codigo_funcionario = f.codigo_funcionario and f.username = 'MARIA'", 2},
+        {"synthetic accounts", "select * from talix_fis.conta_contabil c where talix_fis.pkg_conta_contabil.possui_filhos(c.codigo_conta_contabil) = 1", 2},
+        {"accounts with one object", "select codigo_conta_contabil from talix_fis.conta_contabil_objeto_custo"
+                                     " group by codigo_conta_contabil having count(*) = 1", 1},
+        {"accounts with several objects", "select codigo_conta_contabil from talix_fis.conta_contabil_objeto_custo"
+                                          " group by codigo_conta_contabil having count(*) > 1", 1},
+        {"accounts without objects", "select * from talix_fis.conta_contabil c where c.possui_centro_custo = 0"
+                                     " and talix_fis.pkg_conta_contabil.possui_filhos(c.codigo_conta_contabil) = 0", 1},
+        {"split tables", "select * from talix_ger.tabela_rateio", 2},
+        {"shares from entry notes", "select * from talix_fin.custo_titulo_pagar where origem = 'A'", 2},
+        {"titles fully distributed", "select t.sequencial_titulo_pagar from talix_fin.titulo_pagar t, talix_fin.custo_titulo_pagar c"
+                                     " where c.sequencial_titulo_pagar = t.sequencial_titulo_pagar"
+                                     " group by t.sequencial_titulo_pagar, t.valor having abs(sum(c.valor) - t.valor) < 0.005", 3},
+        {"titles partly distributed", "select t.sequencial_titulo_pagar from talix_fin.titulo_pagar t, talix_fin.custo_titulo_pagar c"
+                                      " where c.sequencial_titulo_pagar = t.sequencial_titulo_pagar"
+                                      " group by t.sequencial_titulo_pagar, t.valor having sum(c.valor) < t.valor - 0.005", 1},
+    };
+    expectSituations(db, situations);
+    EXPECT_EQ(db.count(u"select id_tabela_rateio from talix_ger.tabela_rateio_item group by id_tabela_rateio"
+                       u" having abs(sum(percentual) - 100) > 0.0001"_s),
+              0);
+}
+
 // The bank registry has what its windows tell apart: banks with and without
 // cheque geometry and payment files, one default barcode type per bank that
 // has types, statement texts, products and a bank held by a homologated slip.

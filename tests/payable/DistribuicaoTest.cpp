@@ -6,6 +6,7 @@
 #include "framework/C_PesquisaGlobal2.h"
 #include "module/session/Globals.h"
 #include "payable/AbaDistribuicao.h"
+#include "payable/U_GerarParcelasContasPagar.h"
 #include "payable/U_Titulo_Pagar_Detalhe.h"
 #include "payable/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "platform/ui/DBControls.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QTest>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -416,6 +418,57 @@ TEST_F(Distribution, AnEntryNotesTitleTakesItsSharesFromTheNoteAndKeepsThem)
     EXPECT_EQ(shares(2).size(), 2);
     EXPECT_TRUE(shares(2).contains(u"3101/10=45.00"_s) || shares(2).contains(u"3102/10=45.00"_s))
         << shares(2).join(u' ').toStdString();
+}
+
+// ---- installments from the detail -------------------------------------------------------------
+
+// "G&erar Parcelas" on a distributed title: the installments carry its shares, the detail goes
+// on with the last one written, and closing it shows the list as it first opens.
+TEST_F(Distribution, InstallmentsFromTheDetailCarryTheSharesAndTheDetailShowsTheLastOne)
+{
+    load("INSERT INTO \"TALIX_FIN.CUSTO_TITULO_PAGAR\" (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO,"
+         " CODIGO_OBJETO_CUSTO, VALOR) VALUES (1, 1, 3102, 10, 70), (2, 1, 3101, 10, 30);"
+         "UPDATE TALIX_SEQUENCE SET LAST_VALUE = 2 WHERE NAME = 'TALIX_FIN.SQ_CUSTO_TITULO_PAGAR'");
+    QVariant mostrado;
+    onTab(1, [&](QDialog &d) {
+        auto &detalhe = list->Detalhe();
+        dialogs.answer(ModalResult::Yes);
+        driver.on(u"F_GerarParcelasContasPagar"_s, [&](QDialog &w) {
+            talix::test::typeOver(child<talix::ui::DBEdit>(w, u"Edit1"_s), u"2"_s);
+            detalhe.F_GerarParcelasContasPagar->B_OK->click();
+            w.close();
+        });
+        detalhe.b_parcela->click();
+        mostrado = list->Q_TituloPagar->FieldByName(u"SEQUENCIAL_TITULO_PAGAR"_s)->Value();
+        EXPECT_EQ(list->Q_TituloPagar->State(), DataSetState::Edit);
+        EXPECT_EQ(child<QTabWidget>(d, u"PageControl1"_s).currentWidget(), &child<QWidget>(d, u"TabSheet1"_s));
+        EXPECT_EQ(detalhe.abaDistribuicao->Q_Custo_Titulo_Pagar->RecordCount(), 2);
+        EXPECT_TRUE(detalhe.gerou_parcela);
+    });
+    EXPECT_EQ(mostrado.toInt(), 9);
+    for (int key : {8, 9})
+        EXPECT_EQ(shares(key), (QStringList{u"3101/10=30.00"_s, u"3102/10=70.00"_s})) << key;
+    EXPECT_TRUE(dialogs.texts().contains(u"Parcelas geradas com sucesso !"_s)) << dialogs.texts().join(u'\n').toStdString()
+                                                                              << collected.errors.join(u'\n').toStdString();
+    // The list as it first opens: open titles of every company, the new ones among them.
+    EXPECT_TRUE(child<QCheckBox>(*list, u"CheckBox1"_s).isChecked());
+    EXPECT_FALSE(child<QCheckBox>(*list, u"CheckBox2"_s).isChecked());
+    const QList<int> shown = keys(*list);
+    EXPECT_TRUE(shown.contains(8) && shown.contains(9) && !shown.contains(3)) << shown.size();
+}
+
+TEST_F(Distribution, InstallmentsNeedTheTitlesValue)
+{
+    onTab(1, [&](QDialog &d) {
+        auto &valor = child<talix::ui::DBEdit>(d, u"DBEdit7"_s);
+        valor.setEnabled(true);
+        talix::test::focus(valor);
+        valor.selectAll();
+        QTest::keyClick(&valor, Qt::Key_Delete);
+        list->Detalhe().b_parcela->click();
+        list->Q_TituloPagar->Cancel();
+    });
+    EXPECT_EQ(dialogs.texts().value(0), u"Valor deve ser digitado !"_s);
 }
 
 } // namespace

@@ -174,7 +174,7 @@ struct Refusal {
 
 class ShareRefused : public Distribution, public ::testing::WithParamInterface<Refusal> {};
 
-// Budget-item mode: each rule refuses the share with its message and nothing is written.
+// Each rule refuses the share with its message and nothing is written.
 TEST_P(ShareRefused, WithItsMessageAndNothingWritten)
 {
     if (GetParam().rows)
@@ -185,7 +185,7 @@ TEST_P(ShareRefused, WithItsMessageAndNothingWritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BudgetItems, ShareRefused,
+    Rules, ShareRefused,
     ::testing::Values(
         Refusal{"NoBudgetItem", {"10", nullptr, nullptr}, nullptr, "Cadastre um empenho válido!"},
         Refusal{"RevenueItem",
@@ -208,7 +208,17 @@ INSTANTIATE_TEST_SUITE_P(
                 {"10", "3102", "10"},
                 "INSERT INTO \"TALIX_FIN.PARAMETROS\" (CODIGO_EMPRESA, DIAS_MINIMO_VENCIMENTO, ID_PARAMETRO) VALUES (1, 10, 1);"
                 "INSERT INTO \"TALIX_FIN.PARAMETROS_EMPENHO\" VALUES (1, 3102, 26)",
-                "O prazo de vencimento deve ser maior que 26 dias!"}),
+                "O prazo de vencimento deve ser maior que 26 dias!"},
+        Refusal{"UnifiedObjectOfAnotherAccount",
+                {"10", "3102", "30"},
+                "UPDATE \"TALIX.CONFIG_TALIX\" SET PLANO_CONTAS_UNIFICADO = 1",
+                "Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar "
+                "ativo ou não pertencer a esta conta contábil! Verifique no cadastro de Conta Contábil!"},
+        Refusal{"UnifiedMinimumTerm",
+                {"10", "3202", nullptr},
+                "UPDATE \"TALIX.CONFIG_TALIX\" SET PLANO_CONTAS_UNIFICADO = 1;"
+                "INSERT INTO \"TALIX_FIN.PARAMETROS\" (CODIGO_EMPRESA, DIAS_MINIMO_VENCIMENTO, ID_PARAMETRO) VALUES (1, 30, 1)",
+                "O prazo de vencimento deve ser maior que 30 dias!"}),
     [](const ::testing::TestParamInfo<Refusal> &p) { return std::string(p.param.name); });
 
 // Without the right to the distribution, or to that of approved titles, the cost window does not open.

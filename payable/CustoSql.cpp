@@ -4,6 +4,23 @@ using namespace Qt::StringLiterals;
 
 namespace custo_sql {
 
+namespace {
+
+// The user's active cost objects with the accounts that accept them and the budget items numbered as those accounts.
+QStringList objetosDoUsuarioNasContas(const QString &selecao, const QStringList &condicoes)
+{
+    return QStringList{selecao,
+                       u"    FROM TALIX_GER.Objeto_Custo O "_s,
+                       u"    JOIN TALIX_GER.Objeto_Custo_Funcionario C ON O.Codigo_Objeto_Custo = C.Codigo_Objeto_Custo "_s,
+                       u"    JOIN TALIX_RH.Funcionario F ON F.Codigo_Funcionario = C.Codigo_Funcionario "_s,
+                       u"    JOIN TALIX_FIS.Conta_Contabil_Objeto_Custo E ON O.Codigo_Objeto_Custo = E.Codigo_Objeto_Custo "_s,
+                       u"    JOIN talix_fis.conta_contabil cc ON E.Codigo_Conta_Contabil = cc.codigo_CONTA_CONTABIL "_s,
+                       u"    JOIN talix_ger.empenho EM ON EM.codigo_empenho = cc.conta "_s}
+        + condicoes;
+}
+
+} // namespace
+
 const QStringList &SqlCustos()
 {
     static const QStringList sql = {
@@ -189,17 +206,10 @@ QStringList SqlContaDoObjeto(bool porEmpenhoConta)
 
 const QStringList &SqlEmpenhoDoUsuario(bool unificado)
 {
-    static const QStringList unificada = {
-        u"  SELECT /*PRG #4044*/ count(1) contador "_s,
-        u"    FROM TALIX_GER.Objeto_Custo O "_s,
-        u"    JOIN TALIX_GER.Objeto_Custo_Funcionario C ON O.Codigo_Objeto_Custo = C.Codigo_Objeto_Custo "_s,
-        u"    JOIN TALIX_RH.Funcionario F ON F.Codigo_Funcionario = C.Codigo_Funcionario "_s,
-        u"    JOIN TALIX_FIS.Conta_Contabil_Objeto_Custo E ON O.Codigo_Objeto_Custo = E.Codigo_Objeto_Custo "_s,
-        u"    JOIN talix_fis.conta_contabil cc ON E.Codigo_Conta_Contabil = cc.codigo_CONTA_CONTABIL "_s,
-        u"    JOIN talix_ger.empenho EM ON Em.codigo_empenho = cc.conta "_s,
-        u"   WHERE F.Username            = user "_s,
-        u"    and O.Ativo               = 1 "_s,
-        u"    AND nvl(EM.Codigo_Empenho,:Empenho) = :Empenho "_s};
+    static const QStringList unificada =
+        objetosDoUsuarioNasContas(u"  SELECT /*PRG #4044*/ count(1) contador "_s,
+                                  {u"   WHERE F.Username            = user "_s, u"    and O.Ativo               = 1 "_s,
+                                   u"    AND nvl(EM.Codigo_Empenho,:Empenho) = :Empenho "_s});
     static const QStringList porEmpenho = {u"SELECT /*PRG #4044*/ count(1) contador "_s,
                                            u"  FROM talix_ger.objeto_custo_funcionario o, "_s,
                                            u"       talix_ger.empenho_conta e, "_s,
@@ -216,18 +226,11 @@ const QStringList &SqlEmpenhoDoUsuario(bool unificado)
 
 const QStringList &SqlObjetoDoUsuario(bool unificado)
 {
-    static const QStringList unificada = {
-        u"  SELECT /*PRG #4044*/ count(1) contador "_s,
-        u"    FROM TALIX_GER.Objeto_Custo O "_s,
-        u"    JOIN TALIX_GER.Objeto_Custo_Funcionario C ON O.Codigo_Objeto_Custo = C.Codigo_Objeto_Custo "_s,
-        u"    JOIN TALIX_RH.Funcionario F ON F.Codigo_Funcionario = C.Codigo_Funcionario "_s,
-        u"    JOIN TALIX_FIS.Conta_Contabil_Objeto_Custo E ON O.Codigo_Objeto_Custo = E.Codigo_Objeto_Custo "_s,
-        u"    JOIN TALIX_fis.conta_contabil CC ON E.Codigo_Conta_Contabil = cc.codigo_CONTA_CONTABIL "_s,
-        u"    JOIN talix_ger.empenho EM ON EM.codigo_empenho = cc.conta "_s,
-        u"   WHERE O.Codigo_Objeto_Custo = :Objeto "_s,
-        u"    and F.Username            = user "_s,
-        u"    and O.Ativo               = 1 "_s,
-        u"    AND nvl(EM.Codigo_Empenho,:Codigo_Empenho) = :Codigo_Empenho "_s};
+    static const QStringList unificada =
+        objetosDoUsuarioNasContas(u"  SELECT /*PRG #4044*/ count(1) contador "_s,
+                                  {u"   WHERE O.Codigo_Objeto_Custo = :Objeto "_s, u"    and F.Username            = user "_s,
+                                   u"    and O.Ativo               = 1 "_s,
+                                   u"    AND nvl(EM.Codigo_Empenho,:Codigo_Empenho) = :Codigo_Empenho "_s});
     static const QStringList porEmpenho = {u"SELECT /*PRG #4044*/ count(1) contador "_s,
                                            u"  FROM TALIX_GER.Objeto_Custo O,"_s,
                                            u"       TALIX_GER.Objeto_Custo_Funcionario C,"_s,
@@ -266,18 +269,12 @@ const QStringList &SqlEmpenhoDoObjeto(bool unificado)
 
 const QStringList &SqlObjetoConcedido(bool unificado)
 {
-    static const QStringList unificada = {
-        u"  SELECT /*PRG #4044*/ 1 "_s,
-        u"    FROM TALIX_GER.Objeto_Custo O "_s,
-        u"    JOIN TALIX_GER.Objeto_Custo_Funcionario C ON O.Codigo_Objeto_Custo = C.Codigo_Objeto_Custo "_s,
-        u"    JOIN TALIX_RH.Funcionario F ON F.Codigo_Funcionario = C.Codigo_Funcionario "_s,
-        u"    JOIN TALIX_FIS.Conta_Contabil_Objeto_Custo E ON O.Codigo_Objeto_Custo = E.Codigo_Objeto_Custo "_s,
-        u"    JOIN TALIX_fis.conta_contabil CC ON E.Codigo_Conta_Contabil = cc.codigo_CONTA_CONTABIL "_s,
-        u"    JOIN talix_ger.empenho EM ON EM.codigo_empenho = cc.conta "_s,
-        u"   WHERE O.Codigo_Objeto_Custo = :Objeto_Custo "_s,
-        u"    and F.Username            = user "_s,
-        u"    and O.Ativo               = 1  and EM.codigo_empenho = cc.conta "_s,
-        u"    AND nvl(EM.Codigo_Empenho,:Codigo_Empenho) = :Codigo_Empenho "_s};
+    static const QStringList unificada =
+        objetosDoUsuarioNasContas(u"  SELECT /*PRG #4044*/ 1 "_s,
+                                  {u"   WHERE O.Codigo_Objeto_Custo = :Objeto_Custo "_s,
+                                   u"    and F.Username            = user "_s,
+                                   u"    and O.Ativo               = 1  and EM.codigo_empenho = cc.conta "_s,
+                                   u"    AND nvl(EM.Codigo_Empenho,:Codigo_Empenho) = :Codigo_Empenho "_s});
     static const QStringList porEmpenho = {u" SELECT /*PRG #4044*/ 1"_s,
                                            u"   FROM TALIX_GER.Objeto_Custo O, "_s,
                                            u"        TALIX_GER.Objeto_Custo_Funcionario C, "_s,

@@ -1,3 +1,4 @@
+#include "tests/support/CostShares.h"
 #include "tests/support/TalixDatabaseFixture.h"
 
 #include "platform/Errors.h"
@@ -36,21 +37,7 @@ class CostRoutines : public ::testing::Test {
 protected:
     CostRoutines() { db.load(QString::fromUtf8(kFixture)); }
     QVariant call(const QString &expression) { return db.scalar(u"select "_s + expression + u" from dual"_s); }
-    // "item/object=value" of a title's shares, in key order.
-    QStringList shares(int title)
-    {
-        talix::db::Query q(nullptr);
-        q.SQL().Add(u"select codigo_empenho, nvl(codigo_objeto_custo, 0) objeto, valor, origem"
-                    u"  from talix_fin.custo_titulo_pagar where sequencial_titulo_pagar = :t"
-                    u" order by codigo_empenho, codigo_objeto_custo"_s);
-        q.ParamByName(u"t"_s)->SetValue(title);
-        q.Open();
-        QStringList out;
-        for (; !q.Eof(); q.Next())
-            out << u"%1/%2=%3%4"_s.arg(q.Fields(0)->AsString(), q.Fields(1)->AsString(),
-                                       QString::number(q.Fields(2)->AsFloat(), 'f', 2), q.Fields(3)->AsString());
-        return out;
-    }
+    static QStringList shares(int title) { return talix::test::costShares(title); }
     talix::test::TalixDatabaseFixture db;
 };
 

@@ -11,6 +11,7 @@
 #include "payable/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
+#include "tests/support/CostShares.h"
 #include "tests/support/UiActions.h"
 
 #include <QFrame>
@@ -117,20 +118,7 @@ public:
         talix::test::focus(child<talix::ui::DBMemo>(w, u"DBMemo1"_s));
     }
 
-    // "item/object=value" of a title's stored shares.
-    QStringList shares(int key)
-    {
-        talix::db::Query q(nullptr);
-        q.SQL().Add(u"select codigo_empenho, nvl(codigo_objeto_custo, 0), valor from talix_fin.custo_titulo_pagar"
-                    u" where sequencial_titulo_pagar = :t order by codigo_empenho, codigo_objeto_custo, valor"_s);
-        q.ParamByName(u"t"_s)->SetValue(key);
-        q.Open();
-        QStringList out;
-        for (; !q.Eof(); q.Next())
-            out << u"%1/%2=%3"_s.arg(q.Fields(0)->AsString(), q.Fields(1)->AsString(),
-                                     QString::number(q.Fields(2)->AsFloat(), 'f', 2));
-        return out;
-    }
+    static QStringList shares(int key) { return talix::test::costShares(key); }
 
     void statusAll()
     {
@@ -335,7 +323,7 @@ TEST_F(Distribution, ASplitTableSharesTheValueOutToTheCent)
         EXPECT_EQ(label(d, "DBText10"), u"100,00"_s);
     });
     EXPECT_EQ(dialogs.texts(), QStringList{u"Deseja incluir a Distribuição Financeira com base na Tabela MATERIAL EM TERCOS?"_s});
-    EXPECT_EQ(shares(1), (QStringList{u"3102/10=33.33"_s, u"3102/10=33.34"_s, u"3102/20=33.33"_s}));
+    EXPECT_EQ(shares(1), (QStringList{u"3102/10=33.33T"_s, u"3102/10=33.34T"_s, u"3102/20=33.33T"_s}));
 }
 
 // ---- the searches ------------------------------------------------------------------------------
@@ -409,7 +397,7 @@ TEST_F(Distribution, AnEntryNotesTitleTakesItsSharesFromTheNoteAndKeepsThem)
 {
     load(kEntryNote);
     onTab(2, [&](QDialog &d) {
-        EXPECT_EQ(shares(2), (QStringList{u"3101/10=50.00"_s, u"3102/10=150.00"_s}));
+        EXPECT_EQ(shares(2), (QStringList{u"3101/10=50.00A"_s, u"3102/10=150.00A"_s}));
         // Not by hand: neither a new share nor a deleted one.
         add(d, {"10", "3102", "20"});
         dialogs.answer(ModalResult::Yes);
@@ -426,7 +414,7 @@ TEST_F(Distribution, AnEntryNotesTitleTakesItsSharesFromTheNoteAndKeepsThem)
                            u"Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!"_s;
     EXPECT_EQ(dialogs.texts().count(locked), 2) << dialogs.texts().join(u'\n').toStdString();
     EXPECT_EQ(shares(2).size(), 2);
-    EXPECT_TRUE(shares(2).contains(u"3101/10=45.00"_s) || shares(2).contains(u"3102/10=45.00"_s))
+    EXPECT_TRUE(shares(2).contains(u"3101/10=45.00A"_s) || shares(2).contains(u"3102/10=45.00A"_s))
         << shares(2).join(u' ').toStdString();
 }
 

@@ -126,7 +126,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner)
         *Q_TituloPagar, *DS_TituloPagar,
         TF_Titulo_Pagar_Detalhe::Lista{.mostrada = [this] { return isVisible(); },
                                         .reinicia = [this] { ReiniciaPesquisa(); },
-                                        .mostraTitulo = [this](const QVariant &chave) { MostraTitulo(chave); }},
+                                        .mostraTitulo = [this](const QVariant &chave) { MostraTitulo(chave); },
+                                        .registraLog = [this](const QString &log) { Log_Talix = log; }},
         this);
     m_registro->detalhe = m_detalhe;
     modulo::F_Titulo_Pagar_Detalhe = m_detalhe;

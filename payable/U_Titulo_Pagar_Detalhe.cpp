@@ -32,6 +32,7 @@
 #include "platform/text/Format.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QToolButton>
 
@@ -163,6 +164,43 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(talix::db::Query &titulo, talix
          .mascara = [this] { return campo("VALOR").DisplayFormat; }},
         fonte, ui->TabSheet2);
     ui->TabSheet2->layout()->addWidget(abaDistribuicao);
+    abaOcorrencias = new AbaOcorrencias(
+        {.sequencial = [this] { return campo("SEQUENCIAL_TITULO_PAGAR").Value(); },
+         .tituloBaixado = [this] { return !campo("DATA_BAIXA").IsNull(); },
+         .tituloIncluido = [this] { return m_titulo.State() == DataSetState::Insert; },
+         .tituloEmEdicao = [this] { return m_titulo.State() == DataSetState::Edit; },
+         .gravaTitulo =
+             [this] {
+                 Grava();
+                 m_titulo.Edit();
+             },
+         .editaTitulo =
+             [this] {
+                 if (!editando())
+                     m_titulo.Edit();
+             },
+         .recarregaTitulo = [this] { RecarregaTitulo(); },
+         .titulo =
+             [this] {
+                 return TF_Titulo_Pagar_Detalhe_Ocorrencia::Titulo{campo("NUMERO_TITULO").AsString(),
+                                                                   campo("NUMERO_TITULO_BANCO").AsString()};
+             },
+         .registraLog =
+             [this] {
+                 if (!m_lista.registraLog)
+                     return;
+                 const auto valor = [this](const char *nome) {
+                     return talix::text::formatFloat(u"###,###,##0.00"_s, campo(nome).AsFloat());
+                 };
+                 m_lista.registraLog(u"Chave: "_s + campo("SEQUENCIAL_TITULO_PAGAR").AsString() + u"; Emissao: "_s
+                                     + campo("DATA_EMISSAO").AsString() + u"; Vencimento: "_s
+                                     + campo("DATA_VENCIMENTO").AsString() + u"; Valor: "_s + valor("VALOR")
+                                     + u"; Baixa: "_s + campo("DATA_BAIXA").AsString() + u"; Valor Pago: "_s
+                                     + valor("VALOR_PAGO") + u"; Local de cobrança: "_s
+                                     + campo("CODIGO_EMPRESA_LOCAL").AsString());
+             }},
+        ui->TabSheet5);
+    ui->TabSheet5->layout()->addWidget(abaOcorrencias);
     talix::ui::bindDataControls(*ClientArea(), &fonte);
     ui->DBComboBox1->SetItems({u"%"_s, u"$"_s});
     ui->DBMemo1->SetMaxLength(1024);
@@ -433,6 +471,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
         b_parcela->setEnabled(false);
         ui->DBMemo1->SetReadOnly(false);
         ui->DBMemo2->SetReadOnly(false);
+        ui->TabSheet5->setEnabled(true);
+        HabilitaControles(*ui->TabSheet5, true);
     }
     habilita_origem_previsao();
 
@@ -501,6 +541,7 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
         for (QAction *a : {Adiciona1, Modifica1, Exclui1})
             a->setEnabled(true);
         abaDistribuicao->habilitaBotoes(true, true, true);
+        abaOcorrencias->habilitaBotoes(true);
         for (QWidget *w : valores)
             w->setEnabled(true);
         ui->DBMemo1->SetReadOnly(false);
@@ -1511,6 +1552,35 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick()
     gerou_parcela = true;
 }
 
+void TF_Titulo_Pagar_Detalhe::RecarregaTitulo()
+{
+    const auto fechaCabecalho = qScopeGuard([this] {
+        abaDistribuicao->abre();
+        for (QWidget *w : QList<QWidget *>{ui->RG_Origem, ui->DBEdit20, ui->b_Empresa, ui->DBEdit15, ui->B_Especie,
+                                           ui->DBEdit1, ui->DBDateEdit2, ui->DBDateEdit3, ui->DBEdit4, ui->b_indice,
+                                           ui->DBEdit7, ui->DBEdit2, ui->b_Fornecedor})
+            w->setEnabled(false);
+        ui->Label32->setVisible(false);
+        ui->PageControl1->setTabVisible(ui->PageControl1->indexOf(ui->TabSheet6), false);
+    });
+    auto armazenado = ConsultaTemporaria(
+        {u" SELECT /*PRG #4043*/ T.*, E.CODIGO_ESPECIE,"_s,
+         u"        TALIX_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE)) VALOR_LIQUIDO,"_s,
+         u"        TALIX_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE)) VALOR_ATUALIZADO"_s,
+         u"   FROM TALIX_FIN.TITULO_PAGAR T"_s,
+         u"   LEFT JOIN TALIX_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO"_s,
+         u"  WHERE T.sequencial_titulo_pagar = :sequencial_titulo_pagar"_s},
+        {{"sequencial_titulo_pagar", campo("SEQUENCIAL_TITULO_PAGAR").Value()}});
+    if (armazenado->IsEmpty())
+        return;
+    // The row on the screen becomes the stored one; nothing of it is written back.
+    m_titulo.RefreshRecord([&armazenado](const talix::db::Field &f) -> std::optional<QVariant> {
+        if (const talix::db::Field *lido = armazenado->FindField(f.FieldName()))
+            return lido->Value();
+        return std::nullopt;
+    });
+}
+
 void TF_Titulo_Pagar_Detalhe::ReabreTotal()
 {
     abaNotaEntrada->abre(TituloConsultado::daLinha(m_titulo));
@@ -1531,6 +1601,7 @@ void TF_Titulo_Pagar_Detalhe::abreAbas()
         aba->abre(titulo);
     abaModalidade->abre();
     abaDistribuicao->abre();
+    abaOcorrencias->abre();
     const std::pair<QWidget *, AbaTitulo *> porLinhas[] = {{ui->TabSheet7, abaCancelamentoPagFor},
                                                            {ui->tbs_Conversao, abaConversao},
                                                            {ui->tabTitulosAdiantamento, abaTitulosAdiantamento}};

@@ -7,6 +7,7 @@
 #include "framework/C_DetailGrid2.h"
 #include "payable/AbaDistribuicao.h"
 #include "payable/AbaModalidade.h"
+#include "payable/AbaOcorrencias.h"
 #include "payable/RegistroTituloPagar.h"
 
 #include <QDate>
@@ -50,6 +51,7 @@ public:
         std::function<bool()> mostrada;  // the list window itself is showing
         std::function<void()> reinicia;  // its search as it first shows, after installments were written
         std::function<void(const QVariant &)> mostraTitulo;  // its query on one title, in edit
+        std::function<void(const QString &)> registraLog;   // what its log keeps of the title
     };
 
     TF_Titulo_Pagar_Detalhe(talix::db::Query &titulo, talix::db::DataSource &fonte, Lista lista,
@@ -80,6 +82,8 @@ public:
     // The distribution of the value over budget items and cost objects.
     AbaDistribuicao *abaDistribuicao = nullptr;
     TF_GerarParcelasContasPagar *F_GerarParcelasContasPagar = nullptr;
+    // The events recorded against the title.
+    AbaOcorrencias *abaOcorrencias = nullptr;
 
     void AtivaDesativaControle();
     // Q_Total again, for the title the list stands on (after the window closed).
@@ -97,6 +101,9 @@ public:
     void GeraCustoTituloPagar();
     // Aborts with its message when a kind of title that must be distributed is not, to the cent.
     void Verifica_Rateio();
+    // Shows the title as stored now (an occurrence may have changed it), writing nothing; the
+    // header stays closed to typing for the rest of the showing.
+    void RecarregaTitulo();
 
     // ---- what the record rules ask of the window
     bool temCusto() const override;

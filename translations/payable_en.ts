@@ -555,6 +555,65 @@ Please check!</translation>
     </message>
 </context>
 <context>
+    <name>AbaOcorrencias</name>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Occurrence</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complement</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Usuário não possui permissão para excluir a Ocorrência !</source>
+        <translation>User is not allowed to delete the Occurrence!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Usuário: &quot;%1&quot;, não tem permissão na Ocorrência à pagar.  Por favor, verifique!</source>
+        <translation>Operation not allowed! User &quot;%1&quot; has no permission on the payable Occurrence. Please check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ocorrência pertence a Ocorrência de Logística (%1). Por favor, efetue a exclusão pela tela de Ocorrência de Logística.</source>
+        <translation>Operation not allowed! The Occurrence belongs to Logistics Occurrence (%1). Please delete it from the Logistics Occurrence window.</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de Vencimento em dias Fixo. Por favor verifique.</source>
+        <translation>Operation not allowed. The Occurrence was generated automatically by the Fixed-Day Due Date Rule. Please check.</translation>
+    </message>
+    <message>
+        <source>Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser a primeira a ser excluída.</source>
+        <translation>Deletion not allowed! Instructions set to update the title must be deleted in their order of creation: the last one created must be the first one deleted.</translation>
+    </message>
+</context>
+<context>
     <name>AbaTitulosAdiantamento</name>
     <message>
         <source>Chave</source>
@@ -1494,6 +1553,48 @@ title amount ( %2 )!</translation>
     <message>
         <source>Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!</source>
         <translation>Operation not allowed! To adjust the Financial Distribution of titles from Entry Notes, adjust the Financial Distribution of the Note!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Ocorrencia</name>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Occurrence</translation>
+    </message>
+    <message>
+        <source>Pesquisa ocorrências (F3)</source>
+        <translation>Search occurrences (F3)</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complement</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Detalhes Ocorrências</source>
+        <translation>Occurrence Details</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Usuário: &quot;%1&quot;, não tem permissão na oocorrencia a pagar: &quot;%2&quot;.  Por favor, verifique!</source>
+        <translation>Operation not allowed! User &quot;%1&quot; has no permission on the payable occurrence &quot;%2&quot;. Please check!</translation>
+    </message>
+    <message>
+        <source>Por Favor informe o Complemento!</source>
+        <translation>Please enter the Complement!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Ocorrencia</name>
+    <message>
+        <source>Observação</source>
+        <translation>Remarks</translation>
     </message>
 </context>
 </TS>

@@ -555,6 +555,65 @@ Favor Verificar!</source>
     </message>
 </context>
 <context>
+    <name>AbaOcorrencias</name>
+    <message>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complemento</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Usuário não possui permissão para excluir a Ocorrência !</source>
+        <translation>¡El usuario no tiene permiso para eliminar la Ocurrencia!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Usuário: &quot;%1&quot;, não tem permissão na Ocorrência à pagar.  Por favor, verifique!</source>
+        <translation>¡Operación no permitida! El usuario &quot;%1&quot; no tiene permiso en la Ocurrencia a pagar. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ocorrência pertence a Ocorrência de Logística (%1). Por favor, efetue a exclusão pela tela de Ocorrência de Logística.</source>
+        <translation>¡Operación no permitida! La Ocurrencia pertenece a la Ocurrencia de Logística (%1). Por favor, elimínela en la pantalla de Ocurrencia de Logística.</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de Vencimento em dias Fixo. Por favor verifique.</source>
+        <translation>Operación no permitida. La Ocurrencia fue generada automáticamente por la Regla de Vencimiento en días Fijos. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser a primeira a ser excluída.</source>
+        <translation>¡Eliminación no permitida! Las instrucciones configuradas para actualizar datos del título deben eliminarse según su orden de creación: la última creada debe ser la primera eliminada.</translation>
+    </message>
+</context>
+<context>
     <name>AbaTitulosAdiantamento</name>
     <message>
         <source>Chave</source>
@@ -1494,6 +1553,48 @@ valor del título ( %2 )!</translation>
     <message>
         <source>Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!</source>
         <translation>¡Operación no permitida! ¡Para ajustar la Distribución Financiera de Títulos originados de Notas de Entrada, es necesario ajustar la Distribución Financiera de la Nota!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Ocorrencia</name>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Pesquisa ocorrências (F3)</source>
+        <translation>Busca ocurrencias (F3)</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complemento</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Detalhes Ocorrências</source>
+        <translation>Detalles de Ocurrencias</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Usuário: &quot;%1&quot;, não tem permissão na oocorrencia a pagar: &quot;%2&quot;.  Por favor, verifique!</source>
+        <translation>¡Operación no permitida! El usuario &quot;%1&quot; no tiene permiso en la ocurrencia a pagar: &quot;%2&quot;. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Por Favor informe o Complemento!</source>
+        <translation>¡Por favor informe el Complemento!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Ocorrencia</name>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
     </message>
 </context>
 </TS>

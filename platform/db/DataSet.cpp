@@ -761,6 +761,29 @@ void DataSet::CommitUpdates()
         f->m_modified = false;
 }
 
+void DataSet::RefreshRecord(const std::function<std::optional<QVariant>(const Field &)> &stored)
+{
+    checkActive();
+    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert) {
+        m_editBuffer.clear();
+        m_state = DataSetState::Browse;
+        m_modified = false;
+        notifyState();
+    }
+    if (m_current < 0 || m_current >= RecordCount())
+        return;
+    Row &row = m_records[static_cast<size_t>(m_current)];
+    std::vector<QVariant> values = copyOf(row);
+    for (const auto &f : m_fields)
+        if (std::optional<QVariant> value = stored(*f))
+            values[static_cast<size_t>(f->Index())] = *value;
+    store(row, values);
+    row.change.reset();
+    for (auto &f : m_fields)
+        f->m_modified = false;
+    notifyChanged();
+}
+
 void DataSet::CancelUpdates()
 {
     if (!Active())

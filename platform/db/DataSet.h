@@ -12,6 +12,7 @@
 #include <QVariantList>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -104,6 +105,10 @@ public:
     void CommitUpdates();
     // Undoes every cached change in the rows.
     void CancelUpdates();
+    // The current row as the database holds it now: each field for which `stored`
+    // gives a value takes it, an edit in progress is dropped and the row keeps no
+    // change to write. No handler of an edit or a post runs.
+    void RefreshRecord(const std::function<std::optional<QVariant>(const Field &)> &stored);
     UpdateStatus RecordUpdateStatus() const;
 
     // ---- for grids: any row without scrolling

@@ -220,3 +220,35 @@ TEST(InMemoryTable, CommentOnlyUpdateObjectKeepsRowsOutOfTheDatabase)
 }
 
 } // namespace
+
+namespace {
+
+// A row changed in the database by someone else is shown as stored: the edit
+// in progress and its cached change are gone, and nothing is written back.
+TEST_F(CachedUpdates, ARefreshedRowShowsTheStoredValuesAndWritesNothing)
+{
+    q.Edit();
+    q.FieldByName(u"SALDO"_s)->SetAsFloat(99);
+    q.Post();
+    q.Edit();
+    q.FieldByName(u"NOME"_s)->SetAsString(u"digitado"_s);
+    db.exec(u"update conta set nome = 'UM', saldo = 15 where id = 1"_s);
+    int edits = 0;
+    q.BeforePost = [&edits](talix::db::DataSet &) { ++edits; };
+    q.RefreshRecord([](const talix::db::Field &f) -> std::optional<QVariant> {
+        if (f.FieldName().compare(u"NOME"_s, Qt::CaseInsensitive) == 0)
+            return QVariant(u"UM"_s);
+        if (f.FieldName().compare(u"SALDO"_s, Qt::CaseInsensitive) == 0)
+            return QVariant(15);
+        return std::nullopt;
+    });
+    EXPECT_EQ(q.State(), talix::db::DataSetState::Browse);
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_EQ(q.FieldByName(u"NOME"_s)->AsString(), u"UM"_s);
+    EXPECT_EQ(q.FieldByName(u"SALDO"_s)->AsFloat(), 15);
+    EXPECT_EQ(edits, 0);
+    q.ApplyUpdates();
+    EXPECT_EQ(table(), u"1:UM:15 2:dois:20 3:tres:30"_s);
+}
+
+} // namespace

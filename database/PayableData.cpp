@@ -245,7 +245,7 @@ void PayableData::referenceData()
     m_load.insert("TALIX_FIN.OCORRENCIA_PAGAR", occurrences,
                   {Abatimento, u"ABATIMENTO CONCEDIDO"_s, u"A"_s, u"A"_s, u"N"_s, 1, 1});
     m_load.insert("TALIX_FIN.OCORRENCIA_PAGAR", occurrences,
-                  {Prorrogacao, u"PRORROGAÇÃO DE VENCIMENTO"_s, u"V"_s, u"A"_s, u"D"_s, 1, 0});
+                  {Prorrogacao, u"PRORROGAÇÃO DE VENCIMENTO"_s, u"V"_s, u"A"_s, u"D"_s, 1, 1});
     m_load.insert("TALIX_FIN.OCORRENCIA_PAGAR", occurrences, {Observacao, u"OBSERVAÇÃO"_s, {}, {}, u"T"_s, 1, 0});
     for (const char *user : {"TALIX", "MARIA"})
         for (int type : {Abatimento, Prorrogacao, Observacao})

@@ -1565,6 +1565,7 @@ void TF_Titulo_Pagar_Detalhe::RecarregaTitulo()
     });
     auto armazenado = ConsultaTemporaria(
         {u" SELECT /*PRG #4043*/ T.*, E.CODIGO_ESPECIE,"_s,
+         u"        DECODE(T.SITUACAO_APROVACAO, 'N', 'Pendente', 'V', 'Vistado', 'A', 'Aprovado', 'R', 'Não Aprovado') SITUACAO,"_s,
          u"        TALIX_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE)) VALOR_LIQUIDO,"_s,
          u"        TALIX_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE)) VALOR_ATUALIZADO"_s,
          u"   FROM TALIX_FIN.TITULO_PAGAR T"_s,

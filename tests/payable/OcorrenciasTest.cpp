@@ -253,4 +253,31 @@ TEST_F(Occurrences, TheRemarkIsShownFromTheDescription)
     EXPECT_EQ(shown, u"Avaria na entrega"_s);
 }
 
+// A title being typed is written first: the occurrence refers to it.
+TEST_F(Occurrences, ANewTitleIsSavedBeforeItsFirstOccurrence)
+{
+    QVariant chave;
+    driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &d) {
+        talix::test::typeOver(child<talix::ui::DBEdit>(d, u"DBEdit2"_s), u"11"_s);
+        talix::test::typeOver(child<talix::ui::DBEdit>(d, u"DBEdit1"_s), u"NF-900"_s);
+        talix::test::typeOver(child<talix::ui::DBEdit>(d, u"DBEdit7"_s), u"250,00"_s);
+        talix::test::typeOver(child<talix::ui::DBDateEdit>(d, u"DBDateEdit3"_s), u"05/01/2027"_s);
+        talix::test::focus(child<talix::ui::DBEdit>(d, u"DBEdit8"_s));
+        child<QTabWidget>(d, u"PageControl1"_s).setCurrentWidget(&child<QWidget>(d, u"TabSheet5"_s));
+        add(d, "4", nullptr, [&](QDialog &) {
+            chave = list->Q_TituloPagar->FieldByName(u"SEQUENCIAL_TITULO_PAGAR"_s)->Value();
+            EXPECT_EQ(stored(u"select numero_titulo from talix_fin.titulo_pagar where sequencial_titulo_pagar = "_s
+                             + chave.toString())
+                          .toString(),
+                      u"NF-900"_s);
+            EXPECT_EQ(ocorrencias().FieldByName(u"USUARIO"_s)->AsString(), u"TALIX"_s);
+        });
+        d.close();
+    });
+    list->B_Novo->click();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
+    EXPECT_EQ(stored(u"select sequencial_titulo_pagar || ' ' || complemento from talix_fin.historico_ocorrencia"_s).toString(),
+              chave.toString() + u" ."_s);
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 // title read again after a type that changes it, and the order of deletion.
 #include "tests/payable/PayableWindows.h"
 
+#include "framework/C_PesquisaGlobal.h"
+#include "module/session/Globals.h"
 #include "payable/AbaOcorrencias.h"
 #include "payable/U_Titulo_Pagar_Detalhe.h"
 #include "payable/U_Titulo_Pagar_Ocorrencia.h"
@@ -12,6 +14,7 @@
 #include "tests/support/UiActions.h"
 
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -278,6 +281,34 @@ TEST_F(Occurrences, ANewTitleIsSavedBeforeItsFirstOccurrence)
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
     EXPECT_EQ(stored(u"select sequencial_titulo_pagar || ' ' || complemento from talix_fin.historico_ocorrencia"_s).toString(),
               chave.toString() + u" ."_s);
+}
+
+// The search offers only the types the user may use; the choice runs the code's exit.
+TEST_F(Occurrences, TheSearchOffersTheTypesTheUserMayUse)
+{
+    TF_PesquisaGlobal pesquisa;
+    modulo::F_PesquisaGlobal = &pesquisa;
+    const auto semPesquisa = qScopeGuard([] { modulo::F_PesquisaGlobal = nullptr; });
+    QStringList offered;
+    onTab([&](QDialog &d) {
+        driver.on(u"F_Titulo_Pagar_Detalhe_Ocorrencia"_s, [&](QDialog &w) {
+            driver.on(u"F_PesquisaGlobal"_s, [&](QDialog &) {
+                talix::db::Query &q = *pesquisa.Query;
+                for (q.First(); !q.Eof(); q.Next())
+                    offered << q.Fields(1)->AsString();
+                EXPECT_TRUE(q.Locate(u"Código"_s, 5));
+                pesquisa.B_OK->click();
+            });
+            child<QToolButton>(w, u"b_ocorrencia"_s).click();
+            EXPECT_EQ(child<QLineEdit>(w, u"AdrockMaskEdit1"_s).text(), u"NF-100/1"_s);
+            auto &janela = static_cast<TF_Titulo_Pagar_Detalhe_Ocorrencia &>(w);
+            janela.MainTable->Cancel();
+            w.close();
+        });
+        child<QToolButton>(d, u"b_add_ocorrencia"_s).click();
+    });
+    offered.sort();
+    EXPECT_EQ(offered, (QStringList{u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
 }
 
 } // namespace

@@ -109,7 +109,7 @@ FileOpener &installedOpener()
     return opener;
 }
 
-bool open(const QUrl &file)
+bool openOnDesktop(const QUrl &file)
 {
     const FileOpener &opener = installedOpener();
     return opener ? opener(file) : QDesktopServices::openUrl(file);
@@ -174,7 +174,7 @@ void openStoredFile(const QString &storedName, const QByteArray &bytes)
             != ModalResult::Yes)
         return;
     const QString path = writeStoredFile(storedName, bytes);
-    if (!open(QUrl::fromLocalFile(path)))
+    if (!openOnDesktop(QUrl::fromLocalFile(path)))
         throw Error(translated(QT_TRANSLATE_NOOP("StoredFile", "Não foi possível abrir o arquivo \"%1\"."))
                         .arg(QFileInfo(path).fileName()));
 }

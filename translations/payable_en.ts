@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
+    <name>AbaAnexos</name>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>Adiciona Anexo</source>
+        <translation>Add attachment</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>Modifica Anexo</source>
+        <translation>Modify attachment</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui   </source>
+        <translation>De&amp;lete   </translation>
+    </message>
+    <message>
+        <source>Exclui Anexo</source>
+        <translation>Delete attachment</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
     <name>AbaCancelamentoBaixa</name>
     <message>
         <source>Cancelamento</source>
@@ -1371,6 +1410,45 @@ title amount ( %2 )!</translation>
     <message>
         <source>Valor deve ser digitado !</source>
         <translation>The amount must be entered!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Anexos</name>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Escolhe o arquivo (F3)</source>
+        <translation>Choose the file (F3)</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Título Pagar Detalhe Anexos</source>
+        <translation>Payable Title Attachments</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! O arquivo &quot;%1&quot; tem mais de %2 MB, o tamanho máximo de um anexo. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! The file &quot;%1&quot; is larger than %2 MB, the largest size of an attachment. Please check.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo &quot;%1&quot;: %2</source>
+        <translation>Could not read the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! A file must be attached. Please check.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! The file&apos;s description is required. Please check.</translation>
     </message>
 </context>
 <context>

@@ -592,6 +592,14 @@ Please check!</translation>
         <source>Usuário</source>
         <translation>User</translation>
     </message>
+    <message>
+        <source>&amp;Vencimentos</source>
+        <translation>Due &amp;Dates</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A Nota Fiscal selecionada não possue anexos.</source>
+        <translation>ATTENTION! The selected invoice has no attachments.</translation>
+    </message>
 </context>
 <context>
     <name>AbaTitulosAdiantamento</name>
@@ -1452,6 +1460,29 @@ title amount ( %2 )!</translation>
     </message>
 </context>
 <context>
+    <name>TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada</name>
+    <message>
+        <source>Titulo Pagar Detalhe Anexos Nota Entrada</source>
+        <translation>Payable Title Entry Note Attachments</translation>
+    </message>
+    <message>
+        <source>Sair da Tela</source>
+        <translation>Leave the Screen</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
     <name>TF_Titulo_Pagar_Detalhe_Custo</name>
     <message>
         <source>Valor</source>
@@ -1572,6 +1603,49 @@ title amount ( %2 )!</translation>
     <message>
         <source>Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!</source>
         <translation>Operation not allowed! To adjust the Financial Distribution of titles from Entry Notes, adjust the Financial Distribution of the Note!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Vencimentos_Notas_Entrada</name>
+    <message>
+        <source>Vencimentos da Nota de Entrada</source>
+        <translation>Due Dates of the Entry Note</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Title Number</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Aberto</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Liquidado</source>
+        <translation>Settled</translation>
     </message>
 </context>
 </TS>

@@ -592,6 +592,14 @@ Favor Verificar!</source>
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
+    <message>
+        <source>&amp;Vencimentos</source>
+        <translation>&amp;Vencimientos</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A Nota Fiscal selecionada não possue anexos.</source>
+        <translation>¡ATENCIÓN! La factura seleccionada no tiene anexos.</translation>
+    </message>
 </context>
 <context>
     <name>AbaTitulosAdiantamento</name>
@@ -1452,6 +1460,29 @@ valor del título ( %2 )!</translation>
     </message>
 </context>
 <context>
+    <name>TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada</name>
+    <message>
+        <source>Titulo Pagar Detalhe Anexos Nota Entrada</source>
+        <translation>Título a pagar - Anexos de la factura de entrada</translation>
+    </message>
+    <message>
+        <source>Sair da Tela</source>
+        <translation>Salir de la pantalla</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+</context>
+<context>
     <name>TF_Titulo_Pagar_Detalhe_Custo</name>
     <message>
         <source>Valor</source>
@@ -1572,6 +1603,49 @@ valor del título ( %2 )!</translation>
     <message>
         <source>Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!</source>
         <translation>¡Operación no permitida! ¡Para ajustar la Distribución Financiera de Títulos originados de Notas de Entrada, es necesario ajustar la Distribución Financiera de la Nota!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Vencimentos_Notas_Entrada</name>
+    <message>
+        <source>Vencimentos da Nota de Entrada</source>
+        <translation>Vencimientos de la factura de entrada</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Número título</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Aberto</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Liquidado</source>
+        <translation>Liquidado</translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,13 @@
 // The files of a payable title, driven as a user does: the tab "Anexos" with
 // its attachment window (the file chosen on the workstation, written with the
-// row in one save).
-#include "tests/payable/PayableWindows.h"
+// row in one save), and the companions of the tab "Nota Entrada": all due
+// dates of the current note and the files of the note and of its titles.
+#include "tests/payable/TitleTabs.h"
 #include "tests/support/GridTexts.h"
 #include "tests/support/UiActions.h"
 
 #include "payable/AbaAnexos.h"
+#include "payable/AbaNotaEntrada.h"
 #include "payable/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBControls.h"
@@ -296,6 +298,129 @@ TEST_F(Anexos, ModifyAndDeleteNeedAFileAndDeletingAsksFirst)
     EXPECT_FALSE(botao("B_ModificaAnexos").isEnabled());
     EXPECT_FALSE(botao("B_ExcluiAnexos").isEnabled());
     EXPECT_TRUE(botao("B_AdicionaAnexos").isEnabled());
+}
+
+// The entry notes of the title tabs' rows, with files: note 1001 has two of
+// its own and title 3 (which names it) has one; advance 9 names it too but
+// also pays the cattle purchase, whose notes 2001 and 2002 show its file and
+// that of title 6. Of note 1002 (due dates 1, 2 and 10) title 1 has a file;
+// title 11 names the note without being one of its due dates, and title 10
+// does both. Note 3001, a due date of title 8, has no file anywhere.
+constexpr const char *kNotaRows = R"SQL(
+UPDATE "TALIX_FIN.TITULO_PAGAR" SET SEQUENCIAL_NOTA_ENTRADA = 1 WHERE SEQUENCIAL_TITULO_PAGAR = 9;
+INSERT INTO "TALIX_PEC.ACERTO_FORMA_PAGAMENTO" (ID_ACERTO_FORMA_PAGAMENTO, ID_ACERTO, SEQUENCIAL_TITULO_PAGAR, VALOR)
+  VALUES (2, 1, 9, 100);
+UPDATE "TALIX_FIN.TITULO_PAGAR" SET SEQUENCIAL_NOTA_ENTRADA = 2 WHERE SEQUENCIAL_TITULO_PAGAR IN (10, 11);
+INSERT INTO "TALIX_MAT.NOTA_ENTRADA" (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR,
+    DATA_EMISSAO, DATA_ENTRADA, SITUACAO, ESPECIE, SERIE, CATEGORIA, VALOR_TOTAL)
+  VALUES (5, 3001, 1, 10, TODAY - 12, TODAY - 11, 'F', 'NFE', '1', 'REVENDA', 100);
+INSERT INTO "TALIX_MAT.VENCIMENTOS_NOTA" (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR) VALUES (5, 8);
+INSERT INTO "TALIX_MAT.NOTA_ENTRADA_ANEXOS" (ID_NOTA_ENTRADA_ANEXOS, SEQUENCIAL_NOTA_ENTRADA, DESCRICAO, NOME_ARQUIVO, ARQUIVO)
+  VALUES (1, 1, 'DANFE', 'danfe_1001.pdf', X'25504446'), (2, 1, 'XML da NF-e', 'nfe_1001.xml', X'3C3F786D6C');
+INSERT INTO "TALIX_FIN.TITULO_PAGAR_ANEXOS" (ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR, DESCRICAO, NOME_ARQUIVO, ARQUIVO)
+  VALUES (1, 3, 'Comprovante', 'comprovante.pdf', X'01'), (2, 1, 'Boleto', 'boleto.pdf', X'02'),
+         (3, 11, 'Recibo', 'recibo.pdf', X'03'), (4, 6, 'Contrato de compra', 'contrato.pdf', X'04'),
+         (5, 9, 'Adiantamento', 'adiantamento.pdf', X'05');
+)SQL";
+
+class NotaEntrada : public TitleTabs {
+public:
+    void SetUp() override
+    {
+        TitleTabs::SetUp();
+        load(kNotaRows);
+    }
+
+    // What the note window lists for the note the title's tab shows first.
+    QStringList anexosDaNota(int chave)
+    {
+        aba.abre(titulo(chave));
+        QStringList linhas;
+        driver.on(u"F_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada"_s, [&](QDialog &w) {
+            const auto &g = child<talix::ui::DBGrid>(w, u"cxGrid1"_s);
+            const QStringList origens = gridTexts(g, u"ORIGEM"_s), descricoes = gridTexts(g, u"DESCRICAO"_s),
+                              nomes = gridTexts(g, u"NOME_ARQUIVO"_s);
+            for (qsizetype i = 0; i < origens.size(); ++i)
+                linhas << origens.at(i) + u" | "_s + descricoes.at(i) + u" | "_s + nomes.at(i);
+            w.close();
+        });
+        child<QToolButton>(aba, u"B_AnexosNotaEntrada"_s).click();
+        return linhas;
+    }
+
+    AbaNotaEntrada aba;
+    ArquivosAbertos abertos;
+};
+
+TEST_F(NotaEntrada, TheFilesOfANoteAreItsOwnAndThoseOfTheTitlesThatPayIt)
+{
+    struct Caso {
+        int titulo;
+        QStringList linhas;
+    };
+    const Caso casos[] = {
+        {3, {u"Nota Entrada | DANFE | danfe_1001.pdf"_s, u"Nota Entrada | XML da NF-e | nfe_1001.xml"_s,
+             u"Título - REC-300 | Comprovante | comprovante.pdf"_s}},
+        {1, {u"Título - NF-100/1 | Boleto | boleto.pdf"_s}},
+        {6, {u"Título - AD-900 | Adiantamento | adiantamento.pdf"_s, u"Título - BOL-600 | Contrato de compra | contrato.pdf"_s}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.titulo);
+        EXPECT_EQ(anexosDaNota(c.titulo), c.linhas);
+    }
+    EXPECT_EQ(mensagens(dialogs), QStringList());
+}
+
+TEST_F(NotaEntrada, TheButtonOfACellOpensTheNotesFileOrTheTitlesOfTheSameKey)
+{
+    aba.abre(titulo(3));
+    driver.on(u"F_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada"_s, [&](QDialog &w) {
+        EXPECT_EQ(w.windowTitle(), u"Titulo Pagar Detalhe Anexos Nota Entrada"_s);
+        auto &g = child<talix::ui::DBGrid>(w, u"cxGrid1"_s);
+        clicaBotao(g, 0, "NOME_ARQUIVO");
+        clicaBotao(g, 2, "NOME_ARQUIVO");
+        w.close();
+    });
+    child<QToolButton>(aba, u"B_AnexosNotaEntrada"_s).click();
+    ASSERT_EQ(abertos.caminhos.size(), 2);
+    EXPECT_EQ(QFileInfo(abertos.caminhos.at(0)).fileName(), u"danfe_1001.pdf"_s);
+    EXPECT_EQ(conteudo(abertos.caminhos.at(0)), QByteArray("%PDF"));
+    EXPECT_EQ(QFileInfo(abertos.caminhos.at(1)).fileName(), u"comprovante.pdf"_s);
+    EXPECT_EQ(conteudo(abertos.caminhos.at(1)), QByteArray("\x01"));
+}
+
+TEST_F(NotaEntrada, ANoteWithoutFilesIsSaidSoAndNoWindowOpens)
+{
+    aba.abre(titulo(8));
+    child<QToolButton>(aba, u"B_AnexosNotaEntrada"_s).click();
+    EXPECT_TRUE(driver.shown().isEmpty());
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.last().type, talix::ui::MsgDlgType::Warning);
+    EXPECT_EQ(dialogs.last().text, u"ATENÇÃO! A Nota Fiscal selecionada não possue anexos."_s);
+}
+
+TEST_F(NotaEntrada, TheDueDatesOfANoteListEachTitleOnce)
+{
+    aba.abre(titulo(1));
+    driver.on(u"F_Titulo_Pagar_Vencimentos_Notas_Entrada"_s, [&](QDialog &w) {
+        EXPECT_EQ(w.windowTitle(), u"Vencimentos da Nota de Entrada"_s);
+        const auto &g = child<talix::ui::DBGrid>(w, u"cxGrid1"_s);
+        EXPECT_EQ(gridTexts(g, u"SEQUENCIAL_TITULO_PAGAR"_s), (QStringList{u"11"_s, u"10"_s, u"2"_s, u"1"_s}));
+        EXPECT_EQ(gridTexts(g, u"ORIGEM"_s),
+                  (QStringList{u"Outras Despesas"_s, u"Notas de Entradas"_s, u"Outras Despesas"_s, u"Outras Despesas"_s}));
+        EXPECT_EQ(gridTexts(g, u"CODIGO_ESPECIE"_s), (QStringList{u"DUP"_s, u"DUP"_s, u"DUP"_s, u"DUP"_s}));
+        EXPECT_EQ(gridTexts(g, u"DATA_EMISSAO"_s).value(0), kToday.addDays(-40).toString(u"dd/MM/yyyy"_s));
+        EXPECT_EQ(gridTexts(g, u"VALOR"_s), (QStringList{u"120,00"_s, u"200,00"_s, u"200,00"_s, u"100,00"_s}));
+        EXPECT_EQ(gridTexts(g, u"VALOR_LIQUIDADO"_s).value(1), u"200,00"_s);
+        EXPECT_EQ(gridTexts(g, u"VALOR_ABERTO"_s).value(1), u"0,00"_s);
+        w.close();
+    });
+    // Alt+V while the notes have the focus, as the pop-up item's key.
+    auto &notas = child<talix::ui::DBGrid>(aba, u"grdNotaEntrada"_s);
+    talix::test::showActive(aba);
+    talix::test::focus(notas.view());
+    QTest::keyClick(&notas.view(), Qt::Key_V, Qt::AltModifier);
+    EXPECT_EQ(driver.shown(), QStringList{u"F_Titulo_Pagar_Vencimentos_Notas_Entrada"_s});
 }
 
 } // namespace

@@ -683,6 +683,23 @@ qint64 PayableData::entryNote(int supplier, QDate entered, const char *kind, con
     return key;
 }
 
+void PayableData::attach(qint64 title, const QString &description, const QString &fileName, const QByteArray &bytes)
+{
+    m_load.insert("TALIX_FIN.TITULO_PAGAR_ANEXOS",
+                  {u"ID_TITULO_PAGAR_ANEXOS"_s, u"SEQUENCIAL_TITULO_PAGAR"_s, u"DESCRICAO"_s, u"NOME_ARQUIVO"_s,
+                   u"ARQUIVO"_s},
+                  {m_nextAttachment++, title, description, fileName, bytes});
+}
+
+void PayableData::attachToNote(qint64 note, const QString &description, const QString &fileName,
+                               const QByteArray &bytes)
+{
+    m_load.insert("TALIX_MAT.NOTA_ENTRADA_ANEXOS",
+                  {u"ID_NOTA_ENTRADA_ANEXOS"_s, u"SEQUENCIAL_NOTA_ENTRADA"_s, u"DESCRICAO"_s, u"NOME_ARQUIVO"_s,
+                   u"ARQUIVO"_s},
+                  {m_nextNoteAttachment++, note, description, fileName, bytes});
+}
+
 void PayableData::demoTitles()
 {
     const auto code = [this](Supplier s) { return supplierCode(s); };
@@ -713,6 +730,13 @@ void PayableData::demoTitles()
                   {2, note, 3201, 30, 6450});
     for (const Title &t : installments)
         m_load.scalar(u"SELECT \"TALIX_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR\"(?1, ?2, NULL)"_s, {note, t.key});
+    // The note's own files, and the receipt of the installment paid.
+    attachToNote(note, u"DANFE da nota fiscal"_s, u"danfe_%1.pdf"_s.arg(70000 + note),
+                 QByteArray("%PDF-1.4\n% DANFE\n%%EOF\n"));
+    attachToNote(note, u"XML da NF-e"_s, u"nfe_%1.xml"_s.arg(70000 + note),
+                 QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<nfeProc versao=\"4.00\"/>\n"));
+    attach(installments[0].key, u"Comprovante da TED da 1ª parcela"_s, u"comprovante_ted.pdf"_s,
+           QByteArray("%PDF-1.4\n% comprovante\n%%EOF\n"));
     for (int order : {4501, 4507}) {
         m_load.insert("TALIX_MAT.ORDEM_COMPRA",
                       {u"SEQUENCIAL_ORDEM_COMPRA"_s, u"NUMERO_ORDEM_COMPRA"_s, u"CODIGO_EMPRESA"_s, u"CODIGO_FORNECEDOR"_s,
@@ -738,11 +762,7 @@ void PayableData::demoTitles()
     // Packaging due today, endorsed, by the supplier's bank slip, with the slip attached.
     const Title packaging = title({.supplier = code(Embalagens), .value = 5920, .dueIn = 0, .approval = 'V'});
     modality(packaging, Embalagens, 1, "31", "Liquidação de Títulos do Próprio Banco", 5920);
-    m_load.insert("TALIX_FIN.TITULO_PAGAR_ANEXOS",
-                  {u"ID_TITULO_PAGAR_ANEXOS"_s, u"SEQUENCIAL_TITULO_PAGAR"_s, u"DESCRICAO"_s, u"NOME_ARQUIVO"_s,
-                   u"ARQUIVO"_s},
-                  {1, packaging.key, u"Boleto bancário"_s, u"boleto_embalagens.pdf"_s,
-                   QByteArray("%PDF-1.4\n% boleto\n%%EOF\n")});
+    attach(packaging.key, u"Boleto bancário"_s, u"boleto_embalagens.pdf"_s, QByteArray("%PDF-1.4\n% boleto\n%%EOF\n"));
 
     // The energy bill, paid in two parts from two accounts: "DIVERSOS", "DIVERSAS".
     const Title energy = title({.supplier = code(Energia), .value = 12400, .dueIn = -12, .species = Fat, .approval = 'A'});
@@ -879,6 +899,15 @@ void PayableData::demoTitles()
     bankOrder(2, milk, credit, 4000, "O");
     bankOrder(2, milk, slip, 2000, "R");
     bankOrder(3, consulting, pixOrder, 4200, nullptr);
+
+    // The carrier's freight bill, one title linked to its note (no due-date rows), the signed delivery receipt attached.
+    const qint64 freightNote = entryNote(code(RapidoSul), day(-12), "CTE", "FRETE SOBRE COMPRAS", 1870);
+    const Title freightBill = title({.supplier = code(RapidoSul), .value = 1870, .dueIn = 18, .species = Nf,
+                                     .origin = 'M', .issuedBefore = 30});
+    m_load.execute(u"UPDATE \"TALIX_FIN.TITULO_PAGAR\" SET SEQUENCIAL_NOTA_ENTRADA = ?2 WHERE SEQUENCIAL_TITULO_PAGAR = ?1"_s,
+                   {freightBill.key, freightNote});
+    attach(freightBill.key, u"Canhoto de entrega assinado"_s, u"canhoto_entrega.pdf"_s,
+           QByteArray("%PDF-1.4\n% canhoto\n%%EOF\n"));
 }
 
 void PayableData::scale(qint64 count)
@@ -944,7 +973,8 @@ void PayableData::finish()
         {"TALIX_FIN.SQ_TITULO_PAGAR", m_nextTitle - 1},
         {"TALIX_FIN.SQ_TITULO_PAGAR_MODALIDADE", m_nextModality - 1},
         {"TALIX_FIN.SQ_HISTORICO_OCORRENCIA", m_nextOccurrence - 1},
-        {"TALIX_FIN.SQ_TITULO_PAGAR_ANEXOS", 1},
+        {"TALIX_FIN.SQ_TITULO_PAGAR_ANEXOS", m_nextAttachment - 1},
+        {"TALIX_MAT.SQ_NOTA_ENTRADA_ANEXOS", m_nextNoteAttachment - 1},
     };
     for (const auto &[name, last] : sequences)
         m_load.execute(u"UPDATE TALIX_SEQUENCE SET LAST_VALUE = max(LAST_VALUE, ?2) WHERE NAME = ?1"_s,

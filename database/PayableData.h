@@ -66,6 +66,9 @@ private:
     void bankOrder(qint64 remittance, const Title &title, qint64 modality, double value, const char *answer);
     void occurrence(qint64 title, int type, QDate day, const QString &complement, const QString &remark);
     qint64 entryNote(int supplier, QDate entered, const char *kind, const char *category, double total);
+    // A file attached to a title, or to an entry note by the materials entry.
+    void attach(qint64 title, const QString &description, const QString &fileName, const QByteArray &bytes);
+    void attachToNote(qint64 note, const QString &description, const QString &fileName, const QByteArray &bytes);
     double rate(int currency, QDate day);
     int supplierCode(int supplier) const { return m_next.supplier + supplier; }
     qint64 movement(int account, QDate day, char direction, double value, const char *kind, const QString &document);
@@ -77,6 +80,7 @@ private:
     int m_suppliers = 0;  // written so far; the scale adds some
     qint64 m_nextTitle, m_nextPayment = 1, m_nextMovement = 1, m_nextModality = 1, m_nextOccurrence = 1;
     qint64 m_nextEntryNote, m_nextItem = 1, m_nextInvoice = 1, m_nextAdvanceUse = 1, m_nextReversal = 1;
+    qint64 m_nextAttachment = 1, m_nextNoteAttachment = 1;
     QHash<int, double> m_rateCache;  // currency * 100000 + day
 };
 

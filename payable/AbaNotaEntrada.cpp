@@ -2,12 +2,18 @@
 #include "ui_AbaNotaEntrada.h"
 
 #include "payable/TituloConsultado.h"
+#include "payable/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
+#include "payable/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/FormProperties.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/PopupMenu.h"
 #include "platform/ui/Translator.h"
 
+#include <QMenu>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -103,7 +109,15 @@ AbaNotaEntrada::AbaNotaEntrada(QWidget *parent) : AbaTitulo(parent), ui(std::mak
     for (auto sinal : {&talix::db::DataSet::dataSetChanged, &talix::db::DataSet::scrolled})
         connect(Q_NotaEntrada, sinal, ui->B_AnexosNotaEntrada,
                 [this] { ui->B_AnexosNotaEntrada->setEnabled(temLinhas()); });
-    talix::ui::connectGuarded(ui->B_AnexosNotaEntrada, &QToolButton::clicked, this, [this] { Q_EMIT anexosPedidos(); });
+    talix::ui::connectGuarded(ui->B_AnexosNotaEntrada, &QToolButton::clicked, this, [this] { B_AnexosNotaEntradaClick(); });
+    talix::ui::connectGuarded(ui->SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
+    // Alt+V also while the notes have the focus, where the grid's own menu takes the key.
+    m_menu = new QMenu(this);
+    talix::ui::addMenuItem(*ui->grdNotaEntrada, *m_menu, u"Vencimentos1"_s, QKeySequence(Qt::ALT | Qt::Key_V),
+                           ui->SpeedButton6);
+    talix::ui::attachPopupMenu(*ui->grdNotaEntrada, *m_menu, talix::ui::MenuKeys::InControl);
+    for (talix::ui::DBGrid *grade : {ui->grdNotaEntrada, ui->grdTipoBaixa})
+        connect(grade, &talix::ui::DBGrid::recordDoubleClicked, this, &AbaNotaEntrada::gradeDuploClique);
     talix::ui::onLanguageChange(*this, [this] { retraduz(); });
 }
 
@@ -112,6 +126,7 @@ AbaNotaEntrada::~AbaNotaEntrada() = default;
 void AbaNotaEntrada::retraduz()
 {
     ui->retranslateUi(this);
+    m_menu->actions().at(0)->setText(tr("&Vencimentos"));
     ui->grdNotaEntrada->SetCaptions({tr("Nota"), tr("Espécie"), tr("Série"), tr("Entrada"), tr("Emissão"),
                                      tr("Categoria"), tr("Total"), tr("Pago"), tr("Adiantamento"),
                                      tr("Ordens de Compra")});
@@ -138,4 +153,29 @@ void AbaNotaEntrada::abre(const TituloConsultado &titulo)
 bool AbaNotaEntrada::temLinhas() const
 {
     return Q_NotaEntrada->Active() && !Q_NotaEntrada->IsEmpty();
+}
+
+QVariant AbaNotaEntrada::notaAtual() const
+{
+    return temLinhas() ? Q_NotaEntrada->FieldByName(u"SEQUENCIAL_NOTA_ENTRADA"_s)->Value() : QVariant();
+}
+
+void AbaNotaEntrada::SpeedButton6Click()
+{
+    const QVariant nota = notaAtual();
+    if (nota.isNull() || nota.toLongLong() < 1)
+        return;
+    const auto janela = std::make_unique<TF_Titulo_Pagar_Vencimentos_Notas_Entrada>(window());
+    janela->pb_Sequencial_Nota_Entrada = nota.toLongLong();
+    talix::ui::showModal(*janela);
+}
+
+void AbaNotaEntrada::B_AnexosNotaEntradaClick()
+{
+    const auto janela = std::make_unique<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>(window());
+    if (janela->Abre(notaAtual()))
+        talix::ui::showModal(*janela);
+    else
+        talix::ui::MessageDlg(tr("ATENÇÃO! A Nota Fiscal selecionada não possue anexos."), talix::ui::MsgDlgType::Warning,
+                              talix::ui::MsgDlgBtn::OK);
 }

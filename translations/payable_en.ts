@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
+    <name>AbaAnexos</name>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>Adiciona Anexo</source>
+        <translation>Add attachment</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>Modifica Anexo</source>
+        <translation>Modify attachment</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui   </source>
+        <translation>De&amp;lete   </translation>
+    </message>
+    <message>
+        <source>Exclui Anexo</source>
+        <translation>Delete attachment</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
     <name>AbaCancelamentoBaixa</name>
     <message>
         <source>Cancelamento</source>
@@ -552,6 +591,14 @@ Please check!</translation>
     <message>
         <source>Usuário</source>
         <translation>User</translation>
+    </message>
+    <message>
+        <source>&amp;Vencimentos</source>
+        <translation>Due &amp;Dates</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A Nota Fiscal selecionada não possue anexos.</source>
+        <translation>ATTENTION! The selected invoice has no attachments.</translation>
     </message>
 </context>
 <context>
@@ -1433,6 +1480,68 @@ title amount ( %2 )!</translation>
     </message>
 </context>
 <context>
+    <name>TF_Titulo_Pagar_Detalhe_Anexos</name>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Escolhe o arquivo (F3)</source>
+        <translation>Choose the file (F3)</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Título Pagar Detalhe Anexos</source>
+        <translation>Payable Title Attachments</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! O arquivo &quot;%1&quot; tem mais de %2 MB, o tamanho máximo de um anexo. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! The file &quot;%1&quot; is larger than %2 MB, the largest size of an attachment. Please check.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo &quot;%1&quot;: %2</source>
+        <translation>Could not read the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! A file must be attached. Please check.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! The file&apos;s description is required. Please check.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada</name>
+    <message>
+        <source>Titulo Pagar Detalhe Anexos Nota Entrada</source>
+        <translation>Payable Title Entry Note Attachments</translation>
+    </message>
+    <message>
+        <source>Sair da Tela</source>
+        <translation>Leave the Screen</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
     <name>TF_Titulo_Pagar_Detalhe_Custo</name>
     <message>
         <source>Valor</source>
@@ -1595,6 +1704,49 @@ title amount ( %2 )!</translation>
     <message>
         <source>Observação</source>
         <translation>Remarks</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Vencimentos_Notas_Entrada</name>
+    <message>
+        <source>Vencimentos da Nota de Entrada</source>
+        <translation>Due Dates of the Entry Note</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Title Number</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Aberto</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Liquidado</source>
+        <translation>Settled</translation>
     </message>
 </context>
 </TS>

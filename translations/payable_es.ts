@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
+    <name>AbaAnexos</name>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <source>Adiciona Anexo</source>
+        <translation>Agrega anexo</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Modifica Anexo</source>
+        <translation>Modifica anexo</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui   </source>
+        <translation>E&amp;limina   </translation>
+    </message>
+    <message>
+        <source>Exclui Anexo</source>
+        <translation>Elimina anexo</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+</context>
+<context>
     <name>AbaCancelamentoBaixa</name>
     <message>
         <source>Cancelamento</source>
@@ -552,6 +591,14 @@ Favor Verificar!</source>
     <message>
         <source>Usuário</source>
         <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>&amp;Vencimentos</source>
+        <translation>&amp;Vencimientos</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A Nota Fiscal selecionada não possue anexos.</source>
+        <translation>¡ATENCIÓN! La factura seleccionada no tiene anexos.</translation>
     </message>
 </context>
 <context>
@@ -1433,6 +1480,68 @@ valor del título ( %2 )!</translation>
     </message>
 </context>
 <context>
+    <name>TF_Titulo_Pagar_Detalhe_Anexos</name>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Escolhe o arquivo (F3)</source>
+        <translation>Elige el archivo (F3)</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Título Pagar Detalhe Anexos</source>
+        <translation>Título a pagar - Anexos</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! O arquivo &quot;%1&quot; tem mais de %2 MB, o tamanho máximo de um anexo. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! El archivo &quot;%1&quot; tiene más de %2 MB, el tamaño máximo de un anexo. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo &quot;%1&quot;: %2</source>
+        <translation>No fue posible leer el archivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Es obligatorio anexar un archivo. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Es obligatorio informar la descripción del archivo. Por favor verifique.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada</name>
+    <message>
+        <source>Titulo Pagar Detalhe Anexos Nota Entrada</source>
+        <translation>Título a pagar - Anexos de la factura de entrada</translation>
+    </message>
+    <message>
+        <source>Sair da Tela</source>
+        <translation>Salir de la pantalla</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+</context>
+<context>
     <name>TF_Titulo_Pagar_Detalhe_Custo</name>
     <message>
         <source>Valor</source>
@@ -1595,6 +1704,49 @@ valor del título ( %2 )!</translation>
     <message>
         <source>Observação</source>
         <translation>Observación</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Vencimentos_Notas_Entrada</name>
+    <message>
+        <source>Vencimentos da Nota de Entrada</source>
+        <translation>Vencimientos de la factura de entrada</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Número título</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Aberto</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Liquidado</source>
+        <translation>Liquidado</translation>
     </message>
 </context>
 </TS>

@@ -68,6 +68,29 @@
     </message>
 </context>
 <context>
+    <name>StoredFile</name>
+    <message>
+        <source>Não foi possível criar a pasta temporária: %1</source>
+        <translation>Could not create the temporary folder: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
+        <translation>Could not write the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>há cópias demais com este nome</source>
+        <translation>there are too many copies with this name</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; pode ser executado como um programa. Deseja abri-lo mesmo assim?</source>
+        <translation>The file &quot;%1&quot; may run as a program. Do you want to open it anyway?</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo &quot;%1&quot;.</source>
+        <translation>Could not open the file &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>talix::ui::DBNavigator</name>
     <message>
         <source>Inserir registro</source>

@@ -68,6 +68,29 @@
     </message>
 </context>
 <context>
+    <name>StoredFile</name>
+    <message>
+        <source>Não foi possível criar a pasta temporária: %1</source>
+        <translation>No fue posible crear la carpeta temporal: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
+        <translation>No fue posible grabar el archivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>há cópias demais com este nome</source>
+        <translation>hay demasiadas copias con este nombre</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; pode ser executado como um programa. Deseja abri-lo mesmo assim?</source>
+        <translation>El archivo &quot;%1&quot; puede ejecutarse como un programa. ¿Desea abrirlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo &quot;%1&quot;.</source>
+        <translation>No fue posible abrir el archivo &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>talix::ui::DBNavigator</name>
     <message>
         <source>Inserir registro</source>

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
@@ -102,7 +103,10 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         if (!index.data(GridModel::GroupRowRole).toBool()) {
-            QStyledItemDelegate::paint(painter, option, index);
+            if (hasButton(index))
+                paintWithButton(painter, option, index);
+            else
+                QStyledItemDelegate::paint(painter, option, index);
             return;
         }
         const bool selected = option.state & QStyle::State_Selected;
@@ -126,6 +130,28 @@ public:
     }
 
 private:
+    bool hasButton(const QModelIndex &index) const
+    {
+        return index.isValid() && index.column() < m_grid.ColumnCount() && m_grid.Column(index.column()).Button();
+    }
+
+    // The text left of the button, the button at the cell's right end.
+    void paintWithButton(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        const QRect button = DBGrid::CellButtonRect(option.rect);
+        QStyleOptionViewItem text = option;
+        text.rect.setRight(button.left() - 1);
+        QStyledItemDelegate::paint(painter, text, index);
+        QStyleOptionButton face;
+        face.rect = button;
+        face.palette = option.palette;
+        face.fontMetrics = option.fontMetrics;
+        face.state = QStyle::State_Enabled | QStyle::State_Raised;
+        face.text = u"\u2026"_s;
+        const QWidget *widget = option.widget;
+        (widget ? widget->style() : QApplication::style())->drawControl(QStyle::CE_PushButton, &face, painter, widget);
+    }
+
     QStringList pickList(const QModelIndex &index) const
     {
         return index.isValid() && index.column() < m_grid.ColumnCount() ? m_grid.Column(index.column()).PickList()
@@ -166,6 +192,20 @@ protected:
         QTableView::mousePressEvent(event);
         if (index.isValid() && isGroupRow(index.row()) && event->position().x() < visualRect(index).left() + kIndicatorWidth)
             m_grid.toggleGroupAt(index.row());
+        m_pressedButton = onCellButton(index, event->position().toPoint()) ? QPersistentModelIndex(index)
+                                                                           : QPersistentModelIndex();
+    }
+
+    // A cell button acts when it is released where it was pressed.
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        QTableView::mouseReleaseEvent(event);
+        const QModelIndex index = indexAt(event->position().toPoint());
+        const bool clicked = event->button() == Qt::LeftButton && m_pressedButton.isValid() && index == m_pressedButton
+            && onCellButton(index, event->position().toPoint());
+        m_pressedButton = QPersistentModelIndex();
+        if (clicked)
+            guard(&m_grid, [&] { Q_EMIT m_grid.cellButtonClicked(&m_grid.Column(index.column())); });
     }
 
     void mouseMoveEvent(QMouseEvent *event) override
@@ -206,7 +246,14 @@ protected:
 private:
     bool isGroupRow(int row) const { return m_grid.m_model->record(row) < 0 && row >= 0 && row < m_grid.m_model->rowCount(); }
 
+    bool onCellButton(const QModelIndex &index, QPoint position) const
+    {
+        return index.isValid() && !isGroupRow(index.row()) && index.column() < m_grid.ColumnCount()
+            && m_grid.Column(index.column()).Button() && DBGrid::CellButtonRect(visualRect(index)).contains(position);
+    }
+
     DBGrid &m_grid;
+    QPersistentModelIndex m_pressedButton;
 };
 
 class GridFooter final : public QWidget {
@@ -358,6 +405,12 @@ void GridColumn::SetTick(bool tick, const QVariant &checked, const QVariant &unc
     m_grid.columnChanged(false);
 }
 
+void GridColumn::SetButton(bool button)
+{
+    m_button = button;
+    m_grid.columnChanged(false);
+}
+
 void GridColumn::ApplyBestFit()
 {
     m_grid.view().resizeColumnToContents(m_index);
@@ -417,6 +470,12 @@ DBGrid::~DBGrid()
 QTableView &DBGrid::view() const
 {
     return *m_view;
+}
+
+QRect DBGrid::CellButtonRect(const QRect &cell)
+{
+    const int width = std::min(cell.height(), cell.width() / 2);
+    return QRect(cell.right() - width + 1, cell.top(), width, cell.height());
 }
 
 db::DataSet *DBGrid::dataSet() const

@@ -126,10 +126,14 @@ public:
     bool CellForbidden(int record, const GridColumn &column) const;
 
     QTableView &view() const;
+    // Where the button of a column with a cell button sits in a cell.
+    static QRect CellButtonRect(const QRect &cell);
 
 Q_SIGNALS:
     void titleClicked(talix::ui::GridColumn *column);
     void recordDoubleClicked();
+    // The button of a cell of this column was clicked; its row is the current one.
+    void cellButtonClicked(talix::ui::GridColumn *column);
     void focusedRecordChanged();
 
 private:

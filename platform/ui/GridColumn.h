@@ -65,6 +65,11 @@ public:
     bool ReadOnly() const { return m_readOnly; }
     void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
 
+    // A small button at the right end of each cell (the toolkit's button
+    // edit); a click on it tells DBGrid::cellButtonClicked, its row current.
+    bool Button() const { return m_button; }
+    void SetButton(bool button);
+
     // How the view is sorted by this column, as a toolkit view keeps it; one
     // column at a time, shown by the title's sort mark.
     enum class Sort { None, Ascending, Descending };
@@ -98,6 +103,7 @@ private:
     QVariant m_checked = 1;
     QVariant m_unchecked = 0;
     bool m_readOnly = false;
+    bool m_button = false;
     Sort m_sortOrder = Sort::None;
     QStringList m_pickList;
 };

@@ -86,17 +86,24 @@ ModalResult escapeResult(MsgDlgButtons buttons)
     return ModalResult::Cancel;
 }
 
+// The default button when the caller names none.
+MsgDlgBtn firstOf(MsgDlgButtons buttons)
+{
+    return buttonsInOrder(buttons).value(0, MsgDlgBtn::OK);
+}
+
 class QtMessageService final : public MessageService {
 public:
-    ModalResult messageDlg(const QString &text, MsgDlgType type, MsgDlgButtons buttons) override
+    ModalResult messageDlg(const QString &text, MsgDlgType type, MsgDlgButtons buttons,
+                           MsgDlgBtn defaultButton) override
     {
-        return run(captionOf(type), text, type, buttons);
+        return run(captionOf(type), text, type, buttons, defaultButton);
     }
 
     ModalResult messageBox(const QString &text, const QString &caption, MsgDlgType type,
                            MsgDlgButtons buttons) override
     {
-        return run(caption, text, type, buttons);
+        return run(caption, text, type, buttons, firstOf(buttons));
     }
 
     bool inputQuery(const QString &caption, const QString &prompt, QString &value) override
@@ -125,8 +132,20 @@ public:
         return dialog.selectedFiles().constFirst();
     }
 
+    QString openFileName(const QString &caption, const QString &filter) override
+    {
+        QFileDialog dialog(QApplication::activeWindow(), caption, QString(), filter);
+        dialog.setObjectName(QStringLiteral("OpenDialog"));
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        if (showModal(dialog) != ModalResult::OK || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
+    }
+
 private:
-    static ModalResult run(const QString &caption, const QString &text, MsgDlgType type, MsgDlgButtons buttons)
+    static ModalResult run(const QString &caption, const QString &text, MsgDlgType type, MsgDlgButtons buttons,
+                           MsgDlgBtn defaultButton)
     {
         if (!buttons)
             buttons = MsgDlgBtn::OK;
@@ -139,7 +158,7 @@ private:
             QPushButton *b = box.addButton(translated(info.text), info.role);
             b->setObjectName(QString::fromLatin1(info.name));
             answers.append({b, info.result});
-            if (answers.size() == 1)
+            if (info.button == defaultButton)
                 box.setDefaultButton(b);
         }
         showModal(box);
@@ -203,7 +222,12 @@ void Refuse(const QString &text, MsgDlgType type, QWidget *focus)
 
 ModalResult MessageDlg(const QString &text, MsgDlgType type, MsgDlgButtons buttons)
 {
-    return messages().messageDlg(text, type, buttons);
+    return messages().messageDlg(text, type, buttons, firstOf(buttons));
+}
+
+ModalResult MessageDlg(const QString &text, MsgDlgType type, MsgDlgButtons buttons, MsgDlgBtn defaultButton)
+{
+    return messages().messageDlg(text, type, buttons, defaultButton);
 }
 
 MsgDlgButtons buttonsOfFlags(unsigned flags)
@@ -248,6 +272,11 @@ bool InputQuery(const QString &caption, const QString &prompt, QString &value)
 QString SaveFileName(const QString &caption, const QString &suggested, const QString &filter)
 {
     return messages().saveFileName(caption, suggested, filter);
+}
+
+QString OpenFileName(const QString &caption, const QString &filter)
+{
+    return messages().openFileName(caption, filter);
 }
 
 } // namespace talix::ui

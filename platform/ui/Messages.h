@@ -35,7 +35,9 @@ QList<MsgDlgBtn> buttonsInOrder(MsgDlgButtons buttons);
 class MessageService {
 public:
     virtual ~MessageService() = default;
-    virtual ModalResult messageDlg(const QString &text, MsgDlgType type, MsgDlgButtons buttons) = 0;
+    // defaultButton is one of buttons: the one Enter presses.
+    virtual ModalResult messageDlg(const QString &text, MsgDlgType type, MsgDlgButtons buttons,
+                                   MsgDlgBtn defaultButton) = 0;
     // The system box: caption given by the caller, icon from the type.
     virtual ModalResult messageBox(const QString &text, const QString &caption, MsgDlgType type,
                                    MsgDlgButtons buttons) = 0;
@@ -43,6 +45,8 @@ public:
     virtual bool inputQuery(const QString &caption, const QString &prompt, QString &value) = 0;
     // The file a document is to be saved in; empty when the user cancelled.
     virtual QString saveFileName(const QString &caption, const QString &suggested, const QString &filter) = 0;
+    // An existing file to be read; empty when the user cancelled.
+    virtual QString openFileName(const QString &caption, const QString &filter) = 0;
 };
 
 // The service in use: the installed one, else the Qt dialogs.
@@ -50,7 +54,9 @@ MessageService &messages();
 // Installs a service (not owned; nullptr: the Qt dialogs) and returns the one it replaces.
 MessageService *installMessageService(MessageService *service);
 
+// The first of the buttons is the default.
 ModalResult MessageDlg(const QString &text, MsgDlgType type, MsgDlgButtons buttons);
+ModalResult MessageDlg(const QString &text, MsgDlgType type, MsgDlgButtons buttons, MsgDlgBtn defaultButton);
 // A refusal: the message with OK, the focus back on the control in question
 // (when given), then the silent abort that leaves the data as it was.
 [[noreturn]] void Refuse(const QString &text, MsgDlgType type, QWidget *focus = nullptr);
@@ -71,6 +77,8 @@ QString InputBox(const QString &caption, const QString &prompt, const QString &d
 bool InputQuery(const QString &caption, const QString &prompt, QString &value);
 // Asks where to save a file ("PDF (*.pdf)" style filter); empty when cancelled.
 QString SaveFileName(const QString &caption, const QString &suggested, const QString &filter);
+// Asks for an existing file to read ("*.*" style filter); empty when cancelled.
+QString OpenFileName(const QString &caption, const QString &filter);
 
 } // namespace talix::ui
 

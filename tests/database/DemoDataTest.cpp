@@ -123,6 +123,22 @@ TEST_F(DemoData, ShowsEverySituationOfThePayableTitles)
         {"JOAO's own titles", "select * from talix_fin.titulo_pagar where usuario_criacao = 'JOAO'", 2},
         {"a bulletin's reimbursement", "select * from talix_fin.titulo_pagar"
                                        " where id_boletim_ocorrencia_gnre is not null and codigo_empresa is not null", 1},
+        {"an entry note with its own files", "select distinct sequencial_nota_entrada from talix_mat.nota_entrada_anexos", 1},
+        {"files of titles of entry notes, by due-date rows and by the title's note",
+         "select distinct a.sequencial_titulo_pagar from talix_fin.titulo_pagar_anexos a, talix_fin.titulo_pagar t"
+         " where t.sequencial_titulo_pagar = a.sequencial_titulo_pagar and (t.sequencial_nota_entrada is not null"
+         " or exists (select 1 from talix_mat.vencimentos_nota v where v.sequencial_titulo_pagar = t.sequencial_titulo_pagar))", 2},
+        {"an entry note without files", "select * from talix_mat.nota_entrada n"
+         " where not exists (select 1 from talix_mat.nota_entrada_anexos a where a.sequencial_nota_entrada = n.sequencial_nota_entrada)"
+         "   and not exists (select 1 from talix_fin.titulo_pagar_anexos a, talix_fin.titulo_pagar t"
+         "                    where a.sequencial_titulo_pagar = t.sequencial_titulo_pagar"
+         "                      and (t.sequencial_nota_entrada = n.sequencial_nota_entrada"
+         "                       or t.sequencial_titulo_pagar in (select v.sequencial_titulo_pagar from talix_mat.vencimentos_nota v"
+         "                                                         where v.sequencial_nota_entrada = n.sequencial_nota_entrada)"
+         "                       or t.sequencial_titulo_pagar in (select f.sequencial_titulo_pagar"
+         "                                                          from talix_pec.acerto_forma_pagamento f, talix_pec.acerto_nota_fiscal an"
+         "                                                         where f.id_acerto = an.id_acerto"
+         "                                                           and an.sequencial_nota_entrada = n.sequencial_nota_entrada)))", 1},
     };
     expectSituations(db, situations);
 
@@ -143,6 +159,10 @@ TEST_F(DemoData, ShowsEverySituationOfThePayableTitles)
     // New keys continue after the demo's.
     EXPECT_EQ(db.scalar(u"select talix_fin.sq_titulo_pagar.nextval from dual"_s).toInt(),
               db.scalar(u"select max(sequencial_titulo_pagar) + 1 from talix_fin.titulo_pagar"_s).toInt());
+    EXPECT_EQ(db.scalar(u"select talix_fin.sq_titulo_pagar_anexos.nextval from dual"_s).toInt(),
+              db.scalar(u"select max(id_titulo_pagar_anexos) + 1 from talix_fin.titulo_pagar_anexos"_s).toInt());
+    EXPECT_EQ(db.scalar(u"select talix_mat.sq_nota_entrada_anexos.nextval from dual"_s).toInt(),
+              db.scalar(u"select max(id_nota_entrada_anexos) + 1 from talix_mat.nota_entrada_anexos"_s).toInt());
 }
 
 // Both modes of the cost distribution have something true to show: budget items

@@ -2,6 +2,7 @@
 // entry notes (and an advance's balance), electronic payments taken back,
 // conversions, advances that paid the title and settlements undone.
 #include "tests/payable/TitleTabs.h"
+#include "tests/support/GridTexts.h"
 
 #include "payable/AbaCancelamentoBaixa.h"
 #include "payable/AbaCancelamentoPagFor.h"
@@ -21,19 +22,9 @@
 
 using namespace Qt::StringLiterals;
 using talix::test::child;
+using talix::test::gridTexts;
 
 namespace {
-
-// The values of one column, row by row, as the grid shows them.
-QStringList coluna(const talix::ui::DBGrid &grid, const char *campo)
-{
-    const QAbstractItemModel &model = *grid.view().model();
-    const int c = grid.ColumnByFieldName(QLatin1StringView(campo))->Index();
-    QStringList valores;
-    for (int r = 0; r < model.rowCount(); ++r)
-        valores << model.index(r, c).data().toString();
-    return valores;
-}
 
 using AbasTitulo = TitleTabs;
 
@@ -67,7 +58,8 @@ TEST_F(AbasTitulo, EachGridTabShowsTheRowsOfItsTitle)
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.aba) + " " + std::to_string(c.key) + " " + c.campo);
         c.widget.abre(titulo(c.key));
-        EXPECT_EQ(coluna(child<talix::ui::DBGrid>(c.widget, QLatin1StringView(c.grade)), c.campo), c.valores);
+        EXPECT_EQ(gridTexts(child<talix::ui::DBGrid>(c.widget, QLatin1StringView(c.grade)), QLatin1StringView(c.campo)),
+                  c.valores);
         EXPECT_EQ(c.widget.temLinhas(), !c.valores.isEmpty());
     }
 }
@@ -87,8 +79,8 @@ TEST_F(AbasTitulo, TheConversionShowsBothSidesAndMarksTheTitle)
     for (int key : {11, 12}) {
         SCOPED_TRACE(key);
         aba.abre(titulo(key));
-        EXPECT_EQ(coluna(origem, "NUMERO_TITULO"), (QStringList{u"D-1100"_s, u"D-1300"_s}));
-        EXPECT_EQ(coluna(destino, "NUMERO_TITULO"), QStringList{u"CV-1200"_s});
+        EXPECT_EQ(gridTexts(origem, u"NUMERO_TITULO"_s), (QStringList{u"D-1100"_s, u"D-1300"_s}));
+        EXPECT_EQ(gridTexts(destino, u"NUMERO_TITULO"_s), QStringList{u"CV-1200"_s});
         EXPECT_TRUE(aba.temLinhas());
         EXPECT_EQ(marcada(0), key == 11);
         EXPECT_FALSE(marcada(1));
@@ -118,17 +110,14 @@ TEST_F(AbasTitulo, TheEntryNotesComeFromTheTitleItsDueDatesAndCattlePurchases)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.key);
         aba.abre(titulo(c.key));
-        EXPECT_EQ(coluna(grade, "NOTA_ENTRADA"), c.notas);
-        EXPECT_EQ(coluna(grade, "VALOR_PAGO"), c.pago);
-        EXPECT_EQ(coluna(grade, "VALOR_ADIANTAMENTO"), c.adiantamento);
+        EXPECT_EQ(gridTexts(grade, u"NOTA_ENTRADA"_s), c.notas);
+        EXPECT_EQ(gridTexts(grade, u"VALOR_PAGO"_s), c.pago);
+        EXPECT_EQ(gridTexts(grade, u"VALOR_ADIANTAMENTO"_s), c.adiantamento);
         EXPECT_EQ(aba.temLinhas(), !c.notas.isEmpty());
         EXPECT_EQ(anexos.isEnabled(), !c.notas.isEmpty());
     }
     aba.abre(titulo(3));
-    EXPECT_EQ(coluna(grade, "ORDEM_COMPRA"), QStringList{u"7001, 7003"_s});
-    QSignalSpy pedidos(&aba, &AbaNotaEntrada::anexosPedidos);
-    anexos.click();
-    EXPECT_EQ(pedidos.count(), 1);
+    EXPECT_EQ(gridTexts(grade, u"ORDEM_COMPRA"_s), QStringList{u"7001, 7003"_s});
 }
 
 // An advance shows its balance and what it paid under a short list of notes;
@@ -145,8 +134,8 @@ TEST_F(AbasTitulo, AnAdvanceShowsItsBalanceAndTheTitlesItPaid)
     for (const auto &[rotulo, valor] : total)
         EXPECT_EQ(text(aba, rotulo), QString::fromLatin1(valor)) << rotulo;
     const auto &baixas = child<talix::ui::DBGrid>(aba, u"grdTipoBaixa"_s);
-    EXPECT_EQ(coluna(baixas, "TIPO"), (QStringList{u"Compensação"_s, u"Ressarcimento"_s}));
-    EXPECT_EQ(coluna(baixas, "NUMERO_TITULO"), (QStringList{u"D-1000"_s, QString()}));
+    EXPECT_EQ(gridTexts(baixas, u"TIPO"_s), (QStringList{u"Compensação"_s, u"Ressarcimento"_s}));
+    EXPECT_EQ(gridTexts(baixas, u"NUMERO_TITULO"_s), (QStringList{u"D-1000"_s, QString()}));
 
     aba.abre(titulo(10));
     EXPECT_FALSE(child<QWidget>(aba, u"p_Total"_s).isVisibleTo(&aba));

@@ -104,9 +104,12 @@ ui::ModalResult DialogRecorder::respond(DialogRecord record)
     return record.answer;
 }
 
-ui::ModalResult DialogRecorder::messageDlg(const QString &text, ui::MsgDlgType type, ui::MsgDlgButtons buttons)
+ui::ModalResult DialogRecorder::messageDlg(const QString &text, ui::MsgDlgType type, ui::MsgDlgButtons buttons,
+                                           ui::MsgDlgBtn defaultButton)
 {
-    return respond({DialogRecord::Kind::MessageDlg, {}, text, type, buttons});
+    DialogRecord record{DialogRecord::Kind::MessageDlg, {}, text, type, buttons};
+    record.defaultButton = defaultButton;
+    return respond(record);
 }
 
 ui::ModalResult DialogRecorder::messageBox(const QString &text, const QString &caption, ui::MsgDlgType type,
@@ -142,6 +145,13 @@ bool DialogRecorder::inputQuery(const QString &caption, const QString &prompt, Q
 QString DialogRecorder::saveFileName(const QString &caption, const QString &suggested, const QString &)
 {
     return typed({DialogRecord::Kind::SaveFile, caption, suggested, ui::MsgDlgType::Custom,
+                  ui::MsgDlgBtn::OK | ui::MsgDlgBtn::Cancel})
+        .value_or(QString());
+}
+
+QString DialogRecorder::openFileName(const QString &caption, const QString &filter)
+{
+    return typed({DialogRecord::Kind::OpenFile, caption, filter, ui::MsgDlgType::Custom,
                   ui::MsgDlgBtn::OK | ui::MsgDlgBtn::Cancel})
         .value_or(QString());
 }

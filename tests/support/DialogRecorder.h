@@ -13,13 +13,14 @@
 namespace talix::test {
 
 struct DialogRecord {
-    enum class Kind { MessageDlg, MessageBox, InputQuery, SaveFile };
+    enum class Kind { MessageDlg, MessageBox, InputQuery, SaveFile, OpenFile };
     Kind kind = Kind::MessageDlg;
     QString caption;  // the system box's and the input box's; empty for MessageDlg
     QString text;     // the message, or the input box's prompt
     ui::MsgDlgType type = ui::MsgDlgType::Information;
     ui::MsgDlgButtons buttons;
     ui::ModalResult answer = ui::ModalResult::None;
+    ui::MsgDlgBtn defaultButton = ui::MsgDlgBtn::OK;  // of a MessageDlg
 };
 
 class DialogRecorder final : public ui::MessageService {
@@ -32,7 +33,8 @@ public:
     // The answer to the next dialog that offers a choice (or to every next
     // dialog, when strict).
     DialogRecorder &answer(ui::ModalResult result);
-    // The next input box or file dialog: the typed text (file name), or nullopt for Cancel.
+    // The next input box or file dialog (to save or to open): the typed text
+    // (file name), or nullopt for Cancel.
     DialogRecorder &answerInput(std::optional<QString> text);
     // Strict: also dialogs with a single button need a scripted answer.
     void setStrict(bool strict) { m_strict = strict; }
@@ -43,11 +45,14 @@ public:
     int count() const { return static_cast<int>(m_records.size()); }
     void clear() { m_records.clear(); }
 
-    ui::ModalResult messageDlg(const QString &text, ui::MsgDlgType type, ui::MsgDlgButtons buttons) override;
+    ui::ModalResult messageDlg(const QString &text, ui::MsgDlgType type, ui::MsgDlgButtons buttons,
+                               ui::MsgDlgBtn defaultButton) override;
     ui::ModalResult messageBox(const QString &text, const QString &caption, ui::MsgDlgType type,
                                ui::MsgDlgButtons buttons) override;
     bool inputQuery(const QString &caption, const QString &prompt, QString &value) override;
     QString saveFileName(const QString &caption, const QString &suggested, const QString &filter) override;
+    // The record keeps the filter as its text.
+    QString openFileName(const QString &caption, const QString &filter) override;
 
 private:
     ui::ModalResult respond(DialogRecord record);

@@ -201,6 +201,24 @@ TEST_F(Grid, TitleClicksAndDoubleClicksAreSignalled)
     EXPECT_EQ(id(), 5);
 }
 
+TEST_F(Grid, ACellButtonTellsItsColumnWithTheRowCurrent)
+{
+    column("colPedido").SetButton(true);
+    QList<int> clickedOn;
+    QObject::connect(grid, &ui::DBGrid::cellButtonClicked, grid, [&](ui::GridColumn *c) {
+        EXPECT_EQ(c, &column("colPedido"));
+        clickedOn << id();
+    });
+    const auto cell = [&](int row) { return view().visualRect(view().model()->index(row, column("colPedido").Index())); };
+    QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, ui::DBGrid::CellButtonRect(cell(2)).center());
+    // The text of the cell and a cell of a column without a button only move the row.
+    QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, cell(3).topLeft() + QPoint(4, 4));
+    QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, ui::DBGrid::CellButtonRect(
+                                                                 view().visualRect(view().model()->index(4, 0))).center());
+    EXPECT_EQ(clickedOn, QList<int>{3});
+    EXPECT_EQ(id(), 5);
+}
+
 TEST_F(Grid, BestFitWidensANarrowColumnToItsWidestText)
 {
     GridColumn &pedido = column("colPedido");

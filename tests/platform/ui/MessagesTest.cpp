@@ -4,6 +4,7 @@
 #include "platform/ui/Modal.h"
 
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -148,6 +149,33 @@ TEST_F(QtDialogs, MessageBoxShowsPortugueseButtonsAndReturnsTheOneClicked)
 
     driver.on(u"MessageDlg"_s, [](QDialog &dialog) { dialog.reject(); });  // Esc or the close button
     EXPECT_EQ(ui::MessageBox(u"Sair?"_s, u".:: Confirmação ::."_s, ui::MB_YESNO | ui::MB_ICONQUESTION), 7);
+}
+
+TEST_F(QtDialogs, EnterPressesTheDefaultButton)
+{
+    QString byDefault;
+    const auto enter = [&](QDialog &dialog) {
+        byDefault = static_cast<QMessageBox &>(dialog).defaultButton()->objectName();
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    };
+    driver.on(u"MessageDlg"_s, enter).on(u"MessageDlg"_s, enter);
+    EXPECT_EQ(ui::MessageDlg(u"Abrir?"_s, MsgDlgType::Confirmation, MsgDlgBtn::Yes | MsgDlgBtn::No), ModalResult::Yes);
+    EXPECT_EQ(byDefault, u"Yes"_s);
+    EXPECT_EQ(ui::MessageDlg(u"Abrir?"_s, MsgDlgType::Confirmation, MsgDlgBtn::Yes | MsgDlgBtn::No, MsgDlgBtn::No),
+              ModalResult::No);
+    EXPECT_EQ(byDefault, u"No"_s);
+}
+
+TEST_F(QtDialogs, TheOpenDialogAsksForAnExistingFile)
+{
+    driver.on(u"OpenDialog"_s, [](QDialog &dialog) {
+        auto &files = static_cast<QFileDialog &>(dialog);
+        EXPECT_EQ(files.windowTitle(), u"Anexar"_s);
+        EXPECT_EQ(files.acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(files.fileMode(), QFileDialog::ExistingFile);
+        dialog.reject();
+    });
+    EXPECT_EQ(ui::OpenFileName(u"Anexar"_s, u"*"_s), QString());
 }
 
 TEST_F(QtDialogs, InputBoxTakesWhatIsTyped)

@@ -201,6 +201,24 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(talix::db::Query &titulo, talix
              }},
         ui->TabSheet5);
     ui->TabSheet5->layout()->addWidget(abaOcorrencias);
+    abaAnexos = new AbaAnexos({.sequencial = [this] { return campo("SEQUENCIAL_TITULO_PAGAR").Value(); },
+                               .tituloIncluido = [this] { return m_titulo.State() == DataSetState::Insert; },
+                               .tituloEmEdicao = [this] { return editando(); },
+                               .gravaTitulo =
+                                   [this] {
+                                       Grava();
+                                       m_titulo.Edit();
+                                   },
+                               .editaTitulo =
+                                   [this] {
+                                       if (!editando())
+                                           m_titulo.Edit();
+                                   }},
+                              ui->tabAnexos);
+    ui->tabAnexos->layout()->addWidget(abaAnexos);
+    // A double click on the entry notes opens the current attachment.
+    talix::ui::connectGuarded(abaNotaEntrada, &AbaNotaEntrada::gradeDuploClique, this,
+                              [this] { abaAnexos->B_ModificaAnexosClick(); });
     talix::ui::bindDataControls(*ClientArea(), &fonte);
     ui->DBComboBox1->SetItems({u"%"_s, u"$"_s});
     ui->DBMemo1->SetMaxLength(1024);
@@ -1603,6 +1621,7 @@ void TF_Titulo_Pagar_Detalhe::abreAbas()
     abaModalidade->abre();
     abaDistribuicao->abre();
     abaOcorrencias->abre();
+    abaAnexos->abre();
     const std::pair<QWidget *, AbaTitulo *> porLinhas[] = {{ui->TabSheet7, abaCancelamentoPagFor},
                                                            {ui->tbs_Conversao, abaConversao},
                                                            {ui->tabTitulosAdiantamento, abaTitulosAdiantamento}};

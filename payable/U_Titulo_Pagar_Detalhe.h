@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/C_DetailGrid2.h"
+#include "payable/AbaAnexos.h"
 #include "payable/AbaDistribuicao.h"
 #include "payable/AbaModalidade.h"
 #include "payable/AbaOcorrencias.h"
@@ -84,6 +85,8 @@ public:
     TF_GerarParcelasContasPagar *F_GerarParcelasContasPagar = nullptr;
     // The events recorded against the title.
     AbaOcorrencias *abaOcorrencias = nullptr;
+    // The files stored with the title.
+    AbaAnexos *abaAnexos = nullptr;
 
     void AtivaDesativaControle();
     // Q_Total again, for the title the list stands on (after the window closed).

@@ -7,6 +7,7 @@
 #include "tests/support/UiActions.h"
 
 #include "payable/AbaAnexos.h"
+#include "payable/U_Titulo_Pagar.h"
 #include "payable/AbaNotaEntrada.h"
 #include "payable/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "platform/db/Query.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -421,6 +423,42 @@ TEST_F(NotaEntrada, TheDueDatesOfANoteListEachTitleOnce)
     talix::test::focus(notas.view());
     QTest::keyClick(&notas.view(), Qt::Key_V, Qt::AltModifier);
     EXPECT_EQ(driver.shown(), QStringList{u"F_Titulo_Pagar_Vencimentos_Notas_Entrada"_s});
+}
+
+// From the payable list: the title's tab "Anexos" stores a chosen file with the title.
+class AnexosDoDetalhe : public PayableWindows {};
+
+TEST_F(AnexosDoDetalhe, AFileChosenOnTheTitlesTabIsStoredWithIt)
+{
+    QTemporaryDir pasta;
+    QFile file(pasta.filePath(u"nota.pdf"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("%PDF-1.4 nota\n"));
+    file.close();
+    TF_Titulo_Pagar list;
+    list.show();
+    ASSERT_TRUE(list.Q_TituloPagar->Locate(u"SEQUENCIAL_TITULO_PAGAR"_s, 1));
+    driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &d) {
+        auto &abas = child<QTabWidget>(d, u"PageControl1"_s);
+        abas.setCurrentWidget(&child<QWidget>(d, u"tabAnexos"_s));
+        driver.on(u"F_Titulo_Pagar_Detalhe_Anexos"_s, [&](QDialog &w) {
+            auto &anexo = static_cast<TF_Titulo_Pagar_Detalhe_Anexos &>(w);
+            dialogs.answerInput(file.fileName());
+            child<QToolButton>(anexo, u"B_Anexo"_s).click();
+            auto &memo = child<talix::ui::DBMemo>(anexo, u"edtDescricao"_s);
+            talix::test::focus(memo);
+            QTest::keyClicks(&memo, u"Nota fiscal"_s);
+            anexo.B_Grava->click();
+        });
+        child<QToolButton>(d, u"B_AdicionaAnexos"_s).click();
+        EXPECT_EQ(gridTexts(child<talix::ui::DBGrid>(d, u"cxGridAnexos"_s), u"NOME_ARQUIVO"_s), QStringList{u"nota.pdf"_s});
+        d.close();
+    });
+    list.B_Altera->click();
+    EXPECT_TRUE(mensagens(dialogs).isEmpty()) << mensagens(dialogs).join(u'\n').toStdString();
+    EXPECT_EQ(db.scalar(u"select descricao || ' ' || nome_arquivo from talix_fin.titulo_pagar_anexos"_s).toString(),
+              u"Nota fiscal nota.pdf"_s);
+    EXPECT_EQ(db.scalar(u"select arquivo from talix_fin.titulo_pagar_anexos"_s).toByteArray(), QByteArray("%PDF-1.4 nota\n"));
 }
 
 } // namespace

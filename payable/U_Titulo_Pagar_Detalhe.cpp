@@ -107,11 +107,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(talix::db::Query &titulo, talix
     abaModalidade = new AbaModalidade(
         {.tituloEmEdicao = [this] { return editando(); },
          .tituloIncluido = [this] { return m_titulo.State() == talix::db::DataSetState::Insert; },
-         .gravaTitulo =
-             [this] {
-                 Grava();
-                 m_titulo.Edit();
-             },
+         .gravaTitulo = [this] { gravaEEdita(); },
          .titulo =
              [this] {
                  return TF_Titulo_Pagar_Detalhe_Modalidade::Titulo{
@@ -149,15 +145,10 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(talix::db::Query &titulo, talix
          .tituloEmEdicao = [this] { return editando(); },
          .tituloBaixado = [this] { return !campo("DATA_BAIXA").IsNull(); },
          .situacaoAprovacao = [this] { return campo("SITUACAO_APROVACAO").AsString(); },
-         .gravaTitulo =
-             [this] {
-                 Grava();
-                 m_titulo.Edit();
-             },
+         .gravaTitulo = [this] { gravaEEdita(); },
          .editaTitulo =
              [this] {
-                 if (!editando())
-                     m_titulo.Edit();
+                 edita();
                  desabilita_origem_avulso();
              },
          .geraCusto = [this] { GeraCustoTituloPagar(); },
@@ -169,16 +160,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(talix::db::Query &titulo, talix
          .tituloBaixado = [this] { return !campo("DATA_BAIXA").IsNull(); },
          .tituloIncluido = [this] { return m_titulo.State() == DataSetState::Insert; },
          .tituloEmEdicao = [this] { return m_titulo.State() == DataSetState::Edit; },
-         .gravaTitulo =
-             [this] {
-                 Grava();
-                 m_titulo.Edit();
-             },
-         .editaTitulo =
-             [this] {
-                 if (!editando())
-                     m_titulo.Edit();
-             },
+         .gravaTitulo = [this] { gravaEEdita(); },
+         .editaTitulo = [this] { edita(); },
          .recarregaTitulo = [this] { RecarregaTitulo(); },
          .titulo =
              [this] {
@@ -204,16 +187,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(talix::db::Query &titulo, talix
     abaAnexos = new AbaAnexos({.sequencial = [this] { return campo("SEQUENCIAL_TITULO_PAGAR").Value(); },
                                .tituloIncluido = [this] { return m_titulo.State() == DataSetState::Insert; },
                                .tituloEmEdicao = [this] { return editando(); },
-                               .gravaTitulo =
-                                   [this] {
-                                       Grava();
-                                       m_titulo.Edit();
-                                   },
-                               .editaTitulo =
-                                   [this] {
-                                       if (!editando())
-                                           m_titulo.Edit();
-                                   }},
+                               .gravaTitulo = [this] { gravaEEdita(); },
+                               .editaTitulo = [this] { edita(); }},
                               ui->tabAnexos);
     ui->tabAnexos->layout()->addWidget(abaAnexos);
     // A double click on the entry notes opens the current attachment.
@@ -1451,6 +1426,18 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change()
         if (editando() && campo("VALOR_ABERTO").AsFloat() == 0 && campo("COTACAO_HOJE").AsFloat() != 0)
             campo("COTACAO_HOJE").SetAsFloat(0);
     }
+}
+
+void TF_Titulo_Pagar_Detalhe::gravaEEdita()
+{
+    Grava();
+    m_titulo.Edit();
+}
+
+void TF_Titulo_Pagar_Detalhe::edita()
+{
+    if (!editando())
+        m_titulo.Edit();
 }
 
 bool TF_Titulo_Pagar_Detalhe::valorAlterado() const

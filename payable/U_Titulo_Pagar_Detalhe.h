@@ -195,6 +195,9 @@ private:
     void reabilitaCampos();
 
     bool editando() const;
+    // For the companions' rows: the title written and put back in edit; the title put in edit.
+    void gravaEEdita();
+    void edita();
     // VALOR differs from the value the title was loaded with.
     bool valorAlterado() const;
     QString origem() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace talix::text {
@@ -16,6 +17,14 @@ std::optional<double> beyondDigits(double value, double scale, double scaled)
     if (scale == 0.0)
         return 0.0;
     return std::nullopt;
+}
+
+// How near a decimal tie or step a scaled value must be to be taken as it: a
+// few dozen ulps of the value (a fixed part for the smallest ones). A tolerance
+// relative to the value itself would swallow whole cents of large amounts.
+double tolerance(double magnitude)
+{
+    return std::max(1e-9, 64 * std::numeric_limits<double>::epsilon() * magnitude);
 }
 
 } // namespace
@@ -34,7 +43,7 @@ double roundDecimal(double value, int places, bool tiesToEven)
     const double magnitude = std::fabs(scaled);
     const double floorPart = std::floor(magnitude);
     double rounded = std::round(magnitude);
-    if (std::fabs(magnitude - floorPart - 0.5) <= 1e-9 * std::max(1.0, magnitude))
+    if (std::fabs(magnitude - floorPart - 0.5) <= tolerance(magnitude))
         rounded = tiesToEven && std::fmod(floorPart, 2.0) == 0.0 ? floorPart : floorPart + 1.0;
     return std::copysign(rounded, scaled) / scale;
 }
@@ -59,7 +68,7 @@ double truncPlaces(double value, int places)
         return *edge;
     // Same tolerance as rounding: 0.29 * 100 is 28.999999999999996 and means 29.
     const double nearest = std::round(scaled);
-    if (std::fabs(scaled - nearest) <= 1e-9 * std::max(1.0, std::fabs(scaled)))
+    if (std::fabs(scaled - nearest) <= tolerance(std::fabs(scaled)))
         return nearest / scale;
     return std::trunc(scaled) / scale;
 }

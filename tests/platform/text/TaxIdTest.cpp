@@ -43,4 +43,14 @@ TEST(Rounding, HalfToEvenTakesTheEvenNeighbourOfATie)
     EXPECT_DOUBLE_EQ(talix::text::roundHalfEven(100.005, 2), 100.0);
 }
 
+// Large amounts keep their cents: no tie is seen where there is none.
+TEST(Rounding, LargeAmountsKeepTheirCents)
+{
+    for (const double amount : {5000000.0, 3000000000.0, 123456789.12, 98765432.1})
+        for (const auto round : {&talix::text::roundHalfAway, &talix::text::roundHalfEven, &talix::text::truncPlaces})
+            EXPECT_DOUBLE_EQ(round(amount, 2), amount) << amount;
+    EXPECT_DOUBLE_EQ(talix::text::roundHalfAway(1234567.005, 2), 1234567.01);
+    EXPECT_DOUBLE_EQ(talix::text::truncPlaces(1234567.29, 2), 1234567.29);
+}
+
 } // namespace

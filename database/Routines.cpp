@@ -9,6 +9,7 @@
 #include "platform/db/DateConv.h"
 #include "platform/db/OracleFormat.h"
 #include "platform/db/SqliteConnection.h"
+#include "platform/text/TaxId.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -433,6 +434,31 @@ QVariant sharesFromEntryNote(RoutineContext &ctx, const Args &a)
     return {};
 }
 
+// ---- TALIX: printed forms of documents ------------------------------------------------------
+
+// The printed form of a person's identity card (RG) or of a company's state
+// registration, by state; a text of another length, or "ISENTO", as it is.
+QVariant formatRegistration(const Args &a)
+{
+    if (a.value(0).isNull())
+        return {};
+    const QString text = a.value(0).toString();
+    if (a.value(1).toString() == u"F"_s)
+        return text::maskDigits(text, u"99.999.999-9"_s);
+    struct Mask {
+        const char *state;
+        const char *mask;
+    };
+    static constexpr Mask kMasks[] = {{"SP", "999.999.999.999"}, {"PR", "99999999-99"},  {"MG", "999.999999.99-99"},
+                                      {"RJ", "99.999.99-9"},     {"SC", "999.999.999"},  {"RS", "999/9999999"},
+                                      {"GO", "99.999.999-9"},    {"MS", "99.999.999-9"}, {"BA", "999.999.99-9"}};
+    const QString state = a.value(2).toString().trimmed().toUpper();
+    for (const Mask &m : kMasks)
+        if (state == QLatin1StringView(m.state))
+            return text::maskDigits(text, QLatin1StringView(m.mask));
+    return text;
+}
+
 // ---- TALIX_FIS.PKG_INCONSISTENCIA_CONTABIL ------------------------------------------------------
 
 QVariant recordInconsistency(RoutineContext &ctx, const Args &a)
@@ -553,6 +579,15 @@ void registerRoutines(db::SqliteConnection &connection)
     });
     add("TALIX_MAT.SITUACAO_FORNECEDOR", 1, answer(kSupplierSituation));
     add("TALIX_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA", 1, answer(kDeliveredOrders));
+
+    // Printed forms
+    add("TALIX.FORMATA_CNPJ", 1, [](RoutineContext &, const Args &a) -> QVariant {
+        return a.value(0).isNull() ? QVariant() : QVariant(text::formatCnpj(a.value(0).toString()));
+    });
+    add("TALIX.FORMATA_CPF", 1, [](RoutineContext &, const Args &a) -> QVariant {
+        return a.value(0).isNull() ? QVariant() : QVariant(text::formatCpf(a.value(0).toString()));
+    });
+    add("TALIX.FORMATA_RG_INSCRICAO", 3, [](RoutineContext &, const Args &a) { return formatRegistration(a); });
 
     // Cost allocation
     add("TALIX_FIN.PROCURA_CONTA_EMPENHO", 3, [](RoutineContext &c, const Args &a) { return accountOfBudgetItem(c, a); });

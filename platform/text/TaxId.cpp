@@ -55,4 +55,29 @@ bool isValidCnpj(const QString &cnpj)
     return checks(cnpj, 14, first, second);
 }
 
+QString maskDigits(const QString &text, const QString &mask)
+{
+    QString digits;
+    for (const QChar c : text)
+        if (c.isDigit())
+            digits += c;
+    if (digits.size() != mask.count(u'9'))
+        return text;
+    QString out;
+    qsizetype next = 0;
+    for (const QChar m : mask)
+        out += m == u'9' ? digits.at(next++) : m;
+    return out;
+}
+
+QString formatCpf(const QString &cpf)
+{
+    return maskDigits(cpf, QStringLiteral("999.999.999-99"));
+}
+
+QString formatCnpj(const QString &cnpj)
+{
+    return maskDigits(cnpj, QStringLiteral("99.999.999/9999-99"));
+}
+
 } // namespace talix::text

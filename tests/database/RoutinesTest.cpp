@@ -415,3 +415,28 @@ TEST_F(PayableRoutines, TheOpenValueFollowsThePaymentsAsTheyAreRecordedAndRevers
 }
 
 } // namespace
+
+namespace {
+
+// The printed forms of taxpayer numbers and registrations; what does not fit stays as typed.
+TEST_F(Routines, DocumentsArePrintedInTheirForms)
+{
+    const Case cases[] = {
+        {"talix.formata_cnpj('11222333000181')", u"11.222.333/0001-81"_s},
+        {"talix.formata_cnpj('11.222.333/0001-81')", u"11.222.333/0001-81"_s},
+        {"talix.formata_cnpj('1122233300018')", u"1122233300018"_s},
+        {"talix.formata_cpf('52998224725')", u"529.982.247-25"_s},
+        {"talix.formata_cpf(null)", QVariant()},
+        {"talix.formata_rg_inscricao('123456789', 'F', 'PR')", u"12.345.678-9"_s},
+        {"talix.formata_rg_inscricao('1234567890', 'J', 'pr')", u"12345678-90"_s},
+        {"talix.formata_rg_inscricao('110042490114', 'J', 'SP')", u"110.042.490.114"_s},
+        {"talix.formata_rg_inscricao('ISENTO', 'J', 'SP')", u"ISENTO"_s},
+        {"talix.formata_rg_inscricao('123', 'J', 'AC')", u"123"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.expression);
+        expectResult(call(QString::fromLatin1(c.expression)), c.expected);
+    }
+}
+
+} // namespace

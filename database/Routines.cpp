@@ -13,6 +13,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -434,6 +435,48 @@ QVariant sharesFromEntryNote(RoutineContext &ctx, const Args &a)
     return {};
 }
 
+// ---- TALIX_FIN: payment receipts -------------------------------------------------------------
+
+// What a title comes to: what was paid for it once settled, else what it is worth today.
+QVariant payableNetValue(RoutineContext &ctx, const QVariant &title)
+{
+    const QVariant settled = ctx.scalar("SELECT DATA_BAIXA FROM \"TALIX_FIN.TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1",
+                                        {title});
+    if (!settled.isNull())
+        return payablePayments(ctx, title, {}, {}, Amount::Net);
+    return payableUpdatedValue(ctx, title, std::floor(db::dateTimeToDays(ctx.connection.serverTime())));
+}
+
+// The titles of a receipt: those of the supplier among the selected ones (TALIX.CLAUSULA_IN,
+// key 0), paid on the day when one is given, in due-date order; one column of each, listed.
+enum class ReceiptList { Number, Issue, Due, Remark };
+
+const char *receiptListSql(ReceiptList list)
+{
+    static const std::array<QByteArray, 4> statements = [] {
+        const char *const columns[] = {"T.NUMERO_TITULO", "to_char(T.DATA_EMISSAO, 'DD/MM/YYYY')",
+                                       "to_char(T.DATA_VENCIMENTO, 'DD/MM/YYYY')", "nullif(trim(T.OBSERVACAO), '')"};
+        const char *const separators[] = {", ", ", ", ", ", "; "};
+        std::array<QByteArray, 4> sql;
+        for (size_t i = 0; i < sql.size(); ++i)
+            sql[i] = QByteArray("SELECT group_concat(X, '") + separators[i] + "') FROM (SELECT " + columns[i]
+                + " X FROM \"TALIX_FIN.TITULO_PAGAR\" T"
+                  " WHERE T.CODIGO_FORNECEDOR = ?1"
+                  "   AND T.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM \"TALIX.CLAUSULA_IN\" WHERE CHAVE = 0)"
+                  "   AND (?2 IS NULL OR EXISTS (SELECT 1 FROM \"TALIX_FIN.PAGAMENTO_TITULO\" P"
+                  "                               WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR"
+                  "                                 AND P.DATA_PAGAMENTO >= ?2 AND P.DATA_PAGAMENTO < ?2 + 1))"
+                  " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO)";
+        return sql;
+    }();
+    return statements[static_cast<size_t>(list)].constData();
+}
+
+QVariant receiptList(RoutineContext &ctx, ReceiptList list, const Args &a)
+{
+    return ctx.scalar(receiptListSql(list), {a.value(0), dayOrNull(a.value(1))});
+}
+
 // ---- TALIX: printed forms of documents ------------------------------------------------------
 
 // The printed form of a person's identity card (RG) or of a company's state
@@ -579,6 +622,18 @@ void registerRoutines(db::SqliteConnection &connection)
     });
     add("TALIX_MAT.SITUACAO_FORNECEDOR", 1, answer(kSupplierSituation));
     add("TALIX_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA", 1, answer(kDeliveredOrders));
+
+    // Payment receipts
+    add("TALIX_FIN.VALOR_LIQUIDO_PAGAR", 1,
+        [](RoutineContext &c, const Args &a) { return payableNetValue(c, a.value(0)); });
+    add("TALIX_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO", 2,
+        [](RoutineContext &c, const Args &a) { return receiptList(c, ReceiptList::Number, a); });
+    add("TALIX_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_EMISSAO", 2,
+        [](RoutineContext &c, const Args &a) { return receiptList(c, ReceiptList::Issue, a); });
+    add("TALIX_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_VENCIMENTO", 2,
+        [](RoutineContext &c, const Args &a) { return receiptList(c, ReceiptList::Due, a); });
+    add("TALIX_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_TITULO_RECIBO", 2,
+        [](RoutineContext &c, const Args &a) { return receiptList(c, ReceiptList::Remark, a); });
 
     // Printed forms
     add("TALIX.FORMATA_CNPJ", 1, [](RoutineContext &, const Args &a) -> QVariant {

@@ -40,11 +40,6 @@ std::unique_ptr<talix::db::Query> consulta(const QStringList &sql,
     return q;
 }
 
-bool vazia(const std::unique_ptr<talix::db::Query> &q)
-{
-    return q->IsEmpty();
-}
-
 QVariant dataOuNulo(const QDateTime &d)
 {
     return d.isValid() ? QVariant(d) : QVariant();
@@ -217,7 +212,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit()
         verifica_conta_contabil(empenho);
     auto q = ConsultaTemporaria({custo_sql::SqlEmpenhos(unificado(), u":codigo_empresa"_s, u":codigo_empenho"_s)},
                                 {{"codigo_empresa", m_titulo.codigoEmpresa}, {"codigo_empenho", empenho}});
-    if (vazia(q))
+    if (q->IsEmpty())
         talix::ui::Refuse(unificado() ? tr("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar "
                                            "marcada como visível para o módulo financeiro! Verifique o cadastro de Conta "
                                            "Contábil!")
@@ -251,7 +246,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit2Exit()
                        {"codigo_conta", Q_ContaContabil->Active() && !Q_ContaContabil->IsEmpty()
                                             ? Q_ContaContabil->FieldByName(u"CODIGO_CONTA_CONTABIL"_s)->Value()
                                             : QVariant()}});
-    if (vazia(q))
+    if (q->IsEmpty())
         talix::ui::Refuse(unificado() ? tr("Este objeto de custo pode não estar cadastrado ou então não permitido para o "
                                            "usuário, pode não estar ativo ou não pertencer a esta conta contábil! Verifique "
                                            "no cadastro de Conta Contábil!")
@@ -375,10 +370,10 @@ void TF_Titulo_Pagar_Detalhe_Custo::Q_Custo_Titulo_PagarBeforePost()
         }
     }
     // 3. The budget item and the cost object belong together.
-    if (vazia(consulta(custo_sql::SqlEmpenhoDoObjeto(unificado()),
+    if (consulta(custo_sql::SqlEmpenhoDoObjeto(unificado()),
                        {{"objeto_custo", objeto.isNull() ? QVariant(0) : objeto},
                         {"Codigo_Empenho", empenho},
-                        {"Codigo_Empresa", empresa}}))) {
+                        {"Codigo_Empresa", empresa}})->IsEmpty()) {
         if (!unificado())
             talix::ui::Refuse(tr("Empenho não cadastrado ou não permitido para o objeto de custo!"), MsgDlgType::Warning);
         if (variosObjetos)
@@ -387,13 +382,13 @@ void TF_Titulo_Pagar_Detalhe_Custo::Q_Custo_Titulo_PagarBeforePost()
     }
     // 4. The cost object is granted to the user.
     if (!objeto.isNull() && (!unificado() || variosObjetos)
-        && vazia(consulta(custo_sql::SqlObjetoConcedido(unificado()), {{"Objeto_Custo", objeto},
+        && consulta(custo_sql::SqlObjetoConcedido(unificado()), {{"Objeto_Custo", objeto},
                                                                        {"objeto_custo", objeto},
                                                                        {"Codigo_Empenho", empenho},
-                                                                       {"Codigo_Empresa", empresa}})))
+                                                                       {"Codigo_Empresa", empresa}})->IsEmpty())
         talix::ui::Refuse(tr("Objeto Custo não cadastrado ou não permitido para o usuário!"), MsgDlgType::Warning);
     // 5. Only expense groups.
-    if (vazia(ConsultaTemporaria(custo_sql::SqlGrupoEmpenho(), {{"codigo_empenho", empenho}})))
+    if (ConsultaTemporaria(custo_sql::SqlGrupoEmpenho(), {{"codigo_empenho", empenho}})->IsEmpty())
         talix::ui::Refuse(tr("O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !"),
                           MsgDlgType::Error);
     // 6. The minimum term, the budget item's own replacing the paying company's.
@@ -412,17 +407,17 @@ void TF_Titulo_Pagar_Detalhe_Custo::Q_Custo_Titulo_PagarBeforePost()
     if (unificado()) {
         verifica_conta_contabil(empenho);
         if (objetosDaConta() >= 1
-            && vazia(ConsultaTemporaria(
+            && ConsultaTemporaria(
                 custo_sql::SqlObjetoDaConta(),
                 {{"codigo_conta_contabil", Q_ContaContabil->FieldByName(u"CODIGO_CONTA_CONTABIL"_s)->Value()},
-                 {"codigo_objeto_custo", campo("CODIGO_OBJETO_CUSTO").Value()}})))
+                 {"codigo_objeto_custo", campo("CODIGO_OBJETO_CUSTO").Value()}})->IsEmpty())
             talix::ui::Refuse(tr("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "),
                               MsgDlgType::Error);
         if (Q_ContaContabil->IsEmpty() || Q_ContaContabil->FieldByName(u"POSSUI_CENTRO_CUSTO"_s)->AsInteger() == 0)
             campo("CODIGO_OBJETO_CUSTO").Clear();
         if (!empenho.isNull()
-            && vazia(ConsultaTemporaria(custo_sql::SqlContaVisivel(),
-                                        {{"CODIGO_EMPRESA", empresa}, {"CODIGO_EMPENHO", empenho}})))
+            && ConsultaTemporaria(custo_sql::SqlContaVisivel(),
+                                        {{"CODIGO_EMPRESA", empresa}, {"CODIGO_EMPENHO", empenho}})->IsEmpty())
             talix::ui::Refuse(tr("Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la "
                                  "no cadastro de Plano de Contas! "),
                               MsgDlgType::Error);

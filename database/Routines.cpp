@@ -461,7 +461,7 @@ const char *receiptListSql(ReceiptList list)
         for (size_t i = 0; i < sql.size(); ++i)
             sql[i] = QByteArray("SELECT group_concat(X, '") + separators[i] + "') FROM (SELECT " + columns[i]
                 + " X FROM \"TALIX_FIN.TITULO_PAGAR\" T"
-                  " WHERE T.CODIGO_FORNECEDOR = ?1"
+                  " WHERE coalesce(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) = ?1"
                   "   AND T.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM \"TALIX.CLAUSULA_IN\" WHERE CHAVE = 0)"
                   "   AND (?2 IS NULL OR EXISTS (SELECT 1 FROM \"TALIX_FIN.PAGAMENTO_TITULO\" P"
                   "                               WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR"

@@ -114,9 +114,10 @@ void TF_Preview::Retranslate()
     AdrockComboBox1->setCurrentIndex(current);
 }
 
-void TF_Preview::Execute(const talix::report::ReportDocument &report)
+void TF_Preview::Execute(const talix::report::ReportDocument &report, bool permiteArquivo)
 {
     m_report = report;
+    B_PDF->setEnabled(permiteArquivo);
     ppViewer1->setDocument(&m_report);
     setWindowState(windowState() | Qt::WindowMaximized);
     talix::ui::showModal(*this);
@@ -217,6 +218,8 @@ void TF_Preview::B_ImprimeClick()
 
 void TF_Preview::B_PDFClick()
 {
+    if (!B_PDF->isEnabled())
+        return;
     const QString suggested = (m_report.title.isEmpty() ? windowTitle() : m_report.title) + u".pdf"_s;
     QString file = talix::ui::SaveFileName(tr("Gravar o relatório em PDF"), suggested, tr("Documentos PDF (*.pdf)"));
     if (file.isEmpty())

@@ -19,8 +19,8 @@ class TF_Preview : public TF_Global_Form5 {
 public:
     explicit TF_Preview(QWidget *owner = nullptr);
 
-    // Shows the report modally.
-    void Execute(const talix::report::ReportDocument &report);
+    // Shows the report modally; permiteArquivo false keeps it from being saved to a file.
+    void Execute(const talix::report::ReportDocument &report, bool permiteArquivo = true);
 
     talix::report::ReportViewer *ppViewer1 = nullptr;
     QLabel *L_Status = nullptr;

@@ -7,6 +7,7 @@
 #include "payable/RegistroTituloPagar.h"
 #include "payable/RelatorioTitulosPagar.h"
 #include "payable/U_Titulo_Pagar_Detalhe.h"
+#include "payable/U_Titulo_Pagar_DataPagamento.h"
 #include "module/session/Globals.h"
 #include "payable/TituloPagarSql.h"
 #include "platform/Errors.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/DBLookupComboBox.h"
 #include "platform/ui/GridColumn.h"
 #include "platform/ui/KeyPreview.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/PopupMenu.h"
 
 #include <QAction>
@@ -134,6 +136,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner)
 
     B_Recibo = AddToolButton(u"B_Recibo"_s, QString(), QString(), B_Sair);
     B_Recibo->hide();
+    talix::ui::connectGuarded(B_Recibo, &QToolButton::clicked, this, [this] { B_ReciboClick(); });
+    modulo::F_Titulo_Pagar_DataPagamento = new TF_Titulo_Pagar_DataPagamento(this);
     // The list's own search and status boxes choose its rows; the base's filter is not offered.
     B_Filtro->hide();
     talix::ui::dropMenuItems({Filtro1});
@@ -250,6 +254,7 @@ void TF_Titulo_Pagar::FormShow()
     ui->ComboBox1->setCurrentIndex(0);
     ComboBox1Change();
     B_PesquisaClick();
+    B_Recibo->setVisible(BuscaConfiguracao(u"Recibo_Titulo_Pagar"_s).toInt() == 1);
     v_origem = u"T"_s;
     TF_EntryGrid2::FormShow();
 }
@@ -354,6 +359,31 @@ void TF_Titulo_Pagar::imprimeSolicitacao(const QString &lista)
         return;
     TF_Preview preview(this);
     preview.Execute(relatorio.generate());
+}
+
+// ---- the payment receipt -------------------------------------------------------------------------
+
+void TF_Titulo_Pagar::B_ReciboClick()
+{
+    talix::ui::DBGrid &grid = *ui->DBGrid1;
+    const QList<int> selecionados = grid.SelectedRecords();
+    const int atual = Q_TituloPagar->currentRow();
+    if (!Q_TituloPagar->Active() || Q_TituloPagar->IsEmpty() || !selecionados.contains(atual)) {
+        talix::ui::MessageDlg(tr("ATENÇÃO: É necessário selecionar o(s) Título(s) !"),
+                              talix::ui::MsgDlgType::Information, talix::ui::MsgDlgBtn::OK);
+        grid.setFocus();
+        return;
+    }
+    const int campo = Q_TituloPagar->FieldByName(u"SEQUENCIAL_TITULO_PAGAR"_s)->Index();
+    talix::db::runInTransaction(Q_TituloPagar->database(), [&] {
+        ApagaClausulaIn(0);
+        for (int registro : selecionados)
+            InsereClausulaIn(0, Q_TituloPagar->valueAt(registro, campo));
+    });
+    modulo::F_Titulo_Pagar_DataPagamento->ImprimeRecibo(
+        {Q_TituloPagar->FieldByName(u"CODIGO_EMPRESA"_s)->Value(), Q_TituloPagar->FieldByName(u"SEQUENCIAL_TITULO_PAGAR"_s)->Value(),
+         Q_TituloPagar->FieldByName(u"NUMERO_TITULO"_s)->AsString()},
+        TF_Titulo_Pagar_DataPagamento::Destino::Tela);
 }
 
 // ---- the search ----------------------------------------------------------------------------------

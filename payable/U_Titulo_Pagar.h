@@ -58,6 +58,8 @@ public:
     static bool RestringeTitulosUsuario();
 
     void B_PrintClick() override;
+    // The payment receipt of the selected titles, on the screen.
+    void B_ReciboClick();
     // The cheque request of the selected titles, which are then marked as asked.
     void b_solicitacaoClick();
 

@@ -13,6 +13,15 @@ CREATE TABLE "TALIX_FIS.EMPRESA" (
   CGC                   VARCHAR2(18),
   CODIGO_INDICE         NUMBER,
   LOGOTIPO              BLOB,
+  -- what receipts and printed documents show of the company
+  TIPO_PESSOA           CHAR(1)         DEFAULT 'J',
+  INSCRICAO_ESTADUAL    VARCHAR2(20),
+  ENDERECO              VARCHAR2(100),
+  NUMERO                VARCHAR2(10),
+  CIDADE                VARCHAR2(60),
+  UF                    CHAR(2),
+  CEP                   VARCHAR2(9),
+  FONE                  VARCHAR2(20),
   CONSTRAINT PK_EMPRESA PRIMARY KEY (CODIGO_EMPRESA),
   CONSTRAINT FK_EMPRESA_INDICE FOREIGN KEY (CODIGO_INDICE)
     REFERENCES "TALIX_FIN.INDICE" (CODIGO_INDICE)

@@ -19,6 +19,7 @@ class TF_Titulo_Pagar;
 class TF_Banco;
 class TF_Banco_Detalhe;
 class TF_Titulo_Pagar_Detalhe;
+class TF_Titulo_Pagar_DataPagamento;
 
 namespace talix::ui {
 class Application;
@@ -41,5 +42,6 @@ inline QPointer<TF_Titulo_Pagar> F_Titulo_Pagar;
 inline QPointer<TF_Banco> F_Banco;
 inline QPointer<TF_Banco_Detalhe> F_Banco_Detalhe;
 inline QPointer<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;
+inline QPointer<TF_Titulo_Pagar_DataPagamento> F_Titulo_Pagar_DataPagamento;
 
 } // namespace modulo

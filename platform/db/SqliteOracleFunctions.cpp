@@ -286,7 +286,8 @@ void fnToChar(sqlite3_context *ctx, int argc, sqlite3_value **v)
         }
         const QString format = text(v[1]);
         const QString upper = format.toUpper();
-        const bool numeric = !upper.isEmpty()
+        // A number format has digits; 'DD' alone is the day of a date.
+        const bool numeric = (upper.contains(u'9') || upper.contains(u'0'))
             && std::all_of(upper.begin(), upper.end(), [](QChar c) {
                    return c == u'9' || c == u'0' || c == u'G' || c == u'D' || c == u',' || c == u'.' || c == u'F'
                        || c == u'M';

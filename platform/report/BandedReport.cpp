@@ -3,6 +3,8 @@
 #include "platform/db/DataSet.h"
 #include "platform/text/Format.h"
 
+#include <QFontMetricsF>
+
 #include <algorithm>
 
 namespace talix::report {
@@ -49,13 +51,25 @@ double BandedReport::bandWidth() const
     return (pageSizeMm(pageSize, orientation).width() - 2 * marginMm) / kMmPerUnit;
 }
 
-void BandedReport::place(const Band &band, double topMm, int page, int row, ReportPage &out,
-                         const QDateTime &printedAt) const
+double wrappedHeight(const QString &text, const QFont &font, double width)
+{
+    // Measured at 96 dots per inch, where a dot is a layout unit.
+    QImage device(1, 1, QImage::Format_Mono);
+    device.setDotsPerMeterX(3780);
+    device.setDotsPerMeterY(3780);
+    const QFontMetricsF metrics(font, &device);
+    if (text.isEmpty())
+        return metrics.height();
+    return metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height();
+}
+
+void placeBand(const Band &band, double leftMm, double topMm, ReportPage &out, const db::DataSet *dataSet, int row,
+               int page, const QDateTime &printedAt)
 {
     for (const ReportElement &e : band.elements) {
         if (!e.visible)
             continue;
-        const QRectF rect(marginMm + e.left * kMmPerUnit, topMm + e.top * kMmPerUnit, e.width * kMmPerUnit,
+        const QRectF rect(leftMm + e.left * kMmPerUnit, topMm + e.top * kMmPerUnit, e.width * kMmPerUnit,
                           e.height * kMmPerUnit);
         switch (e.kind) {
         case ReportElement::Picture:
@@ -64,6 +78,11 @@ void BandedReport::place(const Band &band, double topMm, int page, int row, Repo
             continue;
         case ReportElement::HorizontalLine:
             out.lines.push_back({QLineF(rect.left(), rect.center().y(), rect.right(), rect.center().y())});
+            continue;
+        case ReportElement::Frame:
+            for (const QLineF &side : {QLineF(rect.topLeft(), rect.topRight()), QLineF(rect.topRight(), rect.bottomRight()),
+                                       QLineF(rect.bottomRight(), rect.bottomLeft()), QLineF(rect.bottomLeft(), rect.topLeft())})
+                out.lines.push_back({side});
             continue;
         default:
             break;
@@ -101,6 +120,61 @@ void BandedReport::place(const Band &band, double topMm, int page, int row, Repo
         }
         out.texts.push_back({rect, text, e.font, e.alignment, Qt::black, e.wrap});
     }
+}
+
+void BandedReport::place(const Band &band, double topMm, int page, int row, ReportPage &out,
+                         const QDateTime &printedAt) const
+{
+    placeBand(band, marginMm, topMm, out, dataSet, row, page, printedAt);
+}
+
+BandFlow::BandFlow(const QPageSize &pageSize, QPageLayout::Orientation orientation, double marginMm,
+                   const QString &title)
+    : m_marginMm(marginMm)
+{
+    m_doc.pageSize = pageSize;
+    m_doc.orientation = orientation;
+    m_doc.title = title;
+}
+
+double BandFlow::bandWidth() const
+{
+    return (m_doc.pageSizeMm().width() - 2 * m_marginMm) / kMmPerUnit;
+}
+
+void BandFlow::startPage()
+{
+    m_doc.pages.emplace_back();
+    m_y = m_marginMm;
+}
+
+double BandFlow::room() const
+{
+    return m_doc.pageSizeMm().height() - m_marginMm - m_y;
+}
+
+void BandFlow::addGroup(const std::vector<Band> &bands, bool newPage)
+{
+    double height = 0;
+    for (const Band &band : bands)
+        height += band.height * kMmPerUnit;
+    const bool pageUsed = !m_doc.pages.empty() && m_y > m_marginMm;
+    if (m_doc.pages.empty() || (pageUsed && (newPage || height > room())))
+        startPage();
+    for (const Band &band : bands) {
+        const double bandHeight = band.height * kMmPerUnit;
+        if (bandHeight > room() && m_y > m_marginMm)
+            startPage();
+        placeBand(band, m_marginMm, m_y, m_doc.pages.back(), nullptr, -1, m_doc.pageCount());
+        m_y += bandHeight;
+    }
+}
+
+ReportDocument BandFlow::finish()
+{
+    if (m_doc.pages.empty())
+        startPage();
+    return std::move(m_doc);
 }
 
 ReportDocument BandedReport::generate(const QDateTime &printedAt)

@@ -23,7 +23,8 @@ QFont reportFont(double points, bool bold = false);
 
 struct ReportElement {
     // Sum: the total of fieldName over every row of the dataset.
-    enum Kind { Label, DataText, Sum, PrintDate, PageNumber, Picture, HorizontalLine };
+    // Frame: the element's outline.
+    enum Kind { Label, DataText, Sum, PrintDate, PageNumber, Picture, HorizontalLine, Frame };
     Kind kind = Label;
     QString name;
     QString text;       // Label
@@ -49,6 +50,34 @@ struct Band {
     bool remove(const QString &name);
     // Where the rightmost element ends (0 for an empty band).
     double rightmost() const;
+};
+
+// The height in layout units a text takes when it breaks into lines of the width.
+double wrappedHeight(const QString &text, const QFont &font, double width);
+
+// Places a band's elements at topMm on a page; data elements read row of dataSet.
+void placeBand(const Band &band, double leftMm, double topMm, ReportPage &out, const db::DataSet *dataSet = nullptr,
+               int row = -1, int page = 0, const QDateTime &printedAt = {});
+
+// Bands laid down the pages one below another, for documents whose bands
+// are filled in by their own code (receipts, forms). A group of bands stays
+// on one page when it fits there; one that is taller than a page breaks
+// between its bands.
+class BandFlow {
+public:
+    BandFlow(const QPageSize &pageSize, QPageLayout::Orientation orientation, double marginMm, const QString &title);
+
+    double bandWidth() const;
+    void addGroup(const std::vector<Band> &bands, bool newPage = false);
+    ReportDocument finish();
+
+private:
+    void startPage();
+    double room() const;
+
+    ReportDocument m_doc;
+    double m_marginMm;
+    double m_y = 0;
 };
 
 class BandedReport {

@@ -56,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"to_char(to_date('05/02/2026', 'DD/MM/YYYY'), 'DD-MON-YYYY')", "05-FEV-2026"},
         Case{"to_char(to_date('05/02/2026', 'DD/MM/YYYY'), 'MONTH', 'NLS_DATE_LANGUAGE=PORTUGUESE')", "FEVEREIRO"},
         Case{"to_char(to_date('05/05/2026', 'DD/MM/YYYY'), 'MONTH', 'NLS_DATE_LANGUAGE=PORTUGUESE')", "MAIO     "},
+        Case{"to_char(to_date('05/05/2026', 'DD/MM/YYYY'), 'DD')", "05"},
+        Case{"to_char(to_date('05/05/2026', 'DD/MM/YYYY'), 'fmmonth', 'NLS_DATE_LANGUAGE=PORTUGUESE')", "maio"},
         Case{"to_char(to_date('05/02/26', 'dd/mm/rrrr'), 'dd/mm/rrrr')", "05/02/2026"},
         Case{"to_char(1234567.891, 'FM99G999G990D00')", "1.234.567,89"}, Case{"to_char(0.5, 'FM99G999G990D00')", "0,50"},
         Case{"to_char(-12.5, 'FM99G999G990D00')", "-12,50"}, Case{"to_char(1.2345, 'FM9990D000')", "1,235"},

@@ -34,10 +34,9 @@ constexpr Particularidades kLayouts[] = {
 
 const QString kValor = u"#,0.00;-#,0.00"_s;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("RecibosPagamento", text);
-}
+struct RecibosPagamento {
+    Q_DECLARE_TR_FUNCTIONS(RecibosPagamento)
+};
 
 // A band written from the top down: each call places its element where the
 // last one ended, or beside it.
@@ -116,10 +115,10 @@ public:
 
 void blocoCredor(Bloco &b, const Credor &credor)
 {
-    b.campo(tr("Nome"), credor.nome, 70);
-    b.campo(tr("Endereço"), credor.endereco, 70);
-    b.campo(tr("Cidade"), credor.uf.isEmpty() ? credor.cidade : credor.cidade + u" - "_s + credor.uf, 70);
-    b.campo(tr("CPF/CNPJ:"), credor.cnpj, 70);
+    b.campo(RecibosPagamento::tr("Nome"), credor.nome, 70);
+    b.campo(RecibosPagamento::tr("Endereço"), credor.endereco, 70);
+    b.campo(RecibosPagamento::tr("Cidade"), credor.uf.isEmpty() ? credor.cidade : credor.cidade + u" - "_s + credor.uf, 70);
+    b.campo(RecibosPagamento::tr("CPF/CNPJ:"), credor.cnpj, 70);
 }
 
 Band via(const Particularidades &p, const Empresa &empresa, const Recibo &r, const std::optional<QImage> &logotipo,
@@ -135,12 +134,12 @@ Band via(const Particularidades &p, const Empresa &empresa, const Recibo &r, con
     b.moldura(caixa, 6, 194, kCabecalho - 12);
     b.y = 8;
     const QList<std::pair<QString, QString>> linhas = {
-        {tr("Empresa"), empresa.razaoSocial},
-        {tr("Filial"), empresa.filial},
-        {tr("Endereço"), empresa.endereco},
-        {p.empresaFormatada ? tr("Inscrição Estadual") : tr("Inscr. Est."), empresa.inscricao},
-        {tr("CNPJ"), empresa.cnpj},
-        {tr("Fone/Fax"), empresa.fone}};
+        {RecibosPagamento::tr("Empresa"), empresa.razaoSocial},
+        {RecibosPagamento::tr("Filial"), empresa.filial},
+        {RecibosPagamento::tr("Endereço"), empresa.endereco},
+        {p.empresaFormatada ? RecibosPagamento::tr("Inscrição Estadual") : RecibosPagamento::tr("Inscr. Est."), empresa.inscricao},
+        {RecibosPagamento::tr("CNPJ"), empresa.cnpj},
+        {RecibosPagamento::tr("Fone/Fax"), empresa.fone}};
     for (const auto &[rotulo, valor] : linhas) {
         b.texto(104, 96, 14, rotulo, reportFont(7, true));
         b.texto(202, caixa - 206, 14, valor, reportFont(8));
@@ -149,22 +148,22 @@ Band via(const Particularidades &p, const Empresa &empresa, const Recibo &r, con
     b.y = 10;
     b.texto(caixa + 6, 182, 22, u"  Recibo"_s, reportFont(14, true));
     b.y = 36;
-    b.texto(caixa + 6, 182, 14, tr("Valor Recebido"), reportFont(8));
+    b.texto(caixa + 6, 182, 14, RecibosPagamento::tr("Valor Recebido"), reportFont(8));
     b.y = 54;
     b.texto(caixa + 6, 24, 18, u"R$"_s, reportFont(10, true));
     b.texto(caixa + 32, 154, 18, talix::text::formatFloat(kValor, r.valor), reportFont(12, true),
             Qt::AlignRight | Qt::AlignVCenter);
     b.y = 76;
     if (p.vias > 1)
-        b.texto(caixa + 6, 182, 12, numero == 1 ? tr("1ª Via") : tr("2ª Via"), reportFont(7),
+        b.texto(caixa + 6, 182, 12, numero == 1 ? RecibosPagamento::tr("1ª Via") : RecibosPagamento::tr("2ª Via"), reportFont(7),
                 Qt::AlignRight | Qt::AlignVCenter);
 
     // The declaration.
     b.y = kCabecalho + 8;
-    b.texto(0, largura, 16, tr(p.declaracao).trimmed(), reportFont(9));
+    b.texto(0, largura, 16, RecibosPagamento::tr(p.declaracao).trimmed(), reportFont(9));
     b.y += 16;
     b.y += b.paragrafo(0, largura, r.firma, reportFont(10, true), 16);
-    b.texto(0, 186, 16, tr("a importância líquida de R$"), reportFont(9));
+    b.texto(0, 186, 16, RecibosPagamento::tr("a importância líquida de R$"), reportFont(9));
     b.texto(188, 200, 16, talix::text::formatFloat(kValor, r.valor), reportFont(10, true));
     b.y += 16;
     b.y += b.paragrafo(0, largura, u"("_s + r.extenso + u")"_s, reportFont(9));
@@ -172,16 +171,16 @@ Band via(const Particularidades &p, const Empresa &empresa, const Recibo &r, con
     if (!r.referente.isEmpty())
         b.texto(0, largura, 14, r.referente, reportFont(9, true));
     b.y += 16;
-    b.campo(tr("Título(s):"), r.titulos);
-    b.campo(p.empresaFormatada ? tr("Data de Emissão:") : tr("Emissão(ões):"), r.emissoes);
+    b.campo(RecibosPagamento::tr("Título(s):"), r.titulos);
+    b.campo(p.empresaFormatada ? RecibosPagamento::tr("Data de Emissão:") : RecibosPagamento::tr("Emissão(ões):"), r.emissoes);
     if (p.vencimentos)
-        b.campo(tr("Vencimento(s):"), r.vencimentos);
+        b.campo(RecibosPagamento::tr("Vencimento(s):"), r.vencimentos);
     if (p.observacoesTitulos && !r.observacoes.isEmpty())
-        b.campo(tr("Observação:"), r.observacoes);
+        b.campo(RecibosPagamento::tr("Observação:"), r.observacoes);
 
     if (p.historicoDoDia) {
         b.y += 4;
-        b.texto(0, largura, 14, tr("Através das formas de pagamento:"), reportFont(8, true));
+        b.texto(0, largura, 14, RecibosPagamento::tr("Através das formas de pagamento:"), reportFont(8, true));
         b.y += 14;
         for (const QString &descricao : r.descricoes)
             b.y += b.paragrafo(10, largura - 10, descricao, reportFont(8), 12);
@@ -192,7 +191,7 @@ Band via(const Particularidades &p, const Empresa &empresa, const Recibo &r, con
     }
     if (p.formasPagamento) {
         b.y += 4;
-        b.texto(0, largura, 14, tr("Através das formas de Pagamento:"), reportFont(8, true));
+        b.texto(0, largura, 14, RecibosPagamento::tr("Através das formas de Pagamento:"), reportFont(8, true));
         b.y += 14;
         const double colunas[][2] = {{10, 220}, {232, 250}, {484, 110}, {596, largura - 596}};
         for (const QStringList &forma : r.formas) {
@@ -211,7 +210,7 @@ Band via(const Particularidades &p, const Empresa &empresa, const Recibo &r, con
     b.y += 34;
     b.linha(largura - 300, 300);
     b.y += 4;
-    b.texto(largura - 300, 300, 12, tr("Assinatura"), reportFont(8), Qt::AlignCenter);
+    b.texto(largura - 300, 300, 12, RecibosPagamento::tr("Assinatura"), reportFont(8), Qt::AlignCenter);
     b.y += 16;
     blocoCredor(b, r.credor);
     b.y += 8;
@@ -239,25 +238,25 @@ Band simples(const ReciboSimples &r, double largura)
     b.y += 8;
     b.texto(10, largura - 20, 16, r.recebemosDe, reportFont(10, true));
     b.y += 18;
-    b.texto(10, 130, 14, tr("A Importância de :"), reportFont(9, true), Qt::AlignLeft | Qt::AlignTop);
+    b.texto(10, 130, 14, RecibosPagamento::tr("A Importância de :"), reportFont(9, true), Qt::AlignLeft | Qt::AlignTop);
     b.y += b.paragrafo(142, largura - 152, u"("_s + r.extenso + u")"_s, reportFont(9));
-    b.texto(10, 130, 14, tr("Referente a:"), reportFont(9, true));
+    b.texto(10, 130, 14, RecibosPagamento::tr("Referente a:"), reportFont(9, true));
     b.texto(142, largura - 152, 14, r.numeroTitulo, reportFont(9));
     b.y += 20;
-    b.texto(10, 50, 14, tr("BANCO"), reportFont(8, true));
+    b.texto(10, 50, 14, RecibosPagamento::tr("BANCO"), reportFont(8, true));
     b.texto(60, 80, 14, r.credor.banco, reportFont(8));
-    b.texto(150, 60, 14, tr("AGENCIA"), reportFont(8, true));
+    b.texto(150, 60, 14, RecibosPagamento::tr("AGENCIA"), reportFont(8, true));
     b.texto(210, 100, 14, r.credor.agencia, reportFont(8));
-    b.texto(320, 90, 14, tr("C/ CORRENTE"), reportFont(8, true));
+    b.texto(320, 90, 14, RecibosPagamento::tr("C/ CORRENTE"), reportFont(8, true));
     b.texto(414, 160, 14, r.credor.conta, reportFont(8));
     b.y += 20;
     for (const QString &linha : {r.credor.nome, r.credor.endereco, r.credor.cidade + u" - "_s + r.credor.uf}) {
         b.texto(10, largura - 20, 14, linha, reportFont(9));
         b.y += 14;
     }
-    b.texto(10, 70, 14, tr("CNPJ/CPF:"), reportFont(8, true));
+    b.texto(10, 70, 14, RecibosPagamento::tr("CNPJ/CPF:"), reportFont(8, true));
     b.texto(80, 200, 14, r.credor.cnpj, reportFont(9));
-    b.texto(300, 50, 14, tr("FONE:"), reportFont(8, true));
+    b.texto(300, 50, 14, RecibosPagamento::tr("FONE:"), reportFont(8, true));
     b.texto(350, 200, 14, r.credor.fone, reportFont(9));
     b.y += 24;
     b.texto(10, largura - 20, 14, r.localData, reportFont(9));
@@ -271,7 +270,7 @@ Band simples(const ReciboSimples &r, double largura)
 talix::report::BandFlow novoDocumento(const char *relatorio)
 {
     return talix::report::BandFlow(QPageSize(QPageSize::A4), QPageLayout::Portrait, 10,
-                                   tr("Recibo") + u" ("_s + QLatin1StringView(relatorio) + u")"_s);
+                                   RecibosPagamento::tr("Recibo") + u" ("_s + QLatin1StringView(relatorio) + u")"_s);
 }
 
 } // namespace

@@ -688,6 +688,137 @@ Please check!</translation>
     </message>
 </context>
 <context>
+    <name>RecibosPagamento</name>
+    <message>
+        <source>DECLARO, para os devidos fins de direito, ter recebido da firma</source>
+        <translation>I DECLARE, for all legal purposes, that I have received from the firm</translation>
+    </message>
+    <message>
+        <source>DECLARO, para os devidos fins de direito, ter recebido da empresa </source>
+        <translation>I DECLARE, for all legal purposes, that I have received from the company </translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ:</source>
+        <translation>CPF/CNPJ:</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Inscrição Estadual</source>
+        <translation>State Registration</translation>
+    </message>
+    <message>
+        <source>Inscr. Est.</source>
+        <translation>State Reg.</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Fone/Fax</source>
+        <translation>Phone/Fax</translation>
+    </message>
+    <message>
+        <source>Valor Recebido</source>
+        <translation>Amount Received</translation>
+    </message>
+    <message>
+        <source>1ª Via</source>
+        <translation>1st Copy</translation>
+    </message>
+    <message>
+        <source>2ª Via</source>
+        <translation>2nd Copy</translation>
+    </message>
+    <message>
+        <source>a importância líquida de R$</source>
+        <translation>the net amount of R$</translation>
+    </message>
+    <message>
+        <source>Título(s):</source>
+        <translation>Title(s):</translation>
+    </message>
+    <message>
+        <source>Data de Emissão:</source>
+        <translation>Issue Date:</translation>
+    </message>
+    <message>
+        <source>Emissão(ões):</source>
+        <translation>Issue(s):</translation>
+    </message>
+    <message>
+        <source>Vencimento(s):</source>
+        <translation>Due Date(s):</translation>
+    </message>
+    <message>
+        <source>Observação:</source>
+        <translation>Remarks:</translation>
+    </message>
+    <message>
+        <source>Através das formas de pagamento:</source>
+        <translation>By the means of payment:</translation>
+    </message>
+    <message>
+        <source>Através das formas de Pagamento:</source>
+        <translation>By the means of Payment:</translation>
+    </message>
+    <message>
+        <source>Assinatura</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>A Importância de :</source>
+        <translation>The Amount of :</translation>
+    </message>
+    <message>
+        <source>Referente a:</source>
+        <translation>Regarding:</translation>
+    </message>
+    <message>
+        <source>BANCO</source>
+        <translation>BANK</translation>
+    </message>
+    <message>
+        <source>AGENCIA</source>
+        <translation>BRANCH</translation>
+    </message>
+    <message>
+        <source>C/ CORRENTE</source>
+        <translation>ACCOUNT</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF:</source>
+        <translation>CNPJ/CPF:</translation>
+    </message>
+    <message>
+        <source>FONE:</source>
+        <translation>PHONE:</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Receipt</translation>
+    </message>
+</context>
+<context>
     <name>RegistroTituloPagar</name>
     <message>
         <source>Fornecedor inexistente ou inativo!</source>
@@ -1132,6 +1263,45 @@ Please check!</translation>
     <message>
         <source>Documento Pagamento</source>
         <translation>Payment Document</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário selecionar o(s) Título(s) !</source>
+        <translation>ATTENTION: The Title(s) must be selected !</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_DataPagamento</name>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Payment Date</translation>
+    </message>
+    <message>
+        <source>Informe a data</source>
+        <translation>Enter the date</translation>
+    </message>
+    <message>
+        <source>Informe uma data válida !</source>
+        <translation>Enter a valid date !</translation>
+    </message>
+    <message>
+        <source>Não existe pagamento para o título </source>
+        <translation>There is no payment for the title </translation>
+    </message>
+    <message>
+        <source>Não existe Pagamento nesta data!</source>
+        <translation>There is no Payment on this date!</translation>
+    </message>
+    <message>
+        <source>referente ao pagamento total do(s):</source>
+        <translation>regarding the full payment of:</translation>
+    </message>
+    <message>
+        <source>referente ao pagamento parcial do(s):</source>
+        <translation>regarding the partial payment of:</translation>
+    </message>
+    <message>
+        <source>referente ao pagamento final do(s):</source>
+        <translation>regarding the final payment of:</translation>
     </message>
 </context>
 <context>

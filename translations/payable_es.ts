@@ -688,6 +688,137 @@ Favor Verificar!</source>
     </message>
 </context>
 <context>
+    <name>RecibosPagamento</name>
+    <message>
+        <source>DECLARO, para os devidos fins de direito, ter recebido da firma</source>
+        <translation>DECLARO, para los debidos fines de derecho, haber recibido de la firma</translation>
+    </message>
+    <message>
+        <source>DECLARO, para os devidos fins de direito, ter recebido da empresa </source>
+        <translation>DECLARO, para los debidos fines de derecho, haber recibido de la empresa </translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ:</source>
+        <translation>CPF/CNPJ:</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Sucursal</translation>
+    </message>
+    <message>
+        <source>Inscrição Estadual</source>
+        <translation>Inscripción Estatal</translation>
+    </message>
+    <message>
+        <source>Inscr. Est.</source>
+        <translation>Inscr. Est.</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Fone/Fax</source>
+        <translation>Tel./Fax</translation>
+    </message>
+    <message>
+        <source>Valor Recebido</source>
+        <translation>Valor Recibido</translation>
+    </message>
+    <message>
+        <source>1ª Via</source>
+        <translation>1ª Copia</translation>
+    </message>
+    <message>
+        <source>2ª Via</source>
+        <translation>2ª Copia</translation>
+    </message>
+    <message>
+        <source>a importância líquida de R$</source>
+        <translation>el importe neto de R$</translation>
+    </message>
+    <message>
+        <source>Título(s):</source>
+        <translation>Título(s):</translation>
+    </message>
+    <message>
+        <source>Data de Emissão:</source>
+        <translation>Fecha de Emisión:</translation>
+    </message>
+    <message>
+        <source>Emissão(ões):</source>
+        <translation>Emisión(es):</translation>
+    </message>
+    <message>
+        <source>Vencimento(s):</source>
+        <translation>Vencimiento(s):</translation>
+    </message>
+    <message>
+        <source>Observação:</source>
+        <translation>Observación:</translation>
+    </message>
+    <message>
+        <source>Através das formas de pagamento:</source>
+        <translation>Mediante las formas de pago:</translation>
+    </message>
+    <message>
+        <source>Através das formas de Pagamento:</source>
+        <translation>Mediante las formas de Pago:</translation>
+    </message>
+    <message>
+        <source>Assinatura</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>A Importância de :</source>
+        <translation>El Importe de :</translation>
+    </message>
+    <message>
+        <source>Referente a:</source>
+        <translation>Referente a:</translation>
+    </message>
+    <message>
+        <source>BANCO</source>
+        <translation>BANCO</translation>
+    </message>
+    <message>
+        <source>AGENCIA</source>
+        <translation>AGENCIA</translation>
+    </message>
+    <message>
+        <source>C/ CORRENTE</source>
+        <translation>C/ CORRIENTE</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF:</source>
+        <translation>CNPJ/CPF:</translation>
+    </message>
+    <message>
+        <source>FONE:</source>
+        <translation>TEL.:</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Recibo</translation>
+    </message>
+</context>
+<context>
     <name>RegistroTituloPagar</name>
     <message>
         <source>Fornecedor inexistente ou inativo!</source>
@@ -1132,6 +1263,45 @@ Favor Verificar!</source>
     <message>
         <source>Documento Pagamento</source>
         <translation>Documento de Pago</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário selecionar o(s) Título(s) !</source>
+        <translation>ATENCIÓN: ¡Es necesario seleccionar el/los Título(s)!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_DataPagamento</name>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Fecha de Pago</translation>
+    </message>
+    <message>
+        <source>Informe a data</source>
+        <translation>Informe la fecha</translation>
+    </message>
+    <message>
+        <source>Informe uma data válida !</source>
+        <translation>¡Informe una fecha válida!</translation>
+    </message>
+    <message>
+        <source>Não existe pagamento para o título </source>
+        <translation>No existe pago para el título </translation>
+    </message>
+    <message>
+        <source>Não existe Pagamento nesta data!</source>
+        <translation>¡No existe Pago en esta fecha!</translation>
+    </message>
+    <message>
+        <source>referente ao pagamento total do(s):</source>
+        <translation>referente al pago total de:</translation>
+    </message>
+    <message>
+        <source>referente ao pagamento parcial do(s):</source>
+        <translation>referente al pago parcial de:</translation>
+    </message>
+    <message>
+        <source>referente ao pagamento final do(s):</source>
+        <translation>referente al pago final de:</translation>
     </message>
 </context>
 <context>

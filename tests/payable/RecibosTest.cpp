@@ -4,6 +4,7 @@
 #include "tests/payable/PayableWindows.h"
 
 #include "framework/U_Preview.h"
+#include "module/session/Globals.h"
 #include "payable/U_Titulo_Pagar_DataPagamento.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/ui/DBDateEdit.h"
@@ -308,6 +309,21 @@ TEST_F(Recibos, AnotherLayoutPrintsThePlainReceiptOfEachTitle)
                     u"11.222.333/0001-81"_s, u"FONE:"_s, u"(19) 2222-1111"_s, u"SAO PAULO, 12 de DEZEMBRO  de 2026"_s,
                     u"SAO PAULO, 14 de DEZEMBRO  de 2026"_s});
     EXPECT_FALSE(pdfPermitido);
+}
+
+// Not from the button: to the printer (a PDF file where the installation says so).
+TEST_F(Recibos, FromElsewhereTheReceiptGoesToThePrinter)
+{
+    layout("LAYOUT_B");
+    db.execute(u"INSERT INTO TALIX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 8)"_s);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"impresso.pdf"_s);
+    qputenv("TALIX_PRINT_TO_PDF", pdf.toUtf8());
+    modulo::F_Titulo_Pagar_DataPagamento->ImprimeRecibo({1, 8, u"NF-800"_s},
+                                                        TF_Titulo_Pagar_DataPagamento::Destino::Impressora);
+    qunsetenv("TALIX_PRINT_TO_PDF");
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
+    contem(talix::test::pdfText(pdf), {u"2ª Via"_s, u"80,00"_s, u"oitenta reais"_s, u"NF-800"_s});
 }
 
 // Every stop shows its message and prints nothing; the key list stays as written.

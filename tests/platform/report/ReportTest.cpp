@@ -154,3 +154,61 @@ TEST_F(Listing, ViewerPagesAndZooms)
 }
 
 } // namespace
+
+namespace {
+
+using talix::report::Band;
+using talix::report::BandFlow;
+using talix::report::ReportElement;
+
+Band bandOf(const QString &text, double height)
+{
+    Band band;
+    band.height = height;
+    ReportElement label;
+    label.text = text;
+    label.width = 100;
+    label.height = 14;
+    band.add(label);
+    ReportElement frame;
+    frame.kind = ReportElement::Frame;
+    frame.width = 100;
+    frame.height = height;
+    band.add(frame);
+    return band;
+}
+
+} // namespace
+
+// A group stays on one page when it fits there, starts a page when asked,
+// and breaks between its bands when it is taller than a page (A4: 277 mm
+// between 10 mm margins, about 1047 units).
+TEST(BandFlowTest, KeepsGroupsTogetherAndBreaksOnlyWhereTheyCannotFit)
+{
+    BandFlow flow(QPageSize(QPageSize::A4), QPageLayout::Portrait, 10, u"Recibos"_s);
+    flow.addGroup({bandOf(u"a1"_s, 400), bandOf(u"a2"_s, 400)});
+    flow.addGroup({bandOf(u"b1"_s, 200)});                           // fits under a
+    flow.addGroup({bandOf(u"c1"_s, 200), bandOf(u"c2"_s, 200)});     // does not: a new page
+    flow.addGroup({bandOf(u"d1"_s, 100)}, true);                     // asks for a page
+    flow.addGroup({bandOf(u"e1"_s, 700), bandOf(u"e2"_s, 700)});     // taller than a page
+    const talix::report::ReportDocument doc = flow.finish();
+    ASSERT_EQ(doc.pageCount(), 5);
+    EXPECT_EQ(doc.pageTexts(0), (QStringList{u"a1"_s, u"a2"_s, u"b1"_s}));
+    EXPECT_EQ(doc.pageTexts(1), (QStringList{u"c1"_s, u"c2"_s}));
+    EXPECT_EQ(doc.pageTexts(2), QStringList{u"d1"_s});
+    EXPECT_EQ(doc.pageTexts(3), QStringList{u"e1"_s});
+    EXPECT_EQ(doc.pageTexts(4), QStringList{u"e2"_s});
+    // A frame is its four sides.
+    EXPECT_EQ(doc.pages[0].lines.size(), 12u);
+    EXPECT_DOUBLE_EQ(doc.pages[0].texts[1].rect.top(), 10 + 400 * talix::report::kMmPerUnit);
+}
+
+TEST(BandFlowTest, WrappedTextsTakeTheLinesTheyNeed)
+{
+    const QFont font = talix::report::reportFont(9);
+    const double line = talix::report::wrappedHeight(u"curto"_s, font, 300);
+    const double three = talix::report::wrappedHeight(QString(u"palavra "_s).repeated(30), font, 300);
+    EXPECT_GT(line, 8);
+    EXPECT_GE(three, 3 * line - 1);
+    EXPECT_DOUBLE_EQ(talix::report::wrappedHeight(QString(), font, 300), line);
+}

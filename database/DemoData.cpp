@@ -124,11 +124,17 @@ void Generator::referenceData()
             m_load.insert("TALIX_FIN.COTACAO_INDICE", {u"CODIGO_INDICE"_s, u"DATA"_s, u"VALOR"_s},
                           {3, day, std::round((dollar * 1.08) * 10000) / 10000});
     }
-    const QStringList emp{u"CODIGO_EMPRESA"_s, u"RAZAO_SOCIAL"_s, u"NOME_FANTASIA"_s, u"CGC"_s, u"CODIGO_INDICE"_s};
+    const QStringList emp{u"CODIGO_EMPRESA"_s, u"RAZAO_SOCIAL"_s, u"NOME_FANTASIA"_s, u"CGC"_s, u"CODIGO_INDICE"_s,
+                          u"TIPO_PESSOA"_s, u"INSCRICAO_ESTADUAL"_s, u"ENDERECO"_s, u"NUMERO"_s, u"CIDADE"_s, u"UF"_s,
+                          u"CEP"_s, u"FONE"_s};
     m_load.insert("TALIX_FIS.EMPRESA", emp,
-                  {1, u"Talix Distribuidora de Alimentos Ltda"_s, u"Talix Distribuidora"_s, u"12.345.678/0001-95"_s, 1});
+                  {1, u"Talix Distribuidora de Alimentos Ltda"_s, u"Talix Distribuidora"_s, u"12.345.678/0001-95"_s, 1,
+                   u"J"_s, u"110042490114"_s, u"Avenida dos Estados"_s, u"4500"_s, u"São Paulo"_s, u"SP"_s,
+                   u"04207-000"_s, u"(11) 2030-4000"_s});
     m_load.insert("TALIX_FIS.EMPRESA", emp,
-                  {2, u"Talix Comércio Exterior S.A."_s, u"Talix Exterior"_s, u"98.765.432/0001-98"_s, 1});
+                  {2, u"Talix Comércio Exterior S.A."_s, u"Talix Exterior"_s, u"98.765.432/0001-98"_s, 1, u"J"_s,
+                   u"633001245110"_s, u"Avenida Conselheiro Nébias"_s, u"300"_s, u"Santos"_s, u"SP"_s, u"11015-002"_s,
+                   u"(13) 3211-5000"_s});
 
     // Users: TALIX and MARIA may do everything, JOAO may not remove discounts
     // (his employee row says so), VISITANTE has no employee row and may only look.
@@ -216,13 +222,21 @@ int Generator::newCustomer(int index)
                              .arg(10 + code % 89);
     m_load.insert("TALIX_VEN.ENTIDADE", {u"ID_ENTIDADE"_s, u"NOME"_s, u"TIPO_PESSOA"_s, u"CNPJ_CPF"_s, u"ATIVA"_s},
                   {entity, name, u"J"_s, cnpj, code == 14 ? 0 : 1});
+    static const std::pair<const char *, const char *> kCities[] = {
+        {"São Paulo", "SP"}, {"Campinas", "SP"}, {"Belo Horizonte", "MG"}, {"Curitiba", "PR"},
+        {"Porto Alegre", "RS"}, {"Rio de Janeiro", "RJ"}, {"Goiânia", "GO"}};
+    const auto &[city, state] = kCities[code % std::size(kCities)];
+    const QString street = u"Rua do Comércio, %1"_s.arg(100 + code % 900);
     m_load.insert("TALIX_FIN.CLIENTE",
-                  {u"CODIGO_CLIENTE"_s, u"ID_ENTIDADE"_s, u"RAZAO_SOCIAL"_s, u"NOME_FANTAZIA"_s, u"CGC"_s, u"TIPO_PESSOA"_s},
-                  {code, entity, name, fantasy, cnpj, u"J"_s});
+                  {u"CODIGO_CLIENTE"_s, u"ID_ENTIDADE"_s, u"RAZAO_SOCIAL"_s, u"NOME_FANTAZIA"_s, u"CGC"_s, u"TIPO_PESSOA"_s,
+                   u"ENDERECO"_s, u"CIDADE"_s, u"UF"_s},
+                  {code, entity, name, fantasy, cnpj, u"J"_s, street, QString::fromUtf8(city), QString::fromLatin1(state)});
     // The customer is reimbursed as the supplier of the same entity.
     m_load.insert("TALIX_MAT.FORNECEDOR", {u"CODIGO_FORNECEDOR"_s, u"RAZAO_SOCIAL"_s, u"NOME_FANTASIA"_s,
-                                               u"ID_ENTIDADE"_s, u"CGC"_s, u"TIPO_PESSOA"_s, u"SITUACAO"_s},
-                      {code, name, fantasy, entity, cnpj, u"J"_s, u"A"_s});
+                                               u"ID_ENTIDADE"_s, u"CGC"_s, u"TIPO_PESSOA"_s, u"SITUACAO"_s, u"ENDERECO"_s,
+                                               u"CIDADE"_s, u"UF"_s},
+                      {code, name, fantasy, entity, cnpj, u"J"_s, u"A"_s, street, QString::fromUtf8(city),
+                       QString::fromLatin1(state)});
     return code;
 }
 

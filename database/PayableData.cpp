@@ -73,6 +73,31 @@ struct Branch {
 const Branch kBranches[] = {{1, "0001", "9", "CENTRO"}, {341, "1500", nullptr, "AV. PAULISTA"},
                             {237, "3100", "4", "CURITIBA CENTRO"}};
 
+// Where each party is, as receipts print it.
+struct Address {
+    const char *street;
+    const char *number;
+    const char *city;
+    const char *state;
+    const char *phone;
+};
+
+const Address kAddresses[kDemoSuppliers] = {
+    {"Rodovia MG-050, km 12", "s/n", "Divinópolis", "MG", "(37) 3221-4400"},
+    {"Avenida das Indústrias", "1800", "Curitiba", "PR", "(41) 3344-1200"},
+    {"Rua Paranaguá", "455", "Ponta Grossa", "PR", "(42) 3025-7788"},
+    {"Avenida Paulista", "2100", "São Paulo", "SP", "(11) 3003-0100"},
+    {"Rua XV de Novembro", "87", "Campinas", "SP", "(19) 3232-5566"},
+    {"Harbor Boulevard", "900", "Long Beach", "CA", "+1 562 555 0100"},
+    {"Rua Barão de Itapetininga", "255", "São Paulo", "SP", "(11) 3259-8800"},
+    {"Rua das Acácias", "31", "Sorocaba", "SP", "(15) 99812-3344"},
+    {"Rodovia BR-116, km 440", "s/n", "Registro", "SP", "(13) 3821-9090"},
+    {"Rua Tupi", "1200", "Jundiaí", "SP", "(11) 4521-6070"},
+    {"Rua Aurora", "505", "São Paulo", "SP", "(11) 3331-2020"},
+    {"Esplanada dos Ministérios, Bloco P", nullptr, "Brasília", "DF", nullptr},
+    {"Rua dos Ipês", "76", "Sorocaba", "SP", "(15) 99876-5432"},
+};
+
 struct BankAccount {
     int branch;  // 1-based in kBranches
     int company;
@@ -212,7 +237,9 @@ void PayableData::demo()
 
 void PayableData::referenceData()
 {
-    m_load.execute(u"UPDATE \"TALIX.CONFIG_TALIX\" SET MOEDA_ESTRANGEIRA2 = ?1, APROVACAO_PAGAMENTO = 1"_s, {Euro});
+    m_load.execute(u"UPDATE \"TALIX.CONFIG_TALIX\" SET MOEDA_ESTRANGEIRA2 = ?1, APROVACAO_PAGAMENTO = 1,"
+                   u" IMPRIME_RECIBO_PAGAR = 'LAYOUT_F'"_s,
+                   {Euro});
     m_load.execute(u"UPDATE \"TALIX_RH.FUNCIONARIO\" SET ALTERAR_DISTRIBUICAO = 1 WHERE USERNAME = 'TALIX'"_s, {});
     // The foreign-trade company's approved titles stay as they are; the other may still change them.
     m_load.execute(u"UPDATE \"TALIX_FIN.PARAMETROS\""
@@ -273,6 +300,10 @@ void PayableData::suppliers()
                       {supplierCode(i), text(p.name), text(p.fantasy), entity, text(p.document), text(p.person),
                        i == GraficaAurora ? u"I"_s : u"A"_s, p.bank ? QVariant(p.bank) : QVariant(), text(p.agency),
                        text(p.agencyDigit), text(p.account), text(p.accountDigit), text(p.pixType), text(p.pixKey)});
+        const Address &a = kAddresses[i];
+        m_load.execute(u"UPDATE \"TALIX_MAT.FORNECEDOR\" SET ENDERECO = ?2, NUMERO = ?3, CIDADE = ?4, UF = ?5, FONE = ?6"
+                       u" WHERE CODIGO_FORNECEDOR = ?1"_s,
+                       {supplierCode(i), text(a.street), text(a.number), text(a.city), text(a.state), text(a.phone)});
     }
     m_suppliers = kDemoSuppliers;
     m_load.insert("TALIX_MAT.FORNECEDOR_BLOQUEIO",

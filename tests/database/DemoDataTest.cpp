@@ -165,6 +165,27 @@ TEST_F(DemoData, ShowsEverySituationOfThePayableTitles)
               db.scalar(u"select max(id_nota_entrada_anexos) + 1 from talix_mat.nota_entrada_anexos"_s).toInt());
 }
 
+// Every receipt layout has something true to print: the companies and suppliers
+// with their addresses, titles paid in parts on several days, by cheque, by
+// invoice, reversed, and with an abatement.
+TEST_F(DemoData, GivesTheReceiptsSomethingToPrint)
+{
+    EXPECT_EQ(db.count(u"select 1 from talix_fis.empresa where cidade is null or endereco is null or inscricao_estadual is null"_s), 0);
+    EXPECT_EQ(db.count(u"select 1 from talix_mat.fornecedor where cidade is null"_s), 0);
+    const QString pagamentos = u"select p.sequencial_titulo_pagar from talix_fin.pagamento_titulo p, talix_fin.tipo_baixa tb"
+                               u" where tb.codigo_tipo_baixa = p.codigo_tipo_baixa and tb.pagar = 1 and tb.tipo in ('B', 'C', 'D')"_s;
+    EXPECT_GE(db.count(u"select sequencial_titulo_pagar from ("_s + pagamentos
+                       + u") group by sequencial_titulo_pagar having count(*) > 1"_s),
+              1);
+    EXPECT_GE(db.count(pagamentos + u" and tb.tipo = 'C'"_s), 1);
+    EXPECT_GE(db.count(u"select 1 from talix_fin.pagamento_fatura"_s), 1);
+    EXPECT_GE(db.count(u"select 1 from talix_fin.estorno_pagamento_titulo"_s), 1);
+    EXPECT_GE(db.count(u"select 1 from talix_fin.historico_ocorrencia h, talix_fin.ocorrencia_pagar o"
+                       u" where o.id_ocorrencia_pagar = h.id_ocorrencia_pagar and o.campo_modificacao = 'A'"
+                       u" and o.atualiza_titulo = 1"_s),
+              1);
+}
+
 // Both modes of the cost distribution have something true to show: budget items
 // linked to companies and objects, accounts with sub-accounts and with one, several
 // or no cost objects, split tables that add up to 100 %, entry-note titles whose

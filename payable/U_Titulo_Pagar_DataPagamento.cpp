@@ -204,13 +204,8 @@ talix::report::ReportDocument TF_Titulo_Pagar_DataPagamento::Relatorio(recibo::L
         }
         return recibo::imprimeSimples(recibos);
     }
-    // The logo is read once a report; a company without one, or one that
-    // cannot be read, prints none.
-    std::optional<QImage> logotipo;
-    try {
-        logotipo = LogotipoEmpresa();
-    } catch (const std::exception &) {
-    }
+    // Read once a report; a company without a logo, or one that cannot be read, prints none.
+    const std::optional<QImage> logotipo = LogotipoEmpresa();
     const recibo::Particularidades &p = recibo::particularidades(layout);
     std::vector<recibo::Recibo> recibos;
     for (Q_Recibo->First(); !Q_Recibo->Eof(); Q_Recibo->Next())

@@ -12,6 +12,7 @@
 #include "tests/support/PdfText.h"
 #include "tests/support/UiActions.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QItemSelectionModel>
 #include <QTableView>
@@ -125,6 +126,7 @@ protected:
             for (int p = 0; p < preview.ppViewer1->pageCount(); ++p)
                 paginas << preview.ppViewer1->document()->pageTexts(p).join(u'|');
             pdfPermitido = preview.B_PDF->isEnabled();
+            imagens = preview.ppViewer1->document()->pages[0].images.size();
             if (!pdf.isEmpty()) {
                 dialogs.answerInput(pdf);
                 preview.B_PDF->click();
@@ -155,6 +157,7 @@ protected:
 
     std::unique_ptr<TF_Titulo_Pagar> list;
     bool pdfPermitido = false;
+    size_t imagens = 0;
 };
 
 TEST_F(Recibos, TheButtonShowsWhereTheInstallationPrintsReceipts)
@@ -172,6 +175,12 @@ TEST_F(Recibos, TheButtonShowsWhereTheInstallationPrintsReceipts)
 TEST_F(Recibos, LayoutBPrintsTwoCopiesOfWhatWasPaid)
 {
     layout("LAYOUT_B");
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    logo.save(&buffer, "PNG");
+    db.load(u"UPDATE \"TALIX_FIS.EMPRESA\" SET LOGOTIPO = X'"_s + QString::fromLatin1(png.toHex()) + u"'"_s);
     seleciona({2});
     QTemporaryDir dir;
     const QString pdf = dir.filePath(u"recibo.pdf"_s);
@@ -190,6 +199,7 @@ TEST_F(Recibos, LayoutBPrintsTwoCopiesOfWhatWasPaid)
                     u"Assinatura"_s, u"ALFA COMERCIO"_s, u"AV BRASIL, 50"_s, u"CAMPINAS - SP"_s,
                     u"11.222.333/0001-81"_s});
     EXPECT_EQ(pagina.count(u"(duzentos e cinco reais)"_s), 2);
+    EXPECT_EQ(imagens, 2u) << "the company's logo in each copy";
     EXPECT_FALSE(pagina.contains(u"Vencimento(s):"_s));
     EXPECT_TRUE(pdfPermitido);
     const QString texto = talix::test::pdfText(pdf);

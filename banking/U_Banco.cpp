@@ -19,9 +19,7 @@ TF_Banco::TF_Banco(QWidget *owner) : TF_EntryGrid2(owner), ui(std::make_unique<U
 {
     setObjectName(u"F_Banco"_s);
     resize(640, 480);
-    Q_Banco = new talix::db::Query(this);
-    Q_Banco->setObjectName(u"Q_Banco"_s);
-    Q_Banco->SQL().SetLines(banco::SqlBancos());
+    Q_Banco = talix::db::namedQuery(this, u"Q_Banco"_s, banco::SqlBancos());
     UpdateSQL1 = talix::db::CacheUpdates(
         *Q_Banco, {banco::SqlInsereBanco(), banco::SqlAlteraBanco(), banco::SqlExcluiBanco()});
     Q_Banco->AfterInsert = [this](talix::db::DataSet &) { Q_BancoAfterInsert(); };

@@ -37,9 +37,7 @@ namespace {
 talix::db::Query *consultaComGravacao(QObject *dono, const char *nome, const QStringList &sql,
                                       const QStringList &inclui, const QStringList &altera, const QStringList &exclui)
 {
-    auto *q = new talix::db::Query(dono);
-    q->setObjectName(QLatin1StringView(nome));
-    q->SQL().SetLines(sql);
+    auto *q = talix::db::namedQuery(dono, QLatin1StringView(nome), sql);
     talix::db::CacheUpdates(*q, {inclui, altera, exclui});
     return q;
 }

@@ -34,9 +34,7 @@ TF_TipoCodBar::TF_TipoCodBar(talix::db::DataSource &fonteTipo, QWidget *owner)
     setObjectName(u"F_TipoCodBar"_s);
     resize(620, 420);
 
-    Q_Config_Boleto = new talix::db::Query(this);
-    Q_Config_Boleto->setObjectName(u"Q_Config_Boleto"_s);
-    Q_Config_Boleto->SQL().SetLines({u"Select /*PRG# 3467*/ *"_s, u"  From Talix_Fin.v_Config_Boleto"_s,
+    Q_Config_Boleto = talix::db::namedQuery(this, u"Q_Config_Boleto"_s, {u"Select /*PRG# 3467*/ *"_s, u"  From Talix_Fin.v_Config_Boleto"_s,
                                      u" Where ID_TIPO_CODBAR = :ID_TIPO_CODBAR"_s, u"Order by Tipo, Ordem"_s});
     Upd_Config_Boleto = talix::db::CacheUpdates(
         *Q_Config_Boleto,

@@ -48,13 +48,9 @@ namespace {
 
 const QString kAdvertencia = u".:: Advertência ::."_s;
 
-// A query of the window over the shared database.
 talix::db::Query *consulta(QObject *dono, const char *nome, const QStringList &sql)
 {
-    auto *q = new talix::db::Query(dono);
-    q->setObjectName(QLatin1StringView(nome));
-    q->SQL().SetLines(sql);
-    return q;
+    return talix::db::namedQuery(dono, QLatin1StringView(nome), sql);
 }
 
 // A text as a quoted literal of the grid's statement.

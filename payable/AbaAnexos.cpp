@@ -41,9 +41,7 @@ AbaAnexos::AbaAnexos(Detalhe detalhe, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::AbaAnexos>()), m_detalhe(std::move(detalhe))
 {
     ui->setupUi(this);
-    Q_TituloPagarAnexos = new talix::db::Query(this);
-    Q_TituloPagarAnexos->setObjectName(u"Q_TituloPagarAnexos"_s);
-    Q_TituloPagarAnexos->SQL().SetLines(kQ_TituloPagarAnexos);
+    Q_TituloPagarAnexos = talix::db::namedQuery(this, u"Q_TituloPagarAnexos"_s, kQ_TituloPagarAnexos);
     UPD_TituloPagarAnexos = talix::db::CacheUpdates(
         *Q_TituloPagarAnexos,
         {talix::db::insertStatement(u"insert into TALIX_FIN.TITULO_PAGAR_ANEXOS"_s, kColunasEscritas),

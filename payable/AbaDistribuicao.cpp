@@ -32,17 +32,13 @@ AbaDistribuicao::AbaDistribuicao(Detalhe detalhe, talix::db::DataSource &fonteTi
       m_fonteTitulo(fonteTitulo)
 {
     ui->setupUi(this);
-    Q_Custo_Titulo_Pagar = new talix::db::Query(this);
-    Q_Custo_Titulo_Pagar->setObjectName(u"Q_Custo_Titulo_Pagar"_s);
-    Q_Custo_Titulo_Pagar->SQL().SetLines(custo_sql::SqlCustos());
+    Q_Custo_Titulo_Pagar = talix::db::namedQuery(this, u"Q_Custo_Titulo_Pagar"_s, custo_sql::SqlCustos());
     for (const char *texto : {"DESCRICAO_OBJETO_CUSTO", "DESCRICAO_EMPENHO"})
         Q_Custo_Titulo_Pagar->DeclareField(QLatin1StringView(texto), talix::db::FieldType::String);
     talix::db::CacheUpdates(*Q_Custo_Titulo_Pagar,
                             {custo_sql::SqlInsereCusto(), custo_sql::SqlAlteraCusto(), custo_sql::SqlExcluiCusto()})
         ->setObjectName(u"Upd_Custo_Titulo_Pagar"_s);
-    Q_Total_Custo = new talix::db::Query(this);
-    Q_Total_Custo->setObjectName(u"Q_Total_Custo"_s);
-    Q_Total_Custo->SQL().SetLines(custo_sql::SqlTotalCusto());
+    Q_Total_Custo = talix::db::namedQuery(this, u"Q_Total_Custo"_s, custo_sql::SqlTotalCusto());
     for (const char *total : {"VALOR_DISTRIBUIDO", "A_DISTRIBUIR"})
         Q_Total_Custo->DeclareField(QLatin1StringView(total), talix::db::FieldType::Float);
     DS_Custo_Titulo_Pagar = new talix::db::DataSource(this, Q_Custo_Titulo_Pagar);

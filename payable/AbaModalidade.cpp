@@ -29,9 +29,7 @@ AbaModalidade::AbaModalidade(Detalhe detalhe, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::AbaModalidade>()), m_detalhe(std::move(detalhe))
 {
     ui->setupUi(this);
-    Q_Titulo_Modalidade = new talix::db::Query(this);
-    Q_Titulo_Modalidade->setObjectName(u"Q_Titulo_Modalidade"_s);
-    Q_Titulo_Modalidade->SQL().SetLines(modalidade_sql::SqlModalidades());
+    Q_Titulo_Modalidade = talix::db::namedQuery(this, u"Q_Titulo_Modalidade"_s, modalidade_sql::SqlModalidades());
     for (const char *numero : {"CODIGO_BANCO_FORNECEDOR", "VALOR_TOTAL_LIQUIDADO", "VALOR_TOTAL_REJEITADO",
                                "VALOR_TOTAL_LANCADO"})
         Q_Titulo_Modalidade->DeclareField(QLatin1StringView(numero), talix::db::FieldType::Float);
@@ -42,9 +40,7 @@ AbaModalidade::AbaModalidade(Detalhe detalhe, QWidget *parent)
     Q_Titulo_Modalidade->AfterOpen = [this](talix::db::DataSet &) { Q_Titulo_ModalidadeAfterOpen(); };
     Q_Titulo_Modalidade->AfterInsert = [this](talix::db::DataSet &) { Q_Titulo_ModalidadeAfterInsert(); };
     Q_Titulo_Modalidade->BeforePost = [this](talix::db::DataSet &) { Q_Titulo_ModalidadeBeforePost(); };
-    Q_Total_Modalidade = new talix::db::Query(this);
-    Q_Total_Modalidade->setObjectName(u"Q_Total_Modalidade"_s);
-    Q_Total_Modalidade->SQL().SetLines(
+    Q_Total_Modalidade = talix::db::namedQuery(this, u"Q_Total_Modalidade"_s, 
         {u"SELECT /*PRG #4044*/ NVL(SUM(M.VALOR), 0)"_s,
          u"       - NVL(SUM(CASE WHEN EXISTS (SELECT 1 FROM TALIX_FIN.ITEM_PAGAMENTO_ELETRONICO I"_s,
          u"                                    WHERE I.ID_TITULO_PAGAR_MODALIDADE = M.ID_TITULO_PAGAR_MODALIDADE"_s,

@@ -10,10 +10,7 @@ AbaTitulo::AbaTitulo(QWidget *parent) : QWidget(parent) {}
 
 talix::db::Query *AbaTitulo::consulta(const char *nome, const QStringList &sql)
 {
-    auto *query = new talix::db::Query(this);
-    query->setObjectName(QLatin1StringView(nome));
-    query->SQL().SetLines(sql);
-    return query;
+    return talix::db::namedQuery(this, QLatin1StringView(nome), sql);
 }
 
 void AbaTitulo::mostra(talix::ui::DBGrid &grid, talix::db::Query &query,

@@ -48,18 +48,24 @@ public:
     Band band;
     double y = 0;
 
+    ReportElement &elemento(ReportElement::Kind kind, double x, double top, double w, double h)
+    {
+        ReportElement e;
+        e.kind = kind;
+        e.left = x;
+        e.top = top;
+        e.width = w;
+        e.height = h;
+        return band.add(e);
+    }
     ReportElement &texto(double x, double w, double h, const QString &text, const QFont &font,
                          Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
     {
-        ReportElement e;
+        ReportElement &e = elemento(ReportElement::Label, x, y, w, h);
         e.text = text;
-        e.left = x;
-        e.top = y;
-        e.width = w;
-        e.height = h;
         e.font = font;
         e.alignment = align;
-        return band.add(e);
+        return e;
     }
     // A text that breaks into lines; gives its height.
     double paragrafo(double x, double w, const QString &text, const QFont &font, double minimo = 14)
@@ -75,36 +81,11 @@ public:
         texto(0, larguraRotulo, 14, rotulo, reportFont(8, true), Qt::AlignLeft | Qt::AlignTop);
         y += paragrafo(larguraRotulo + 2, largura - larguraRotulo - 2, valor, reportFont(8));
     }
-    void moldura(double x, double top, double w, double h)
-    {
-        ReportElement e;
-        e.kind = ReportElement::Frame;
-        e.left = x;
-        e.top = top;
-        e.width = w;
-        e.height = h;
-        band.add(e);
-    }
-    void linha(double x, double w)
-    {
-        ReportElement e;
-        e.kind = ReportElement::HorizontalLine;
-        e.left = x;
-        e.top = y;
-        e.width = w;
-        e.height = 2;
-        band.add(e);
-    }
+    void moldura(double x, double top, double w, double h) { elemento(ReportElement::Frame, x, top, w, h); }
+    void linha(double x, double w) { elemento(ReportElement::HorizontalLine, x, y, w, 2); }
     void imagem(double x, double top, double w, double h, const QImage &image)
     {
-        ReportElement e;
-        e.kind = ReportElement::Picture;
-        e.left = x;
-        e.top = top;
-        e.width = w;
-        e.height = h;
-        e.picture = image;
-        band.add(e);
+        elemento(ReportElement::Picture, x, top, w, h).picture = image;
     }
     Band fecha(double margem = 0)
     {

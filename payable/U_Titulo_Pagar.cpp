@@ -106,9 +106,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner)
     setObjectName(u"F_Titulo_Pagar"_s);
     resize(1002, 680);
 
-    Q_TituloPagar = new talix::db::Query(this);
-    Q_TituloPagar->setObjectName(u"Q_TituloPagar"_s);
-    Q_TituloPagar->SQL().SetLines(titulo_pagar::SqlTitulosPagar());
+    Q_TituloPagar = talix::db::namedQuery(this, u"Q_TituloPagar"_s, titulo_pagar::SqlTitulosPagar());
     for (const char *campo : {"DATA_EMISSAO", "DATA_VENCIMENTO_ORIGINAL", "DATA_VENCIMENTO", "DATA_DESCONTO", "DATA_BAIXA",
                               "P_HOJE", "P_DATA_EMISSAO", "P_DATA_VENCIMENTO", "P_DATA_BAIXA"})
         Q_TituloPagar->DeclareField(QLatin1StringView(campo), talix::db::FieldType::DateTime);

@@ -18,10 +18,7 @@ namespace {
 
 std::unique_ptr<Query> consulta(const char *nome, const QStringList &sql)
 {
-    auto q = std::make_unique<Query>(nullptr);
-    q->setObjectName(QLatin1StringView(nome));
-    q->SQL().SetLines(sql);
-    return q;
+    return std::unique_ptr<Query>(talix::db::namedQuery(nullptr, QLatin1StringView(nome), sql));
 }
 
 QString texto(const Query &q, const char *campo)

@@ -63,9 +63,7 @@ TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::TF_Titulo_Pagar_Detalhe_Anexos_Nota
     setObjectName(u"F_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada"_s);
     resize(700, 300);
     SetupForm(*ui);
-    Q_NotaEntradaAnexos = new talix::db::Query(this);
-    Q_NotaEntradaAnexos->setObjectName(u"Q_NotaEntradaAnexos"_s);
-    Q_NotaEntradaAnexos->SQL().SetLines(kQ_NotaEntradaAnexos);
+    Q_NotaEntradaAnexos = talix::db::namedQuery(this, u"Q_NotaEntradaAnexos"_s, kQ_NotaEntradaAnexos);
     for (const char *texto : {"TIPO", "ORIGEM", "DESCRICAO", "NOME_ARQUIVO"})
         Q_NotaEntradaAnexos->DeclareField(QLatin1StringView(texto), talix::db::FieldType::String);
     DS_NotaEntradaAnexos = new talix::db::DataSource(this, Q_NotaEntradaAnexos);

@@ -55,9 +55,7 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(talix::db::DataSour
     setObjectName(u"F_Titulo_Pagar_Detalhe_Custo"_s);
     resize(640, 420);
     MainTable = &m_custo;
-    Q_ContaContabil = new talix::db::Query(this);
-    Q_ContaContabil->setObjectName(u"Q_ContaContabil"_s);
-    Q_ContaContabil->SQL().SetLines(custo_sql::SqlContaContabil());
+    Q_ContaContabil = talix::db::namedQuery(this, u"Q_ContaContabil"_s, custo_sql::SqlContaContabil());
     for (const char *numero : {"POSSUI_CENTRO_CUSTO", "POSSUI_OBJETO_CUSTO", "CODIGO_OBJETO_CUSTO"})
         Q_ContaContabil->DeclareField(QLatin1StringView(numero), talix::db::FieldType::Float);
 

@@ -50,9 +50,7 @@ TF_Titulo_Pagar_Vencimentos_Notas_Entrada::TF_Titulo_Pagar_Vencimentos_Notas_Ent
     setObjectName(u"F_Titulo_Pagar_Vencimentos_Notas_Entrada"_s);
     resize(860, 320);
     SetupForm(*ui);
-    Q_VencimentosNotaEntrada = new talix::db::Query(this);
-    Q_VencimentosNotaEntrada->setObjectName(u"Q_VencimentosNotaEntrada"_s);
-    Q_VencimentosNotaEntrada->SQL().SetLines(sqlVencimentos());
+    Q_VencimentosNotaEntrada = talix::db::namedQuery(this, u"Q_VencimentosNotaEntrada"_s, sqlVencimentos());
     for (const char *dia : {"DATA_EMISSAO", "DATA_VENCIMENTO"})
         Q_VencimentosNotaEntrada->DeclareField(QLatin1StringView(dia), talix::db::FieldType::DateTime);
     for (const char *valor : kValores)

@@ -168,4 +168,12 @@ UpdateSQL *CacheUpdates(Query &query, const UpdateStatements &statements)
     return update;
 }
 
+Query *namedQuery(QObject *parent, const QString &name, const QStringList &sql)
+{
+    auto *query = new Query(parent);
+    query->setObjectName(name);
+    query->SQL().SetLines(sql);
+    return query;
+}
+
 } // namespace talix::db

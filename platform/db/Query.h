@@ -83,4 +83,8 @@ struct UpdateStatements {
 // and returns that object.
 UpdateSQL *CacheUpdates(Query &query, const UpdateStatements &statements);
 
+// A window's query, known by its name, on its statement; the parent (when
+// given) owns it.
+Query *namedQuery(QObject *parent, const QString &name, const QStringList &sql);
+
 } // namespace talix::db

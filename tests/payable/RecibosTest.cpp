@@ -282,8 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DiaCase{2, 3, 1, "referente ao pagamento parcial do(s):", "100,00", "(cem reais)",
                               {"TRANSFERENCIA Nº TED-77 do Banco 341 - ITAU no valor de R$ 100,00",
                                "Título No. NF-100/2: ", "primeira parcela"}}),
-    [](const ::testing::TestParamInfo<DiaCase> &info) {
-        return "Titulo" + std::to_string(info.param.titulo) + "_" + std::to_string(info.param.diasAtras) + "DiasAtras";
+    [](const ::testing::TestParamInfo<DiaCase> &caso) {
+        return "Titulo" + std::to_string(caso.param.titulo) + "_" + std::to_string(caso.param.diasAtras) + "DiasAtras";
     });
 
 // Six payments on the day: "LAYOUT_C" lists the first four in each copy, "LAYOUT_D" all six in its one copy.

@@ -22,13 +22,13 @@ const char *const kDeclaracaoEmpresa =
 
 // clang-format off
 constexpr Particularidades kLayouts[] = {
-    //  report         date   vias  venc.  obs.   formas hist.  max  formatada  página  declaração
-    {"ppReport4",   false, 1, false, false, false, false, 0, false, false, ""},
-    {"ppReport1",   false, 2, false, false, false, false, 0, false, false, kDeclaracaoFirma},
-    {"ppReport2",   true,  2, false, false, false, true,  4, false, false, kDeclaracaoFirma},
-    {"ppReport3",   true,  1, false, false, false, true,  0, false, false, kDeclaracaoFirma},
-    {"ppReport5",   false, 2, true,  false, false, false, 0, false, false, kDeclaracaoFirma},
-    {"ppRLayout_F", false, 2, false, true,  true,  false, 0, true,  true,  kDeclaracaoEmpresa},
+    // date   vias  venc.  obs.   formas hist.  max  formatada  página  declaração
+    {false, 1, false, false, false, false, 0, false, false, ""},                  // A: ppReport4
+    {false, 2, false, false, false, false, 0, false, false, kDeclaracaoFirma},    // B: ppReport1
+    {true,  2, false, false, false, true,  4, false, false, kDeclaracaoFirma},    // C: ppReport2
+    {true,  1, false, false, false, true,  0, false, false, kDeclaracaoFirma},    // D: ppReport3
+    {false, 2, true,  false, false, false, 0, false, false, kDeclaracaoFirma},    // E: ppReport5
+    {false, 2, false, true,  true,  false, 0, true,  true,  kDeclaracaoEmpresa},  // F: ppRLayout_F
 };
 // clang-format on
 
@@ -248,10 +248,9 @@ Band simples(const ReciboSimples &r, double largura)
     return b.fecha(20);
 }
 
-talix::report::BandFlow novoDocumento(const char *relatorio)
+talix::report::BandFlow novoDocumento()
 {
-    return talix::report::BandFlow(QPageSize(QPageSize::A4), QPageLayout::Portrait, 10,
-                                   RecibosPagamento::tr("Recibo") + u" ("_s + QLatin1StringView(relatorio) + u")"_s);
+    return talix::report::BandFlow(QPageSize(QPageSize::A4), QPageLayout::Portrait, 10, RecibosPagamento::tr("Recibo"));
 }
 
 } // namespace
@@ -295,7 +294,7 @@ talix::report::ReportDocument imprime(Layout layout, const Empresa &empresa, con
                                       const std::optional<QImage> &logotipo)
 {
     const Particularidades &p = particularidades(layout);
-    talix::report::BandFlow flow = novoDocumento(p.relatorio);
+    talix::report::BandFlow flow = novoDocumento();
     for (size_t i = 0; i < recibos.size();) {
         // One supplier's receipts together.
         std::vector<Band> grupo;
@@ -310,7 +309,7 @@ talix::report::ReportDocument imprime(Layout layout, const Empresa &empresa, con
 
 talix::report::ReportDocument imprimeSimples(const std::vector<ReciboSimples> &recibos)
 {
-    talix::report::BandFlow flow = novoDocumento(particularidades(Layout::A).relatorio);
+    talix::report::BandFlow flow = novoDocumento();
     for (const ReciboSimples &r : recibos)
         flow.addGroup({simples(r, flow.bandWidth())});
     return flow.finish();

@@ -21,7 +21,6 @@ enum class Layout { A, B, C, D, E, F };
 Layout layoutConfigurado(const QString &valor);
 
 struct Particularidades {
-    const char *relatorio;      // the report's name
     bool pedeData;              // the receipt of one payment date
     int vias;
     bool vencimentos;           // "Vencimento(s):"

@@ -361,6 +361,14 @@ TEST_F(Recibos, StopsWithTheirMessages)
     list->B_Recibo->click();
     EXPECT_EQ(dialogs.texts(), QStringList{u"Não existe Pagamento nesta data!"_s});
 
+    // A date out of 1970 .. today + 3650 days is no date to the statements: no payment on it.
+    dialogs.clear();
+    seleciona({2});
+    QDate proposta;
+    respondeData(proposta, QDate(1960, 1, 1));
+    list->B_Recibo->click();
+    EXPECT_EQ(dialogs.texts(), QStringList{u"Não existe pagamento para o título NF-100/2!"_s});
+
     // The date emptied: the window says so and stays; cancelled, nothing prints.
     dialogs.clear();
     seleciona({2});

@@ -39,11 +39,14 @@ void writeSessionRows(talix::db::SqliteConnection &c, const QString &user, const
 {
     const std::pair<QString, QString> rows[] = {
         {u"*BDE*USER NAME"_s, user}, {u"*BDE*LANGUAGE"_s, language}, {u"*BDE*DEFAULT COMPANY"_s, u"1"_s}};
-    int n = 0;
-    for (const auto &[name, value] : rows) {
-        talix::database::execute(c, u"DELETE FROM \"TALIX.TALIX_SESSION\" WHERE NAME = ?1"_s, {name});
-        talix::database::addSessionRow(c, name, value, ++n);
-    }
+    // One commit for all of them: each would otherwise wait for the disk.
+    talix::database::loadInTransaction(c, [&] {
+        int n = 0;
+        for (const auto &[name, value] : rows) {
+            talix::database::execute(c, u"DELETE FROM \"TALIX.TALIX_SESSION\" WHERE NAME = ?1"_s, {name});
+            talix::database::addSessionRow(c, name, value, ++n);
+        }
+    });
 }
 
 // Headless, a window that wants an answer would wait forever: the module's

@@ -15,12 +15,16 @@ void *CellStore::newBlock(size_t size)
     const size_t grown = m_blocks.empty() ? kFirstBlock : std::min(m_blocks.back().capacity * 2, kLargestBlock);
     const size_t capacity = std::max(size, grown);
     m_blocks.push_back({std::make_unique_for_overwrite<char[]>(capacity), size, capacity});
+    m_current = m_blocks.size() - 1;
     return m_blocks.back().data.get();
 }
 
-void CellStore::clear()
+size_t CellStore::capacity() const
 {
-    m_blocks.clear();
+    size_t total = 0;
+    for (const Block &b : m_blocks)
+        total += b.capacity;
+    return total;
 }
 
 QVariant cellValue(const Cell &cell, FieldType type)
@@ -39,9 +43,9 @@ QVariant cellValue(const Cell &cell, FieldType type)
     case Cell::Date:
         return QVariant(daysToDateTime(cell.v.d));
     case Cell::Text:
-        return QVariant(QString::fromUtf8(cell.v.bytes, static_cast<qsizetype>(cell.size)));
+        return QVariant(QString::fromUtf8(cell.bytes(), static_cast<qsizetype>(cell.size())));
     case Cell::Blob:
-        return QVariant(QByteArray(cell.v.bytes, static_cast<qsizetype>(cell.size)));
+        return QVariant(QByteArray(cell.bytes(), static_cast<qsizetype>(cell.size())));
     }
     return {};
 }
@@ -79,15 +83,13 @@ void setCell(Cell &cell, const QVariant &value, FieldType type, CellStore &store
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
         cell.kind = Cell::Blob;
-        cell.size = static_cast<quint32>(bytes.size());
-        cell.v.bytes = store.copyBytes(bytes.constData(), static_cast<size_t>(bytes.size()));
+        cell.v.sized = store.copySized(bytes.constData(), static_cast<size_t>(bytes.size()));
         return;
     }
     default: {
         const QByteArray utf8 = value.toString().toUtf8();
         cell.kind = Cell::Text;
-        cell.size = static_cast<quint32>(utf8.size());
-        cell.v.bytes = store.copyBytes(utf8.constData(), static_cast<size_t>(utf8.size()));
+        cell.v.sized = store.copySized(utf8.constData(), static_cast<size_t>(utf8.size()));
         return;
     }
     }

@@ -13,17 +13,38 @@
 
 namespace talix::db {
 
-// Packed: 13 bytes instead of 16. A large result is mostly cells, and writing
-// fresh memory is what storing rows costs most.
+// Packed: 9 bytes instead of 16. A large result is mostly cells, and writing
+// fresh memory is what storing rows costs most. A text's or blob's byte count
+// lies in the store before its bytes (one byte for fewer than 128 of them, else
+// a marker and four), so numbers and dates pay nothing for it.
 struct __attribute__((packed)) Cell {
     enum Kind : quint8 { Null, Int, Real, Text, Date, Blob };
     Kind kind = Null;
-    quint32 size = 0;  // bytes of Text and Blob
     union {
         qint64 i;
         double d;  // Real, and Date as days since 1899-12-30
-        const char *bytes;  // UTF-8 text or blob bytes, owned by the store
+        const char *sized;  // Text and Blob: the count, then the bytes; null when empty
     } v{0};
+
+    static constexpr quint8 kLongCount = 0x80;
+
+    // The bytes of Text (UTF-8) and Blob, and their count.
+    const char *bytes() const
+    {
+        if (!v.sized)
+            return nullptr;
+        return v.sized + (static_cast<quint8>(v.sized[0]) < kLongCount ? 1 : 1 + sizeof(quint32));
+    }
+    quint32 size() const
+    {
+        if (!v.sized)
+            return 0;
+        if (static_cast<quint8>(v.sized[0]) < kLongCount)
+            return static_cast<quint8>(v.sized[0]);
+        quint32 count = 0;
+        std::memcpy(&count, v.sized + 1, sizeof count);
+        return count;
+    }
 };
 
 // Owns the cells and bytes of a dataset's rows; everything goes at once. One
@@ -47,15 +68,39 @@ public:
     {
         return static_cast<Cell *>(allocate(count * sizeof(Cell), alignof(Cell)));
     }
-    const char *copyBytes(const char *data, size_t size)
+    // The bytes behind their count, as a text or blob cell points at them.
+    const char *copySized(const char *data, size_t size)
     {
         if (size == 0)
             return nullptr;
-        auto *bytes = static_cast<char *>(allocate(size, 1));
-        std::memcpy(bytes, data, size);
-        return bytes;
+        const bool shortCount = size < Cell::kLongCount;
+        const size_t header = shortCount ? 1 : 1 + sizeof(quint32);
+        auto *sized = static_cast<char *>(allocate(header + size, 1));
+        if (shortCount) {
+            sized[0] = static_cast<char>(size);
+        } else {
+            const auto count = static_cast<quint32>(size);
+            sized[0] = static_cast<char>(Cell::kLongCount);
+            std::memcpy(sized + 1, &count, sizeof count);
+        }
+        std::memcpy(sized + header, data, size);
+        return sized;
     }
-    void clear();
+    // Forgets every cell and byte but keeps the blocks: the next rows (a query
+    // reopened, a search repeated) are written into the same memory.
+    void clear()
+    {
+        for (Block &b : m_blocks)
+            b.used = 0;
+        m_current = 0;
+    }
+    // Gives the blocks back.
+    void release()
+    {
+        m_blocks.clear();
+        m_current = 0;
+    }
+    size_t capacity() const;
 
 private:
     struct Block {
@@ -66,19 +111,23 @@ private:
     // Inline: it runs for every row and every text read.
     void *allocate(size_t size, size_t alignment)
     {
-        if (!m_blocks.empty()) {
-            Block &b = m_blocks.back();
+        while (m_current < m_blocks.size()) {
+            Block &b = m_blocks[m_current];
             const size_t start = (b.used + alignment - 1) & ~(alignment - 1);
             if (start + size <= b.capacity) {
                 b.used = start + size;
                 return b.data.get() + start;
             }
+            if (m_current + 1 == m_blocks.size())
+                break;
+            ++m_current;
         }
         return newBlock(size);
     }
     void *newBlock(size_t size);
 
     std::vector<Block> m_blocks;
+    size_t m_current = 0;  // the block being filled; those after it are kept from earlier rows
 };
 
 // The cell's value as a QVariant of the field type's kind (QString, qint64,

@@ -114,7 +114,7 @@ QString Field::AsString() const
 {
     if (const Cell *c = m_dataSet.fieldCell(m_index)) {
         if (c->kind == Cell::Text)
-            return QString::fromUtf8(c->v.bytes, static_cast<qsizetype>(c->size));
+            return QString::fromUtf8(c->bytes(), static_cast<qsizetype>(c->size()));
         if (c->kind == Cell::Null)
             return {};
     }

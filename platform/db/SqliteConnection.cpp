@@ -32,8 +32,7 @@ Cell bytesCell(Cell::Kind kind, const void *data, int size, CellStore &store)
 {
     Cell cell;
     cell.kind = kind;
-    cell.size = static_cast<quint32>(size);
-    cell.v.bytes = store.copyBytes(static_cast<const char *>(data), static_cast<size_t>(size));
+    cell.v.sized = store.copySized(static_cast<const char *>(data), static_cast<size_t>(size));
     return cell;
 }
 

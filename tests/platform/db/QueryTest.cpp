@@ -330,6 +330,57 @@ TEST_F(QueryTest, FieldSettingsSurviveReopening)
     EXPECT_EQ(q->FieldByName(u"VALOR"_s)->DisplayFormat, u"0.00"_s);
 }
 
+// A search repeated reads into the memory the query already has: no more of
+// it, and only the new rows' values.
+TEST_F(QueryTest, AReopenedQueryReadsIntoTheMemoryItHas)
+{
+    struct Probe : Query {
+        using Query::Query;
+        using DataSet::cellStore;
+    };
+    db.exec(u"create table \"TALIX_FIN.LINHA\" (ID NUMBER primary key, TEXTO VARCHAR2(100));"
+            u"insert into \"TALIX_FIN.LINHA\" with recursive n(i) as (select 1 union all select i + 1 from n where i < 3000)"
+            u" select i, 'linha número ' || i || ' de um texto que ocupa a memória' from n;"_s);
+    Probe q(nullptr);
+    q.SQL().Add(u"select id, texto from talix_fin.linha where id <= :ultimo order by id"_s);
+    q.ParamByName(u"ultimo"_s)->SetAsInteger(3000);
+    q.Open();
+    const size_t capacity = q.cellStore().capacity();
+    EXPECT_GT(capacity, 3000u * 40);
+    q.Close();
+    db.exec(u"update \"TALIX_FIN.LINHA\" set texto = 'outro ' || id;"_s);
+    for (int ultimo : {3000, 10}) {
+        q.ParamByName(u"ultimo"_s)->SetAsInteger(ultimo);
+        q.Open();
+        EXPECT_EQ(q.cellStore().capacity(), capacity);
+        EXPECT_EQ(q.RecordCount(), ultimo);
+        q.Last();
+        EXPECT_EQ(q.FieldByName(u"TEXTO"_s)->AsString(), u"outro %1"_s.arg(ultimo));
+        q.First();
+        EXPECT_EQ(q.FieldByName(u"TEXTO"_s)->AsString(), u"outro 1"_s);
+        q.Close();
+    }
+}
+
+// Texts and blobs of every length come back whole: either side of the
+// one-byte count, and far beyond it.
+TEST_F(QueryTest, TextsAndBlobsOfAnyLengthReadBackWhole)
+{
+    db.exec(u"create table \"TALIX_FIN.TEXTO\" (ID NUMBER primary key, TEXTO VARCHAR2(4000), DADOS BLOB);"_s);
+    const int lengths[] = {1, 127, 128, 129, 255, 300, 70000};
+    for (int n : lengths)
+        db.exec(u"insert into \"TALIX_FIN.TEXTO\" values (%1, substr(replace(hex(zeroblob(%1)), '00', 'a'), 1, %1),"
+                u" zeroblob(%1));"_s.arg(n));
+    auto q = open(u"select id, texto, dados from talix_fin.texto order by id"_s);
+    ASSERT_EQ(q->RecordCount(), static_cast<int>(std::size(lengths)));
+    for (int n : lengths) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(q->FieldByName(u"TEXTO"_s)->AsString(), QString(n, u'a'));
+        EXPECT_EQ(q->FieldByName(u"DADOS"_s)->Value().toByteArray(), QByteArray(n, '\0'));
+        q->Next();
+    }
+}
+
 TEST_F(QueryTest, DataSourceTellsControlsAndDisableControlsHoldsThemBack)
 {
     auto q = open(u"select id from talix_fin.titulo order by id"_s);

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryFile>
 
@@ -54,6 +55,22 @@ int main(int argc, char **argv)
                      .toUtf8());
     script.flush();
     auto shell = [&] { return shellMs(script.fileName(), file); };
+    // The statement alone, every row stepped, and the same with its routine
+    // calls replaced by constants: what the routines cost.
+    QString constants = engine;
+    constants.replace(QRegularExpression(uR"("TALIX_VEN\.PKG_BOLETIM_OCORRENCIA_DEV\.[A-Z_]+"\([^()]*\))"_s), u"1"_s);
+    auto statement = [&](const QString &sql) {
+        QElapsedTimer t;
+        t.start();
+        auto s = connection->prepareReadOnly(sql);
+        s->bind(1, 0);
+        s->bind(2, talix::db::dateToDays(kToday));
+        s->bind(3, talix::db::dateToDays(kToday));
+        s->bind(4, u"P"_s);
+        while (s->step()) {
+        }
+        return static_cast<double>(t.nsecsElapsed()) / 1e6;
+    };
 
     QLibrary library(QCoreApplication::applicationDirPath() + u"/../bin/libtalix_devolucao.so"_s);
     if (!library.load()) {
@@ -91,18 +108,31 @@ int main(int argc, char **argv)
 
     shell();
     module();  // warm the page cache and the library
-    std::vector<double> moduleMs, shellMs, ratios;
+    std::vector<double> moduleMs, shellMs, ratios, withRoutines, withConstants, routineRatios;
     for (int run = 0; run < 5; ++run) {
-        const double m = module();
+        // Turned round, so that neither side always runs second.
+        const bool moduleFirst = run % 2 == 0;
+        const double m = moduleFirst ? module() : 0;
         const double s = shell();
-        moduleMs.push_back(m);
+        const double m2 = moduleFirst ? m : module();
+        moduleMs.push_back(m2);
         shellMs.push_back(s);
-        ratios.push_back(m / s);
+        ratios.push_back(m2 / s);
+        const double c = statement(constants);
+        const double r = statement(engine);
+        withRoutines.push_back(r);
+        withConstants.push_back(c);
+        routineRatios.push_back(r / c);
     }
     std::printf("bulletins: %lld, on the first screen: %d rows\n", static_cast<long long>(kBulletins), rows);
     std::printf("export call to list shown:       median %8.1f ms\n", median(moduleMs));
     std::printf("sqlite3 shell, same query:       median %8.1f ms\n", median(shellMs));
-    std::printf("ratio module / shell:            median %.2fx (goal <= 1.3x)\n", median(ratios));
+    std::printf("ratio module / shell:            median %.2fx (goal <= 1.0x)  %s\n", median(ratios),
+                median(ratios) <= 1.0 ? "met" : "NOT MET");
+    std::printf("the statement, every row:        median %8.1f ms\n", median(withRoutines));
+    std::printf("routine calls as constants:      median %8.1f ms\n", median(withConstants));
+    std::printf("ratio statement / constants:     median %.2fx (goal <= 1.5x)  %s\n", median(routineRatios),
+                median(routineRatios) <= 1.5 ? "met" : "NOT MET");
     std::printf("resident memory of the window:   %ld KiB (%.0f bytes per row)\n", windowKb,
                 rows ? windowKb * 1024.0 / rows : 0.0);
     return 0;

@@ -87,6 +87,8 @@ TF_BoletimDevolucaoFinanceira::TF_BoletimDevolucaoFinanceira(QWidget *owner)
     talix::ui::connectGuarded(B_Detalhes, &QToolButton::clicked, this, [this] { B_DetalhesClick(); });
 
     MainTable->SQL().SetLines(SqlBoletins());
+    // The list only reads: its routines run under one read, and remember what they read.
+    MainTable->SetReadOnlySQL(true);
     MainTable->DeclareField(u"DATA"_s, talix::db::FieldType::DateTime);
     MainTable->AfterScroll = [this](talix::db::DataSet &ds) { B_Detalhes->setEnabled(!ds.IsEmpty()); };
 

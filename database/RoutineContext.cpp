@@ -20,11 +20,36 @@ db::Statement &RoutineContext::statement(const char *sql, std::initializer_list<
     return s;
 }
 
+size_t qHash(const RoutineContext::Read &read, size_t seed)
+{
+    seed = ::qHash(reinterpret_cast<quintptr>(read.sql), seed);
+    for (const QVariant &arg : read.args)
+        seed = ::qHash(arg.toString(), seed) ^ static_cast<size_t>(arg.typeId());
+    return seed;
+}
+
 QVariant RoutineContext::scalar(const char *sql, std::initializer_list<QVariant> args)
 {
-    db::Statement &s = statement(sql, args);
-    const auto ready = qScopeGuard([&s] { s.reset(); });  // the cached statement is used again
-    return s.step() ? s.value(0, db::FieldType::Unknown) : QVariant();
+    const auto run = [&] {
+        db::Statement &s = statement(sql, args);
+        const auto ready = qScopeGuard([&s] { s.reset(); });  // the cached statement is used again
+        return s.step() ? s.value(0, db::FieldType::Unknown) : QVariant();
+    };
+    if (!connection.readingOnly())
+        return run();
+    // The reads of one row lie close together: a few hundred remembered are enough,
+    // and a sorted statement, that runs every row in its first step, stays small.
+    constexpr qsizetype kRemembered = 512;
+    if (m_readsStep != connection.readingStep() || m_reads.size() >= kRemembered) {
+        m_reads.clear();
+        m_readsStep = connection.readingStep();
+    }
+    Read read{sql, QVariantList(args)};
+    if (const auto it = m_reads.constFind(read); it != m_reads.constEnd())
+        return *it;
+    const QVariant value = run();
+    m_reads.insert(std::move(read), value);
+    return value;
 }
 
 void RoutineContext::mayChange() const

@@ -32,7 +32,10 @@ public:
     explicit RoutineContext(db::SqliteConnection &session) : connection(session) {}
 
     // The first column of the first row of engine SQL, or NULL. The SQL is a
-    // string literal: its statement is prepared once and reused.
+    // string literal: its statement is prepared once and reused. Under one step
+    // of a read-only statement the same read with the same arguments answers
+    // from memory: the routines of a row (a balance and the columns beside it)
+    // read the same rows over and over.
     QVariant scalar(const char *sql, std::initializer_list<QVariant> args = {});
     // Runs engine SQL that returns no rows; the rows it changed. Refused, as
     // anything else that changes the session, under a read-only statement.
@@ -50,6 +53,14 @@ private:
     db::Statement &statement(const char *sql, std::initializer_list<QVariant> args);
 
     QHash<const char *, std::shared_ptr<db::Statement>> m_statements;
+    struct Read {
+        const char *sql;
+        QVariantList args;
+        bool operator==(const Read &other) const { return sql == other.sql && args == other.args; }
+    };
+    friend size_t qHash(const Read &read, size_t seed);
+    QHash<Read, QVariant> m_reads;
+    quint64 m_readsStep = 0;
 };
 
 } // namespace talix::database

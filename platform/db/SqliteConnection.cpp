@@ -108,9 +108,10 @@ Cell cellOf(sqlite3_value *value, FieldType type, CellStore &store)
 
 class SqliteStatement final : public Statement {
 public:
-    // readOnlyRunning, when given, counts this statement's steps as read-only work.
-    SqliteStatement(sqlite3 *db, sqlite3_stmt *stmt, int *readOnlyRunning = nullptr)
-        : m_db(db), m_stmt(stmt), m_readOnlyRunning(readOnlyRunning)
+    // readOnlyRunning, when given, counts this statement's steps as read-only
+    // work, and readingStep the outermost of them.
+    SqliteStatement(sqlite3 *db, sqlite3_stmt *stmt, int *readOnlyRunning = nullptr, quint64 *readingStep = nullptr)
+        : m_db(db), m_stmt(stmt), m_readOnlyRunning(readOnlyRunning), m_readingStep(readingStep)
     {
     }
     ~SqliteStatement() override { sqlite3_finalize(m_stmt); }
@@ -174,8 +175,8 @@ public:
     {
         if (!m_stmt)
             return false;
-        if (m_readOnlyRunning)
-            ++*m_readOnlyRunning;
+        if (m_readOnlyRunning && (*m_readOnlyRunning)++ == 0)
+            ++*m_readingStep;
         const int rc = sqlite3_step(m_stmt);
         if (m_readOnlyRunning)
             --*m_readOnlyRunning;
@@ -244,6 +245,7 @@ private:
     sqlite3 *m_db;
     sqlite3_stmt *m_stmt;
     int *m_readOnlyRunning;
+    quint64 *m_readingStep;
     qint64 m_changes = 0;
 };
 
@@ -466,7 +468,7 @@ std::unique_ptr<Statement> SqliteConnection::prepareReadOnly(const QString &engi
         sqlite3_finalize(stmt);
         refuseWriting(engineSql);
     }
-    return std::make_unique<SqliteStatement>(m_db, stmt, &m_readOnlyRunning);
+    return std::make_unique<SqliteStatement>(m_db, stmt, &m_readOnlyRunning, &m_readingStep);
 }
 
 sqlite3_stmt *SqliteConnection::prepareOne(const QString &engineSql)

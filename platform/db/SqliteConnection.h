@@ -32,6 +32,10 @@ public:
     std::unique_ptr<Statement> prepareReadOnly(const QString &engineSql) override;
     // True while a read-only statement runs: the routines it calls must not write.
     bool readingOnly() const { return m_readOnlyRunning > 0; }
+    // Changes each time a read-only statement takes a step: within one step
+    // nothing on this connection writes and the rows read stay as they are, so
+    // what a routine read may be read again from memory.
+    quint64 readingStep() const { return m_readingStep; }
     void execute(const QString &engineSql) override;
     bool inTransaction() const override;
     void beginTransaction() override;
@@ -80,6 +84,7 @@ private:
     UserIdLookup m_userIdOf = [](const QString &) { return qint64(0); };
     qint64 m_clockOffsetMs = 0;
     int m_readOnlyRunning = 0;
+    quint64 m_readingStep = 0;
 };
 
 } // namespace talix::db

@@ -139,6 +139,36 @@ TEST_F(Routines, BalanceFollowsConfirmedDiscountsAndReimbursements)
     EXPECT_DOUBLE_EQ(call(balance).toDouble(), 22.86);
 }
 
+// A read-only query remembers what its routines read only within a step: each
+// bulletin's row has its own figures, and a query run after a change sees it.
+TEST_F(Routines, AReadOnlyQueryRemembersReadsOnlyWithinAStep)
+{
+    const auto balances = [] {
+        talix::db::Query q(nullptr);
+        q.SetReadOnlySQL(true);
+        q.SQL().SetText(u"select b.id_boletim_ocorrencia_dev id,"
+                        u" talix_ven.pkg_boletim_ocorrencia_dev.valor_desconto(b.id_boletim_ocorrencia_dev) desconto,"
+                        u" talix_ven.pkg_boletim_ocorrencia_dev.valor_saldo(b.id_boletim_ocorrencia_dev, 'D') saldo"
+                        u" from talix_ven.boletim_ocorrencia_dev b order by 1"_s);
+        q.Open();
+        QList<double> figures;
+        for (q.First(); !q.Eof(); q.Next())
+            figures << q.FieldByName(u"DESCONTO"_s)->AsFloat() << q.FieldByName(u"SALDO"_s)->AsFloat();
+        return figures;
+    };
+    const QList<double> before = balances();
+    ASSERT_EQ(before.size(), 4);
+    EXPECT_DOUBLE_EQ(before[1], 31.0);
+    EXPECT_DOUBLE_EQ(before[3], 57.75);
+    db.execute(u"insert into talix_fin.instrucao_titulo (sequencial_instrucao_receber, codigo_instrucao_cobranca,"
+               u" sequencial_titulo_receber, data, complemento, id_boletim_ocorrencia_dev)"
+               u" values (talix_fin.sq_instrucao_titulo.nextval, 4, 10, sysdate, '12,25', 1)"_s);
+    const QList<double> after = balances();
+    EXPECT_DOUBLE_EQ(after[0], before[0] + 12.25);
+    EXPECT_DOUBLE_EQ(after[1], 18.75);
+    EXPECT_DOUBLE_EQ(after[3], 57.75);
+}
+
 TEST_F(Routines, SessionCompanyAndPermissionsBelongToTheConnection)
 {
     EXPECT_EQ(call(u"count(*)"_s).toInt(), 1);  // DUAL holds one row

@@ -135,7 +135,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner)
     B_Recibo = AddToolButton(u"B_Recibo"_s, QString(), QString(), B_Sair);
     B_Recibo->hide();
     talix::ui::connectGuarded(B_Recibo, &QToolButton::clicked, this, [this] { B_ReciboClick(); });
-    modulo::F_Titulo_Pagar_DataPagamento = new TF_Titulo_Pagar_DataPagamento(this);
+    m_dataPagamento = new TF_Titulo_Pagar_DataPagamento(this);
+    modulo::F_Titulo_Pagar_DataPagamento = m_dataPagamento;
     // The list's own search and status boxes choose its rows; the base's filter is not offered.
     B_Filtro->hide();
     talix::ui::dropMenuItems({Filtro1});
@@ -378,9 +379,9 @@ void TF_Titulo_Pagar::B_ReciboClick()
         for (int registro : selecionados)
             InsereClausulaIn(0, Q_TituloPagar->valueAt(registro, campo));
     });
-    modulo::F_Titulo_Pagar_DataPagamento->ImprimeRecibo(
-        {Q_TituloPagar->FieldByName(u"CODIGO_EMPRESA"_s)->Value(), Q_TituloPagar->FieldByName(u"SEQUENCIAL_TITULO_PAGAR"_s)->Value(),
-         Q_TituloPagar->FieldByName(u"NUMERO_TITULO"_s)->AsString()},
+    const auto valor = [this](const char *nome) { return Q_TituloPagar->FieldByName(QLatin1StringView(nome))->Value(); };
+    m_dataPagamento->ImprimeRecibo(
+        {valor("CODIGO_EMPRESA"), valor("SEQUENCIAL_TITULO_PAGAR"), valor("NUMERO_TITULO").toString()},
         TF_Titulo_Pagar_DataPagamento::Destino::Tela);
 }
 

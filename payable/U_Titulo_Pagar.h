@@ -18,6 +18,7 @@ class UpdateSQL;
 }
 class RegistroTituloPagar;
 class TF_Titulo_Pagar_Detalhe;
+class TF_Titulo_Pagar_DataPagamento;
 
 class TF_Titulo_Pagar : public TF_EntryGrid2 {
     Q_OBJECT
@@ -85,5 +86,6 @@ private:
     std::unique_ptr<talix::db::DataSource> m_dsEmpresas;
     std::unique_ptr<RegistroTituloPagar> m_registro;
     TF_Titulo_Pagar_Detalhe *m_detalhe = nullptr;
+    TF_Titulo_Pagar_DataPagamento *m_dataPagamento = nullptr;  // the receipts, kept with the list
     int m_alteraTituloPagar = 0;
 };

@@ -21,13 +21,13 @@ enum class Layout { A, B, C, D, E, F };
 Layout layoutConfigurado(const QString &valor);
 
 struct Particularidades {
-    bool pedeData;              // the receipt of one payment date
+    bool doDia;                 // the receipt of one payment date: asks for it, describes its payments
     int vias;
     bool vencimentos;           // "Vencimento(s):"
     bool observacoesTitulos;    // the titles' remarks
     bool formasPagamento;       // "Através das formas de Pagamento:" with every payment
-    bool historicoDoDia;        // the day's payments described
     int maximoDescricoes;       // of the day's payments; 0: all
+    bool observacoesDoDia;      // the remarks of the day's payments, with their titles
     bool empresaFormatada;      // CNPJ and registration in their printed forms
     bool paginaPorFornecedor;
     const char *declaracao;

@@ -88,14 +88,14 @@ void TF_Titulo_Pagar_DataPagamento::ImprimeRecibo(const Titulo &atual, Destino d
     if (layout == recibo::Layout::A) {
         reabre(*Q_Recibo_layoutA);
     } else {
-        if (p.pedeData) {
+        if (p.doDia) {
             if (!propoeData(atual))
                 return;
         } else {
             // A date asked for an earlier receipt is no date of this one.
             data_pagamento->SetDate({});
         }
-        abreRecibo(p.pedeData);
+        abreRecibo(p.doDia);
         if (!temPagamento(atual))
             return;
     }
@@ -110,12 +110,9 @@ void TF_Titulo_Pagar_DataPagamento::ImprimeRecibo(const Titulo &atual, Destino d
 
 void TF_Titulo_Pagar_DataPagamento::abreRecibo(bool soPagosNaData)
 {
-    if (soPagosNaData != m_soPagosNaData) {
-        Q_Recibo->Close();
-        Q_Recibo->SQL().SetLines(recibo_sql::Recibo(soPagosNaData));
-        m_soPagosNaData = soPagosNaData;
-    }
-    reabre(*Q_Recibo);
+    Q_Recibo->Close();
+    Q_Recibo->SQL().SetLines(recibo_sql::Recibo(soPagosNaData));
+    Q_Recibo->Open();
 }
 
 // Only the first supplier's payments are looked at: one with nothing paid stops every receipt.
@@ -227,7 +224,7 @@ recibo::Recibo TF_Titulo_Pagar_DataPagamento::reciboDaLinha(const recibo::Partic
     r.credor = {texto(q, "RAZAO_SOCIAL"), texto(q, "ENDERECO"), texto(q, "CIDADE"), texto(q, "UF"),
                 texto(q, "CGC"),          texto(q, "FONE"),     texto(q, "CODIGO_BANCO"),
                 texto(q, "AGENCIA"),      texto(q, "CONTA")};
-    if (p.historicoDoDia) {
+    if (p.doDia) {
         historicoDoDia(r, p);
     } else {
         // Each supplier's own payments, also where the paid-sum check read only the first's.
@@ -268,7 +265,7 @@ void TF_Titulo_Pagar_DataPagamento::historicoDoDia(recibo::Recibo &r, const reci
     }
     for (h.First(); !h.Eof() && (p.maximoDescricoes == 0 || r.descricoes.size() < p.maximoDescricoes); h.Next())
         r.descricoes << texto(h, "DESCRICAO");
-    if (p.maximoDescricoes > 0) {
+    if (p.observacoesDoDia) {
         QVariant tituloListado;
         for (h.First(); !h.Eof() && r.observacoesPagamentos.size() < p.maximoDescricoes; h.Next()) {
             const QString observacao = texto(h, "OBSERVACAO");

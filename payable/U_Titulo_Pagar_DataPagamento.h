@@ -63,5 +63,4 @@ private:
     recibo::Empresa empresa(bool formatada) const;
 
     const std::unique_ptr<Ui::TF_Titulo_Pagar_DataPagamento> ui;
-    bool m_soPagosNaData = false;
 };

@@ -63,6 +63,41 @@ double wrappedHeight(const QString &text, const QFont &font, double width)
     return metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height();
 }
 
+ReportElement &BandWriter::element(ReportElement::Kind kind, double left, double top, double w, double h)
+{
+    ReportElement e;
+    e.kind = kind;
+    e.left = left;
+    e.top = top;
+    e.width = w;
+    e.height = h;
+    return band.add(e);
+}
+
+ReportElement &BandWriter::label(double left, double w, double h, const QString &text, const QFont &font,
+                                 Qt::Alignment alignment)
+{
+    ReportElement &e = element(ReportElement::Label, left, y, w, h);
+    e.text = text;
+    e.font = font;
+    e.alignment = alignment;
+    return e;
+}
+
+double BandWriter::paragraph(double left, double w, const QString &text, const QFont &font, double minimum)
+{
+    const double h = std::max(minimum, wrappedHeight(text, font, w) + 2);
+    ReportElement &e = label(left, w, h, text, font, Qt::AlignLeft | Qt::AlignTop);
+    e.wrap = true;
+    return h;
+}
+
+Band BandWriter::finish(double margin)
+{
+    band.height = y + margin;
+    return band;
+}
+
 void placeBand(const Band &band, double leftMm, double topMm, ReportPage &out, const db::DataSet *dataSet, int row,
                int page, const QDateTime &printedAt)
 {

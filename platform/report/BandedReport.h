@@ -55,6 +55,31 @@ struct Band {
 // The height in layout units a text takes when it breaks into lines of the width.
 double wrappedHeight(const QString &text, const QFont &font, double width);
 
+// Writes a band from the top down: each element goes where `y` stands, and
+// the caller moves `y` on; a text that breaks into lines tells its height.
+class BandWriter {
+public:
+    explicit BandWriter(double bandWidth) : width(bandWidth) {}
+
+    const double width;
+    Band band;
+    double y = 0;
+
+    ReportElement &element(ReportElement::Kind kind, double left, double top, double w, double h);
+    ReportElement &label(double left, double w, double h, const QString &text, const QFont &font,
+                         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+    // A text that breaks into lines, at least `minimum` high; gives its height.
+    double paragraph(double left, double w, const QString &text, const QFont &font, double minimum = 14);
+    void frame(double left, double top, double w, double h) { element(ReportElement::Frame, left, top, w, h); }
+    void line(double left, double w) { element(ReportElement::HorizontalLine, left, y, w, 2); }
+    void picture(double left, double top, double w, double h, const QImage &image)
+    {
+        element(ReportElement::Picture, left, top, w, h).picture = image;
+    }
+    // The band, as high as written plus a margin.
+    Band finish(double margin = 0);
+};
+
 // Places a band's elements at topMm on a page; data elements read row of dataSet.
 void placeBand(const Band &band, double leftMm, double topMm, ReportPage &out, const db::DataSet *dataSet = nullptr,
                int row = -1, int page = 0, const QDateTime &printedAt = {});

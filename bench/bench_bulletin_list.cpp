@@ -9,6 +9,7 @@
 #include "bulletin/U_BoletimDevolucaoFinanceira.h"
 
 #include "database/DemoData.h"
+#include "database/Routines.h"
 #include "database/TalixDatabase.h"
 #include "platform/db/DateConv.h"
 
@@ -20,8 +21,11 @@
 #include <QLibrary>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryFile>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -59,6 +63,7 @@ int main(int argc, char **argv)
     // calls replaced by constants: what the routines cost.
     QString constants = engine;
     constants.replace(QRegularExpression(uR"("TALIX_VEN\.PKG_BOLETIM_OCORRENCIA_DEV\.[A-Z_]+"\([^()]*\))"_s), u"1"_s);
+    std::vector<qint64> listed;
     auto statement = [&](const QString &sql) {
         QElapsedTimer t;
         t.start();
@@ -67,9 +72,29 @@ int main(int argc, char **argv)
         s->bind(2, talix::db::dateToDays(kToday));
         s->bind(3, talix::db::dateToDays(kToday));
         s->bind(4, u"P"_s);
-        while (s->step()) {
-        }
+        listed.clear();
+        while (s->step())
+            listed.push_back(s->value(1, talix::db::FieldType::Integer).toLongLong());
         return static_cast<double>(t.nsecsElapsed()) / 1e6;
+    };
+    // What the routines must read in any case: their one read of each listed
+    // bulletin's figures, by the engine alone (prepared once, no values taken),
+    // inside one read as under the list's statement.
+    auto engineReads = [&] {
+        sqlite3_exec(connection->handle(), "BEGIN", nullptr, nullptr, nullptr);
+        const auto end = qScopeGuard([&] { sqlite3_exec(connection->handle(), "COMMIT", nullptr, nullptr, nullptr); });
+        sqlite3_stmt *figures = nullptr;
+        sqlite3_prepare_v2(connection->handle(), talix::database::bulletinFiguresStatement(), -1, &figures, nullptr);
+        QElapsedTimer t;
+        t.start();
+        for (const qint64 id : listed) {
+            sqlite3_bind_int64(figures, 1, id);
+            sqlite3_step(figures);
+            sqlite3_reset(figures);
+        }
+        const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        sqlite3_finalize(figures);
+        return ms;
     };
 
     QLibrary library(QCoreApplication::applicationDirPath() + u"/../bin/libtalix_devolucao.so"_s);
@@ -108,7 +133,7 @@ int main(int argc, char **argv)
 
     shell();
     module();  // warm the page cache and the library
-    std::vector<double> moduleMs, shellMs, ratios, withRoutines, withConstants, routineRatios;
+    std::vector<double> moduleMs, shellMs, ratios, withRoutines, withConstants, routineRatios, reads;
     for (int run = 0; run < 5; ++run) {
         // Turned round, so that neither side always runs second.
         const bool moduleFirst = run % 2 == 0;
@@ -120,6 +145,7 @@ int main(int argc, char **argv)
         ratios.push_back(m2 / s);
         const double c = statement(constants);
         const double r = statement(engine);
+        reads.push_back(engineReads());
         withRoutines.push_back(r);
         withConstants.push_back(c);
         routineRatios.push_back(r / c);
@@ -133,6 +159,10 @@ int main(int argc, char **argv)
     std::printf("routine calls as constants:      median %8.1f ms\n", median(withConstants));
     std::printf("ratio statement / constants:     median %.2fx (goal <= 1.5x)  %s\n", median(routineRatios),
                 median(routineRatios) <= 1.5 ? "met" : "NOT MET");
+    std::printf("  of which the routines' figures,\n"
+                "  one read a bulletin, engine alone: median %8.1f ms\n", median(reads));
+    std::printf("  and the routine calls themselves:  median %8.1f ms\n",
+                median(withRoutines) - median(withConstants) - median(reads));
     std::printf("resident memory of the window:   %ld KiB (%.0f bytes per row)\n", windowKb,
                 rows ? windowKb * 1024.0 / rows : 0.0);
     return 0;

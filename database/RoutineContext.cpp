@@ -5,6 +5,8 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+
 namespace talix::database {
 
 db::Statement &RoutineContext::statement(const char *sql, std::initializer_list<QVariant> args)
@@ -23,33 +25,64 @@ db::Statement &RoutineContext::statement(const char *sql, std::initializer_list<
 size_t qHash(const RoutineContext::Read &read, size_t seed)
 {
     seed = ::qHash(reinterpret_cast<quintptr>(read.sql), seed);
-    for (const QVariant &arg : read.args)
-        seed = ::qHash(arg.toString(), seed) ^ static_cast<size_t>(arg.typeId());
+    for (const QVariant &arg : read.args) {
+        // Keys and dates arrive as numbers: hashed as numbers, without a text made of them.
+        switch (arg.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+        case QMetaType::Double:
+            seed = ::qHash(arg.toDouble(), seed);
+            break;
+        default:
+            seed = ::qHash(arg.toString(), seed);
+        }
+    }
     return seed;
 }
 
-QVariant RoutineContext::scalar(const char *sql, std::initializer_list<QVariant> args)
+bool RoutineContext::remembersReads() const
+{
+    return connection.readingOnly();
+}
+
+QVariantList RoutineContext::row(const char *sql, std::initializer_list<QVariant> args)
 {
     const auto run = [&] {
         db::Statement &s = statement(sql, args);
         const auto ready = qScopeGuard([&s] { s.reset(); });  // the cached statement is used again
-        return s.step() ? s.value(0, db::FieldType::Unknown) : QVariant();
+        QVariantList values;
+        if (s.step()) {
+            values.reserve(s.columnCount());
+            for (int c = 0; c < s.columnCount(); ++c)
+                values.append(s.value(c, db::FieldType::Unknown));
+        }
+        return values;
     };
-    if (!connection.readingOnly())
+    if (!remembersReads())
         return run();
-    // The reads of one row lie close together: a few hundred remembered are enough,
-    // and a sorted statement, that runs every row in its first step, stays small.
+    // The reads of one row lie close together: a few hundred remembered are
+    // enough, and a long list's memory stays small.
     constexpr qsizetype kRemembered = 512;
-    if (m_readsStep != connection.readingStep() || m_reads.size() >= kRemembered) {
+    if (const quint64 epoch = connection.readingEpoch(); m_readsEpoch != epoch || m_reads.size() >= kRemembered) {
         m_reads.clear();
-        m_readsStep = connection.readingStep();
+        m_lastRead.sql = nullptr;
+        m_readsEpoch = epoch;
     }
+    if (m_lastRead.sql == sql && std::equal(args.begin(), args.end(), m_lastRead.args.cbegin(), m_lastRead.args.cend()))
+        return m_lastValues;
     Read read{sql, QVariantList(args)};
-    if (const auto it = m_reads.constFind(read); it != m_reads.constEnd())
-        return *it;
-    const QVariant value = run();
-    m_reads.insert(std::move(read), value);
-    return value;
+    auto it = m_reads.constFind(read);
+    if (it == m_reads.constEnd())
+        it = m_reads.insert(read, run());
+    m_lastRead = std::move(read);
+    m_lastValues = *it;
+    return m_lastValues;
+}
+
+QVariant RoutineContext::scalar(const char *sql, std::initializer_list<QVariant> args)
+{
+    const QVariantList values = row(sql, args);
+    return values.isEmpty() ? QVariant() : values.front();
 }
 
 void RoutineContext::mayChange() const

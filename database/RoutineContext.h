@@ -31,11 +31,15 @@ class RoutineContext {
 public:
     explicit RoutineContext(db::SqliteConnection &session) : connection(session) {}
 
-    // The first column of the first row of engine SQL, or NULL. The SQL is a
-    // string literal: its statement is prepared once and reused. Under one step
-    // of a read-only statement the same read with the same arguments answers
-    // from memory: the routines of a row (a balance and the columns beside it)
-    // read the same rows over and over.
+    // The first row of engine SQL (empty when there is none). The SQL is a
+    // string literal: its statement is prepared once and reused. Under one run
+    // of a read-only statement, while the connection's reading epoch holds, the
+    // same read with the same arguments answers from memory: the routines of a
+    // row (a balance and the columns beside it) read the same rows over and over.
+    QVariantList row(const char *sql, std::initializer_list<QVariant> args = {});
+    // True where row and scalar answer from memory what they read before.
+    bool remembersReads() const;
+    // The first column of that row, or NULL.
     QVariant scalar(const char *sql, std::initializer_list<QVariant> args = {});
     // Runs engine SQL that returns no rows; the rows it changed. Refused, as
     // anything else that changes the session, under a read-only statement.
@@ -59,8 +63,11 @@ private:
         bool operator==(const Read &other) const { return sql == other.sql && args == other.args; }
     };
     friend size_t qHash(const Read &read, size_t seed);
-    QHash<Read, QVariant> m_reads;
-    quint64 m_readsStep = 0;
+    QHash<Read, QVariantList> m_reads;
+    quint64 m_readsEpoch = 0;
+    // The last read remembered: the routines of one row ask it again and again.
+    Read m_lastRead{nullptr, {}};
+    QVariantList m_lastValues;
 };
 
 } // namespace talix::database

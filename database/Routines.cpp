@@ -103,61 +103,60 @@ QVariant currentValue(RoutineContext &ctx, const QString &written)
 
 // ---- TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV ------------------------------------------------------
 
-double exchangeRate(RoutineContext &ctx, const QVariant &bulletin)
+// The figures of a bulletin the routines answer. Discounts are the abating
+// instructions carrying the bulletin, but not the commercial-agreement
+// cancellation written beside them.
+enum Figure { Rate, Additional, Items, TaxesAndExpenses, Discounts, Reimbursement, FigureCount };
+
+// Each figure's statement, and last the statement of them all: a list asks for
+// the rate, value, discounts, reimbursement and balance of each of its rows,
+// and reads them once.
+const std::array<QByteArray, FigureCount + 1> &figureStatements()
 {
-    const double rate = number(
-        ctx.scalar("SELECT TAXA_CAMBIO FROM \"TALIX_VEN.BOLETIM_OCORRENCIA_DEV\" WHERE ID_BOLETIM_OCORRENCIA_DEV = ?1",
-                   {bulletin}));
-    return rate == 0.0 ? 1.0 : rate;
+    static const std::array<QByteArray, FigureCount + 1> statements = [] {
+        const std::array<QByteArray, FigureCount> columns = {
+            "K.RATE",
+            "K.VALOR_ADICIONAL",
+            "(SELECT sum(round(CASE WHEN coalesce(I.CODIGO_UNIDADE_MEDIDA, 'KG') = 'KG'"
+            "                       THEN I.PESO ELSE I.QUANTIDADE END * (I.VALOR_UNITARIO / K.RATE), 2))"
+            "   FROM \"TALIX_VEN.BOLETIM_OCORRENCIA_DEV_ITEM\" I WHERE I.ID_BOLETIM_OCORRENCIA_DEV = K.ID)",
+            "(SELECT sum(coalesce(IE.VALOR_ICMS_ST, 0)) + sum(coalesce(IE.DESPESAS_ACESSORIAS, 0))"
+            "   FROM \"TALIX_MAT.ITEM_ENTRADA\" IE WHERE IE.SEQUENCIAL_NOTA_ENTRADA = K.SEQUENCIAL_NOTA_ENTRADA)",
+            "(SELECT sum(to_number(trim(IT.COMPLEMENTO)))"
+            "   FROM \"TALIX_FIN.INSTRUCAO_TITULO\" IT"
+            "   JOIN \"TALIX_FIN.INSTRUCAO_COBRANCA\" IC ON IC.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO_COBRANCA"
+            "  WHERE IT.ID_BOLETIM_OCORRENCIA_DEV = K.ID"
+            "    AND IC.CAMPO_MODIFICACAO = 'A' AND IC.TIPO_MODIFICACAO = 'A'"
+            "    AND IT.CODIGO_INSTRUCAO_COBRANCA IS NOT"
+            "        (SELECT P.INSTRUCAO_COB_CANCELAMENTO FROM \"TALIX_VEN.PARAMETROS\" P"
+            "          WHERE P.CODIGO_EMPRESA = K.CODIGO_EMPRESA))",
+            "(SELECT sum(T.VALOR) FROM \"TALIX_FIN.TITULO_PAGAR\" T"
+            "  WHERE T.ID_BOLETIM_OCORRENCIA_GNRE = K.ID OR T.ID_BOLETIM_OCORRENCIA_DEV = K.ID)"};
+        const QByteArray bulletin =
+            " FROM (SELECT ?1 ID, B.VALOR_ADICIONAL, B.SEQUENCIAL_NOTA_ENTRADA, B.CODIGO_EMPRESA,"
+            "              CASE WHEN coalesce(B.TAXA_CAMBIO, 0) = 0 THEN 1.0 ELSE CAST(B.TAXA_CAMBIO AS REAL) END RATE"
+            "         FROM (SELECT 1) LEFT JOIN \"TALIX_VEN.BOLETIM_OCORRENCIA_DEV\" B"
+            "           ON B.ID_BOLETIM_OCORRENCIA_DEV = ?1) K";
+        std::array<QByteArray, FigureCount + 1> all;
+        for (int f = 0; f < FigureCount; ++f)
+            all[f] = "SELECT " + columns[f] + bulletin;
+        all[FigureCount] = "SELECT " + QByteArrayList(columns.begin(), columns.end()).join(", ") + bulletin;
+        return all;
+    }();
+    return statements;
 }
 
-QVariant additionalValue(RoutineContext &ctx, const QVariant &bulletin)
+QVariantList allFigures(RoutineContext &ctx, const QVariant &bulletin)
 {
-    return ctx.scalar(
-        "SELECT VALOR_ADICIONAL FROM \"TALIX_VEN.BOLETIM_OCORRENCIA_DEV\" WHERE ID_BOLETIM_OCORRENCIA_DEV = ?1",
-        {bulletin});
+    return ctx.row(figureStatements()[FigureCount].constData(), {bulletin});
 }
 
-// The bulletin's value: the list's VALOR_TOTAL.
-double bulletinValue(RoutineContext &ctx, const QVariant &bulletin)
+// One figure: read with the others where reads are remembered, alone elsewhere.
+QVariant figure(RoutineContext &ctx, const QVariant &bulletin, Figure which)
 {
-    const double rate = exchangeRate(ctx, bulletin);
-    const double items = number(ctx.scalar(
-        "SELECT sum(round(CASE WHEN coalesce(I.CODIGO_UNIDADE_MEDIDA, 'KG') = 'KG' THEN I.PESO ELSE I.QUANTIDADE END"
-        "                 * (I.VALOR_UNITARIO / ?2), 2))"
-        "  FROM \"TALIX_VEN.BOLETIM_OCORRENCIA_DEV_ITEM\" I WHERE I.ID_BOLETIM_OCORRENCIA_DEV = ?1",
-        {bulletin, rate}));
-    const double taxesAndExpenses = number(ctx.scalar(
-        "SELECT sum(coalesce(IE.VALOR_ICMS_ST, 0)) + sum(coalesce(IE.DESPESAS_ACESSORIAS, 0))"
-        "  FROM \"TALIX_MAT.ITEM_ENTRADA\" IE, \"TALIX_VEN.BOLETIM_OCORRENCIA_DEV\" B"
-        " WHERE B.ID_BOLETIM_OCORRENCIA_DEV = ?1 AND IE.SEQUENCIAL_NOTA_ENTRADA = B.SEQUENCIAL_NOTA_ENTRADA",
-        {bulletin}));
-    return items + taxesAndExpenses / rate + number(additionalValue(ctx, bulletin));
-}
-
-// Discounts: abating instructions carrying the bulletin, but not the
-// commercial-agreement cancellation written beside them.
-double discounts(RoutineContext &ctx, const QVariant &bulletin)
-{
-    return number(ctx.scalar(
-        "SELECT sum(to_number(trim(IT.COMPLEMENTO)))"
-        "  FROM \"TALIX_FIN.INSTRUCAO_TITULO\" IT"
-        "  JOIN \"TALIX_FIN.INSTRUCAO_COBRANCA\" IC ON IC.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO_COBRANCA"
-        " WHERE IT.ID_BOLETIM_OCORRENCIA_DEV = ?1"
-        "   AND IC.CAMPO_MODIFICACAO = 'A' AND IC.TIPO_MODIFICACAO = 'A'"
-        "   AND IT.CODIGO_INSTRUCAO_COBRANCA IS NOT"
-        "       (SELECT P.INSTRUCAO_COB_CANCELAMENTO"
-        "          FROM \"TALIX_VEN.PARAMETROS\" P"
-        "          JOIN \"TALIX_VEN.BOLETIM_OCORRENCIA_DEV\" B ON B.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
-        "         WHERE B.ID_BOLETIM_OCORRENCIA_DEV = ?1)",
-        {bulletin}));
-}
-
-double reimbursement(RoutineContext &ctx, const QVariant &bulletin)
-{
-    return number(ctx.scalar("SELECT sum(VALOR) FROM \"TALIX_FIN.TITULO_PAGAR\""
-                             " WHERE ID_BOLETIM_OCORRENCIA_GNRE = ?1 OR ID_BOLETIM_OCORRENCIA_DEV = ?1",
-                             {bulletin}));
+    if (ctx.remembersReads())
+        return allFigures(ctx, bulletin).value(which);
+    return ctx.scalar(figureStatements()[which].constData(), {bulletin});
 }
 
 QVariant balance(RoutineContext &ctx, const QVariant &bulletin, const QVariant &kind)
@@ -166,8 +165,11 @@ QVariant balance(RoutineContext &ctx, const QVariant &bulletin, const QVariant &
         return {};
     if (kind.toString().toUpper() != u"D"_s)
         return 0;  // the GNRE side has no value in this database
-    const double value = bulletinValue(ctx, bulletin) - discounts(ctx, bulletin) - reimbursement(ctx, bulletin);
-    return db::oracle::roundHalfAway(value, 2);
+    const QVariantList f = allFigures(ctx, bulletin);
+    // The bulletin's value (the list's VALOR_TOTAL) less what was discounted and reimbursed.
+    const double value =
+        number(f.value(Items)) + number(f.value(TaxesAndExpenses)) / number(f.value(Rate)) + number(f.value(Additional));
+    return db::oracle::roundHalfAway(value - number(f.value(Discounts)) - number(f.value(Reimbursement)), 2);
 }
 
 QVariant currencyOfBulletin(RoutineContext &ctx, const QVariant &bulletin)
@@ -524,6 +526,11 @@ QVariant writeInconsistencies(RoutineContext &ctx)
 
 } // namespace
 
+const char *bulletinFiguresStatement()
+{
+    return figureStatements()[FigureCount].constData();
+}
+
 void registerRoutines(db::SqliteConnection &connection)
 {
     auto ctx = std::make_shared<RoutineContext>(connection);
@@ -569,13 +576,13 @@ void registerRoutines(db::SqliteConnection &connection)
 
     // Bulletins
     add("TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.VALOR_TAXA_CAMBIO_BO", 1,
-        [](RoutineContext &c, const Args &a) -> QVariant { return exchangeRate(c, a.value(0)); });
+        [](RoutineContext &c, const Args &a) { return figure(c, a.value(0), Rate); });
     add("TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.VALOR_ADICIONAL", 1,
-        [](RoutineContext &c, const Args &a) { return additionalValue(c, a.value(0)); });
+        [](RoutineContext &c, const Args &a) { return figure(c, a.value(0), Additional); });
     add("TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.VALOR_DESCONTO", 1,
-        [](RoutineContext &c, const Args &a) -> QVariant { return discounts(c, a.value(0)); });
+        [](RoutineContext &c, const Args &a) { return number(figure(c, a.value(0), Discounts)); });
     add("TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.VALOR_RESSARCIMENTO", 1,
-        [](RoutineContext &c, const Args &a) -> QVariant { return reimbursement(c, a.value(0)); });
+        [](RoutineContext &c, const Args &a) { return number(figure(c, a.value(0), Reimbursement)); });
     add("TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.VALOR_SALDO", 2,
         [](RoutineContext &c, const Args &a) { return balance(c, a.value(0), a.value(1)); });
     add("TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.CODIGO_INDICE_BO", 1,

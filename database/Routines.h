@@ -11,4 +11,8 @@ namespace talix::database {
 // inconsistencies).
 void registerRoutines(db::SqliteConnection &connection);
 
+// The one read a bulletin's routines make where reads are remembered (a list's
+// row): engine SQL of the bulletin's figures, the bulletin as ?1.
+const char *bulletinFiguresStatement();
+
 } // namespace talix::database

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -108,10 +109,10 @@ Cell cellOf(sqlite3_value *value, FieldType type, CellStore &store)
 
 class SqliteStatement final : public Statement {
 public:
-    // readOnlyRunning, when given, counts this statement's steps as read-only
-    // work, and readingStep the outermost of them.
-    SqliteStatement(sqlite3 *db, sqlite3_stmt *stmt, int *readOnlyRunning = nullptr, quint64 *readingStep = nullptr)
-        : m_db(db), m_stmt(stmt), m_readOnlyRunning(readOnlyRunning), m_readingStep(readingStep)
+    // reading, when given, counts this statement's steps as read-only work; a
+    // run of it that is not nested in another starts a reading epoch.
+    SqliteStatement(sqlite3 *db, sqlite3_stmt *stmt, ReadingState *reading = nullptr)
+        : m_db(db), m_stmt(stmt), m_reading(reading)
     {
     }
     ~SqliteStatement() override { sqlite3_finalize(m_stmt); }
@@ -175,13 +176,15 @@ public:
     {
         if (!m_stmt)
             return false;
-        if (m_readOnlyRunning && (*m_readOnlyRunning)++ == 0)
-            ++*m_readingStep;
+        if (m_reading && m_reading->running++ == 0 && !m_running)
+            ++m_reading->epoch;
+        m_running = true;
         const int rc = sqlite3_step(m_stmt);
-        if (m_readOnlyRunning)
-            --*m_readOnlyRunning;
+        if (m_reading)
+            --m_reading->running;
         if (rc == SQLITE_ROW)
             return true;
+        m_running = false;
         if (rc == SQLITE_DONE) {
             m_changes = sqlite3_changes64(m_db);
             return false;
@@ -197,6 +200,7 @@ public:
             sqlite3_reset(m_stmt);
             sqlite3_clear_bindings(m_stmt);
         }
+        m_running = false;
     }
 
     int columnCount() const override { return m_stmt ? sqlite3_column_count(m_stmt) : 0; }
@@ -244,8 +248,8 @@ public:
 private:
     sqlite3 *m_db;
     sqlite3_stmt *m_stmt;
-    int *m_readOnlyRunning;
-    quint64 *m_readingStep;
+    ReadingState *m_reading;
+    bool m_running = false;
     qint64 m_changes = 0;
 };
 
@@ -274,6 +278,7 @@ int authorizeReading(void *, int action, const char *, const char *, const char 
 
 struct FunctionBox {
     Connection::ScalarFunction function;
+    QVariantList spareArguments;  // a call's argument list, kept for the next call
 };
 
 QVariant argumentValue(sqlite3_value *v)
@@ -341,10 +346,14 @@ void setResult(sqlite3_context *ctx, const QVariant &value)
 void callBoxed(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
     auto *box = static_cast<FunctionBox *>(sqlite3_user_data(ctx));
-    QVariantList args;
+    // A routine is called for each row: its argument list is reused rather than
+    // made anew (a call nested in the same routine finds none and makes its own).
+    QVariantList args = std::exchange(box->spareArguments, {});
+    args.erase(args.begin(), args.end());
     args.reserve(argc);
     for (int i = 0; i < argc; ++i)
         args.append(argumentValue(argv[i]));
+    const auto keep = qScopeGuard([&] { box->spareArguments = std::move(args); });
     try {
         setResult(ctx, box->function(args));
     } catch (const talix::DatabaseError &e) {
@@ -468,7 +477,7 @@ std::unique_ptr<Statement> SqliteConnection::prepareReadOnly(const QString &engi
         sqlite3_finalize(stmt);
         refuseWriting(engineSql);
     }
-    return std::make_unique<SqliteStatement>(m_db, stmt, &m_readOnlyRunning, &m_readingStep);
+    return std::make_unique<SqliteStatement>(m_db, stmt, &m_reading);
 }
 
 sqlite3_stmt *SqliteConnection::prepareOne(const QString &engineSql)
@@ -545,11 +554,29 @@ void SqliteConnection::setSessionUser(const QString &name, UserIdLookup idOf)
 {
     m_user = name.toUpper();
     m_userIdOf = std::move(idOf);
+    ++m_reading.epoch;
 }
 
 void SqliteConnection::setServerTime(const QDateTime &now)
 {
     m_clockOffsetMs = naiveNow().msecsTo(naive(now));
+    ++m_reading.epoch;
+}
+
+void SqliteConnection::resetServerTime()
+{
+    m_clockOffsetMs = 0;
+    ++m_reading.epoch;
+}
+
+quint64 SqliteConnection::readingEpoch() const
+{
+    const qint64 changes = sqlite3_total_changes64(m_db);
+    if (changes != m_changesSeen) {
+        m_changesSeen = changes;
+        ++m_reading.epoch;
+    }
+    return m_reading.epoch;
 }
 
 QDateTime SqliteConnection::serverTime() const

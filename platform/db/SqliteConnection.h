@@ -14,6 +14,12 @@ struct sqlite3_stmt;
 
 namespace talix::db {
 
+// What a connection shares with its read-only statements.
+struct ReadingState {
+    int running = 0;  // read-only steps under way, nested ones included
+    quint64 epoch = 0;
+};
+
 class SqliteConnection final : public Connection {
 public:
     // Opens (or creates) a database file; ":memory:" gives a private in-memory one.
@@ -31,11 +37,12 @@ public:
     std::unique_ptr<Statement> prepare(const QString &engineSql) override;
     std::unique_ptr<Statement> prepareReadOnly(const QString &engineSql) override;
     // True while a read-only statement runs: the routines it calls must not write.
-    bool readingOnly() const { return m_readOnlyRunning > 0; }
-    // Changes each time a read-only statement takes a step: within one step
-    // nothing on this connection writes and the rows read stay as they are, so
-    // what a routine read may be read again from memory.
-    quint64 readingStep() const { return m_readingStep; }
+    bool readingOnly() const { return m_reading.running > 0; }
+    // Changes when what a routine reads may have changed: each run of an
+    // outermost read-only statement (a run reads one snapshot), any row written
+    // on this connection, a new session user or clock. While it stays the same,
+    // what a routine read may be answered again from memory.
+    quint64 readingEpoch() const;
     void execute(const QString &engineSql) override;
     bool inTransaction() const override;
     void beginTransaction() override;
@@ -56,7 +63,7 @@ public:
     qint64 sessionUserId() const { return m_userIdOf(m_user); }
     // The server clock runs on from the time given (tests and the host set it).
     void setServerTime(const QDateTime &now);
-    void resetServerTime() { m_clockOffsetMs = 0; }
+    void resetServerTime();
     QDateTime serverTime() const;
 
     // How long a statement waits for another session's lock before it gives up
@@ -83,8 +90,8 @@ private:
     QString m_user = QStringLiteral("TALIX");
     UserIdLookup m_userIdOf = [](const QString &) { return qint64(0); };
     qint64 m_clockOffsetMs = 0;
-    int m_readOnlyRunning = 0;
-    quint64 m_readingStep = 0;
+    mutable ReadingState m_reading;
+    mutable qint64 m_changesSeen = 0;
 };
 
 } // namespace talix::db

@@ -141,7 +141,7 @@ TEST_F(Routines, BalanceFollowsConfirmedDiscountsAndReimbursements)
 
 // A read-only query remembers what its routines read only within a step: each
 // bulletin's row has its own figures, and a query run after a change sees it.
-TEST_F(Routines, AReadOnlyQueryRemembersReadsOnlyWithinAStep)
+TEST_F(Routines, AReadOnlyQueryRemembersReadsOnlyWhileNothingChanges)
 {
     const auto balances = [] {
         talix::db::Query q(nullptr);
@@ -167,6 +167,16 @@ TEST_F(Routines, AReadOnlyQueryRemembersReadsOnlyWithinAStep)
     EXPECT_DOUBLE_EQ(after[0], before[0] + 12.25);
     EXPECT_DOUBLE_EQ(after[1], 18.75);
     EXPECT_DOUBLE_EQ(after[3], 57.75);
+
+    // Within one run, a row written on the connection between two steps is seen
+    // by the next step.
+    auto run = db.connection().prepareReadOnly(
+        uR"(SELECT "TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.VALOR_DESCONTO"(1) FROM "TALIX_VEN.BOLETIM_OCORRENCIA_DEV")"_s);
+    ASSERT_TRUE(run->step());
+    EXPECT_DOUBLE_EQ(run->value(0, talix::db::FieldType::Float).toDouble(), after[0]);
+    db.execute(u"update talix_fin.instrucao_titulo set complemento = '2,25' where complemento = '12,25'"_s);
+    ASSERT_TRUE(run->step());
+    EXPECT_DOUBLE_EQ(run->value(0, talix::db::FieldType::Float).toDouble(), before[0] + 2.25);
 }
 
 TEST_F(Routines, SessionCompanyAndPermissionsBelongToTheConnection)

@@ -1,17 +1,15 @@
 // The benchmarks' view of their own memory.
 #pragma once
 
-#include <QFile>
-#include <QList>
+#include <malloc.h>
 
-#include <unistd.h>
+#include <cstddef>
 
-// The resident memory of this process, in KiB (0 where /proc does not say).
-inline long residentKb()
+// Bytes the program holds on its heap now (small blocks and mapped large ones).
+// Unlike the resident size it does not depend on what the allocator kept from
+// earlier work, nor count the database file's pages the engine maps.
+inline size_t heapBytes()
 {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> parts = statm.readAll().split(' ');
-    return parts.size() > 1 ? parts[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }

@@ -5,7 +5,7 @@
 #include "bench/Median.h"
 #include "bench/Memory.h"
 #include "bench/ScaleDatabase.h"
-#include "api/TalixModule.h"
+#include "bench/ModuleEntry.h"
 #include "bulletin/U_BoletimDevolucaoFinanceira.h"
 
 #include "database/DemoData.h"
@@ -13,16 +13,13 @@
 #include "database/TalixDatabase.h"
 #include "platform/db/DateConv.h"
 
-#include <QAbstractItemModel>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QTableView>
 #include <QTemporaryFile>
 
 #include <sqlite3.h>
@@ -37,6 +34,35 @@ namespace {
 const QDate kToday(2026, 12, 15);
 constexpr qint64 kBulletins = 100000;
 constexpr qint64 kOnToday = 20000;
+
+// The bytes of the values the statement gives for the first screen: 8 for a
+// number or date, a text's bytes; read by the engine alone.
+double rawBytesPerRow(sqlite3 *db, const QString &sql)
+{
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr);
+    sqlite3_bind_int64(stmt, 1, 0);
+    sqlite3_bind_double(stmt, 2, talix::db::dateToDays(kToday));
+    sqlite3_bind_double(stmt, 3, talix::db::dateToDays(kToday));
+    sqlite3_bind_text(stmt, 4, "P", 1, SQLITE_STATIC);
+    double bytes = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+            switch (sqlite3_column_type(stmt, c)) {
+            case SQLITE_INTEGER:
+            case SQLITE_FLOAT:
+                bytes += 8;
+                break;
+            case SQLITE_TEXT:
+            case SQLITE_BLOB:
+                bytes += sqlite3_column_bytes(stmt, c);
+                break;
+            default:
+                break;
+            }
+    sqlite3_finalize(stmt);
+    return bytes;
+}
 
 } // namespace
 
@@ -97,39 +123,8 @@ int main(int argc, char **argv)
         return ms;
     };
 
-    QLibrary library(QCoreApplication::applicationDirPath() + u"/../bin/libtalix_devolucao.so"_s);
-    if (!library.load()) {
-        std::fprintf(stderr, "%s\n", qPrintable(library.errorString()));
-        return 1;
-    }
-    auto dbSync = reinterpret_cast<void (*)(void *, TalixEngineHandle *, void *)>(library.resolve("DBSync"));
-    auto entry = reinterpret_cast<void (*)(void *, unsigned char)>(library.resolve("Ex_F_BoletimDevolucaoFinanceira"));
-    auto libExit = reinterpret_cast<void (*)()>(library.resolve("LibExit"));
-    int rows = 0;
-    long windowKb = 0;
-    auto module = [&] {
-        QElapsedTimer t;
-        t.start();
-        const long before = residentKb();
-        dbSync(nullptr, reinterpret_cast<TalixEngineHandle *>(static_cast<talix::db::Connection *>(connection.get())),
-               nullptr);
-        entry(nullptr, 0);
-        QWidget *window = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->objectName() == u"F_BoletimDevolucaoFinanceira"_s)
-                window = w;
-        QCoreApplication::processEvents();  // painted
-        const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
-        if (window) {
-            if (auto *view = window->findChild<QTableView *>())
-                rows = view->model()->rowCount();
-            windowKb = std::max(windowKb, residentKb() - before);
-            window->close();
-        }
-        libExit();
-        QCoreApplication::processEvents();
-        return ms;
-    };
+    ModuleEntry entry;
+    auto module = [&] { return entry.showBulletins(*connection); };
 
     shell();
     module();  // warm the page cache and the library
@@ -150,6 +145,18 @@ int main(int argc, char **argv)
         withConstants.push_back(c);
         routineRatios.push_back(r / c);
     }
+    // The window's memory: on the first screen, and on a day without bulletins
+    // (its fixed part); what a row adds, against the bytes of the row's values.
+    module();
+    const int rows = entry.rows;
+    const double shown = entry.windowBytes;
+    connection->setServerTime(QDateTime(kToday.addDays(400), QTime(10, 0), Qt::UTC));
+    module();
+    const double fixed = entry.windowBytes;
+    const int emptyRows = entry.rows;
+    connection->setServerTime(QDateTime(kToday, QTime(10, 0), Qt::UTC));
+    const double perRow = (shown - fixed) / rows;
+    const double rawPerRow = rawBytesPerRow(connection->handle(), engine) / rows;
     std::printf("bulletins: %lld, on the first screen: %d rows\n", static_cast<long long>(kBulletins), rows);
     std::printf("export call to list shown:       median %8.1f ms\n", median(moduleMs));
     std::printf("sqlite3 shell, same query:       median %8.1f ms\n", median(shellMs));
@@ -163,7 +170,10 @@ int main(int argc, char **argv)
                 "  one read a bulletin, engine alone: median %8.1f ms\n", median(reads));
     std::printf("  and the routine calls themselves:  median %8.1f ms\n",
                 median(withRoutines) - median(withConstants) - median(reads));
-    std::printf("resident memory of the window:   %ld KiB (%.0f bytes per row)\n", windowKb,
-                rows ? windowKb * 1024.0 / rows : 0.0);
+    std::printf("heap of the window, %d rows:   %8.0f KiB\n", emptyRows, fixed / 1024);
+    std::printf("heap of the window, %d rows: %8.0f KiB: %.0f bytes a row\n", rows, shown / 1024, perRow);
+    std::printf("the row's values (8 a number, a text's bytes): %.0f bytes\n", rawPerRow);
+    std::printf("window memory: %.0f KiB fixed + %.2fx the rows' values (goal <= 2x)  %s\n", fixed / 1024,
+                perRow / rawPerRow, perRow <= 2 * rawPerRow ? "met" : "NOT MET");
     return 0;
 }

@@ -60,11 +60,11 @@ int main(int argc, char **argv)
     database.SetHandle(connection.get());
 
     // The window's memory: everything it took to show its first search, "Abertos" alone.
-    const long before = residentKb();
+    const size_t before = heapBytes();
     TF_Titulo_Pagar list;
     list.show();
     QCoreApplication::processEvents();
-    const long windowKb = residentKb() - before;
+    const double windowKb = (static_cast<double>(heapBytes()) - static_cast<double>(before)) / 1024;
     auto *view = list.findChild<QTableView *>();
     auto *search = list.findChild<QToolButton *>(u"B_Pesquisa"_s);
 
@@ -108,7 +108,7 @@ int main(int argc, char **argv)
     std::printf("search to rows shown:            median %8.1f ms\n", median(moduleMs));
     std::printf("sqlite3 shell, same statement:   median %8.1f ms\n", median(shellMs));
     std::printf("ratio module / shell:            median %.2fx (goal <= 1.1x)\n", median(ratios));
-    std::printf("resident memory of the window:   %ld KiB (%.0f bytes per row)\n", windowKb,
+    std::printf("heap the window took:            %.0f KiB (%.0f bytes per row)\n", windowKb,
                 rows ? windowKb * 1024.0 / rows : 0.0);
     list.close();
     return 0;

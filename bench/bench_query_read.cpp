@@ -11,6 +11,7 @@
 // of the variants turns round from one round to the next. Prints min, median
 // and max of each, the goals and whether they are met.
 #include "bench/Median.h"
+#include "bench/Memory.h"
 #include "platform/db/Database.h"
 #include "platform/db/DateConv.h"
 #include "platform/db/Query.h"
@@ -81,12 +82,6 @@ struct Sink {
     double sum = 0;
     qint64 chars = 0;
 };
-
-size_t heapBytes()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
 
 struct Row {
     qint64 id, cliente, empresa, situacao;

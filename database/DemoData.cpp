@@ -468,9 +468,12 @@ void Generator::scaleBulletins(qint64 count, qint64 onToday)
     for (int c = m_customerCount; c < customers; ++c)
         newCustomer(c);
     m_customerCount = customers;
+    // Keys follow dates, as in a file that grew day by day: the year before
+    // today first, today's bulletins last.
+    const qint64 history = count - std::min(count, onToday);
     for (qint64 b = 0; b < count; ++b) {
         const int customer = 1 + static_cast<int>((b / 2) % customers);
-        const QDate date = b < onToday ? m_today : m_today.addDays(-static_cast<int>(m_rng.next() % 365));
+        const QDate date = b < history ? m_today.addDays(static_cast<int>(b * 365 / history) - 365) : m_today;
         qint64 order;
         if (b % 2 == 0 || m_customerOrders[customer].isEmpty())
             order = newOrder(customer, 1 + static_cast<int>(b % 2), date.addDays(-20), b % 50 == 0, true);

@@ -16,7 +16,7 @@ namespace talix::database {
 void generateDemo(db::SqliteConnection &connection, QDate today, quint32 seed = 1);
 
 // As generateDemo, plus `bulletins` more spread over the year before today
-// (the first `onToday` of them dated today), with proportionate orders,
+// (the last `onToday` of them dated today), with proportionate orders,
 // invoices, titles and instructions, and `payables` more payable titles due
 // over the half year before and the quarter after today (some 40 % open),
 // with their suppliers and payments.

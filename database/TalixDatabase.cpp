@@ -71,11 +71,11 @@ void loadInTransaction(db::SqliteConnection &connection, const std::function<voi
     }
 }
 
-std::unique_ptr<db::SqliteConnection> open(const QString &path)
+std::unique_ptr<db::SqliteConnection> open(const QString &path, const db::SqliteMemory &memory)
 {
     if (path != u":memory:"_s && !QFileInfo::exists(path))
         throw Error(u"O banco de dados \""_s + path + u"\" não existe"_s);
-    auto connection = db::SqliteConnection::open(path);
+    auto connection = db::SqliteConnection::open(path, memory);
     if (scalar(*connection, u"SELECT count(*) FROM sqlite_master WHERE name = 'TALIX.CONFIG_TALIX'"_s).toLongLong() == 0)
         throw Error(u"\""_s + path + u"\" não é um banco de dados TALIX"_s);
     // A file made by another version lacks tables or rules the windows rely on.

@@ -30,7 +30,7 @@ void loadInTransaction(db::SqliteConnection &connection, const std::function<voi
 
 // An existing TALIX database file; fails with a clear message when the file is
 // missing, is no TALIX database, or was created by another version of the schema.
-std::unique_ptr<db::SqliteConnection> open(const QString &path);
+std::unique_ptr<db::SqliteConnection> open(const QString &path, const db::SqliteMemory &memory = {});
 
 // Makes a connection to a TALIX database speak for it: the schema names for
 // the dialect, the stored routines with their per-connection session state,

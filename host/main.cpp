@@ -99,7 +99,12 @@ int main(int argc, char **argv)
                                               u"FILE"_s);
     const QCommandLineOption windowOption(u"window"_s, u"The window to open: bulletins (default), payables or banks."_s,
                                           u"NAME"_s, u"bulletins"_s);
-    parser.addOptions({dbOption, userOption, languageOption, nonModalOption, windowOption, screenshotOption});
+    const QCommandLineOption cacheOption(u"page-cache"_s, u"Most MiB of the database file the engine caches (default 256)."_s,
+                                         u"MIB"_s);
+    const QCommandLineOption mapOption(u"memory-map"_s, u"Most MiB of the database file mapped into memory (default 1024, 0 for none)."_s,
+                                       u"MIB"_s);
+    parser.addOptions({dbOption, userOption, languageOption, nonModalOption, windowOption, screenshotOption, cacheOption,
+                       mapOption});
     // Read before the GUI starts, so --help and a wrong option need no display.
     if (!parser.parse(arguments))
         return fail(parser.errorText());
@@ -107,6 +112,17 @@ int main(int argc, char **argv)
         std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }
+    talix::db::SqliteMemory memory;  // what is not given follows the file
+    for (auto [option, bytes] : {std::pair{&cacheOption, &memory.pageCacheBytes}, {&mapOption, &memory.memoryMapBytes}}) {
+        if (!parser.isSet(*option))
+            continue;
+        bool ok = false;
+        const qint64 mib = parser.value(*option).toLongLong(&ok);
+        if (!ok || mib < 0)
+            return fail(u"--"_s + option->names().front() + u" takes a number of MiB"_s);
+        *bytes = mib << 20;
+    }
+
     // Each window the host can open, by the exported entry that opens it.
     static const QHash<QString, const char *> entries = {{u"bulletins"_s, "Ex_F_BoletimDevolucaoFinanceira"},
                                                         {u"payables"_s, "Ex_F_Titulo_Pagar"},
@@ -128,7 +144,7 @@ int main(int argc, char **argv)
     try {
         const QString file = parser.value(dbOption);
         if (QFileInfo::exists(file)) {
-            connection = talix::database::open(file);
+            connection = talix::database::open(file, memory);
         } else {
             connection = talix::database::create(file);
             talix::database::generateDemo(*connection, QDate::currentDate());

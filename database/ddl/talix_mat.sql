@@ -85,6 +85,8 @@ CREATE TABLE "TALIX_MAT.NOTA_ENTRADA" (
   CONSTRAINT FK_NOTA_ENTRADA_FORNECEDOR FOREIGN KEY (CODIGO_FORNECEDOR)
     REFERENCES "TALIX_MAT.FORNECEDOR" (CODIGO_FORNECEDOR)
 );
+-- A supplier's invoices: also what the engine checks when a supplier comes or goes.
+CREATE INDEX "TALIX_MAT.IX_NOTA_ENTRADA_FORNECEDOR" ON "TALIX_MAT.NOTA_ENTRADA" (CODIGO_FORNECEDOR);
 
 -- Items of incoming invoices; the ICMS-ST, accessory expenses and freight of
 -- a return's invoice are added to the bulletin's value.

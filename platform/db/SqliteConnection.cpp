@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -388,7 +389,7 @@ SqliteConnection::SqliteConnection(sqlite3 *db, bool owned) : m_db(db), m_owned(
     }
 }
 
-std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString &path)
+std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString &path, const SqliteMemory &memory)
 {
     sqlite3 *db = nullptr;
     const auto refuse = [&](int code) {
@@ -411,6 +412,12 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString &path)
     // database is still one file to copy. One that cannot switch now (read-only,
     // or another connection writing) keeps its journal; memory has none.
     sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    // Both are bounds: the engine takes what the file it reads needs, up to them.
+    const qint64 cache = memory.pageCacheBytes >= 0 ? memory.pageCacheBytes : SqliteMemory::kCacheBound;
+    const qint64 map = memory.memoryMapBytes >= 0 ? memory.memoryMapBytes : SqliteMemory::kMapBound;
+    const QByteArray sizes = "PRAGMA cache_size = -" + QByteArray::number(std::max<qint64>(cache / 1024, 1))
+        + "; PRAGMA mmap_size = " + QByteArray::number(map);
+    sqlite3_exec(db, sizes.constData(), nullptr, nullptr, nullptr);
     return connection;
 }
 

@@ -20,10 +20,21 @@ struct ReadingState {
     quint64 epoch = 0;
 };
 
+// The memory the engine may use for one file: pages kept in its cache, and
+// the part of the file mapped into memory (read without a copy). Both follow
+// the file (the engine takes only what it reads) up to these bounds; the
+// defaults hold a department's file whole.
+struct SqliteMemory {
+    static constexpr qint64 kCacheBound = 256LL << 20;
+    static constexpr qint64 kMapBound = 1LL << 30;
+    qint64 pageCacheBytes = -1;
+    qint64 memoryMapBytes = -1;
+};
+
 class SqliteConnection final : public Connection {
 public:
     // Opens (or creates) a database file; ":memory:" gives a private in-memory one.
-    static std::unique_ptr<SqliteConnection> open(const QString &path);
+    static std::unique_ptr<SqliteConnection> open(const QString &path, const SqliteMemory &memory = {});
     // Wraps a connection opened elsewhere; it is never closed here.
     static std::unique_ptr<SqliteConnection> adopt(sqlite3 *handle);
     ~SqliteConnection() override;

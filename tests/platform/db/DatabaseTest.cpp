@@ -213,6 +213,25 @@ TEST(DatabaseTest, AnUnreadableFileIsAClearError)
     QFile::remove(path);
 }
 
+TEST(DatabaseTest, AFileGetsTheCacheAndMapItIsGivenOrTheDefaults)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto sizes = [](talix::db::SqliteConnection &c) {
+        auto cache = c.prepare(u"PRAGMA cache_size"_s);
+        auto map = c.prepare(u"PRAGMA mmap_size"_s);
+        cache->step();
+        map->step();
+        return std::pair{cache->value(0, talix::db::FieldType::Integer).toLongLong(),
+                         map->value(0, talix::db::FieldType::Integer).toLongLong()};
+    };
+    const QString path = dir.filePath(u"talix.db"_s);
+    auto defaults = talix::db::SqliteConnection::open(path);
+    EXPECT_EQ(sizes(*defaults), std::pair(-(talix::db::SqliteMemory::kCacheBound / 1024), talix::db::SqliteMemory::kMapBound));
+    auto given = talix::db::SqliteConnection::open(path, {8 << 20, 0});
+    EXPECT_EQ(sizes(*given), std::pair(qint64(-8192), qint64(0)));
+}
+
 // Two stations on one database file, the second one not waiting at all.
 class TwoStations : public ::testing::Test {
 protected:

@@ -20,8 +20,36 @@ const QStringList &schemas()
     return names;
 }
 
+namespace {
+
+// The tables private to each session, as in the suite: the host's settings
+// rows ('*BDE*<parameter>', read and deleted once by the module) and the key
+// lists a report or query joins as an IN list (one row per value under an
+// integer key; ID_CLAUSULA_IN only gives the rows a key, a value may repeat).
+// Each connection has its own, so two stations on one file never read or
+// delete each other's rows, and writing them costs the file nothing.
+const char *const kSessionTables = R"SQL(
+CREATE TEMP TABLE IF NOT EXISTS "TALIX.TALIX_SESSION" (
+  NAME              VARCHAR2(100)   NOT NULL,
+  C_VALUE           VARCHAR2(4000),
+  N_VALUE           NUMBER,
+  CONSTRAINT PK_TALIX_SESSION PRIMARY KEY (NAME)
+);
+CREATE TEMP TABLE IF NOT EXISTS "TALIX.CLAUSULA_IN" (
+  ID_CLAUSULA_IN    INTEGER         PRIMARY KEY,
+  CHAVE             INTEGER         NOT NULL,
+  NUMERO            NUMBER,
+  DATA              DATE,
+  CARACTER          VARCHAR2(4000)
+);
+CREATE INDEX IF NOT EXISTS temp."TALIX.IX_CLAUSULA_IN_CHAVE" ON "TALIX.CLAUSULA_IN" (CHAVE);
+)SQL";
+
+} // namespace
+
 void install(db::SqliteConnection &connection)
 {
+    connection.execute(QString::fromUtf8(kSessionTables));
     connection.dialect().setSchemas(schemas());
     registerRoutines(connection);
     setSessionUser(connection, connection.sessionUser());

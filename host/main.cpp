@@ -34,19 +34,15 @@ int fail(const QString &message)
     return 2;
 }
 
-// The session settings the suite hands the module before DBSync.
+// The session settings the suite hands the module before DBSync, as rows of
+// this connection's own.
 void writeSessionRows(talix::db::SqliteConnection &c, const QString &user, const QString &language)
 {
     const std::pair<QString, QString> rows[] = {
         {u"*BDE*USER NAME"_s, user}, {u"*BDE*LANGUAGE"_s, language}, {u"*BDE*DEFAULT COMPANY"_s, u"1"_s}};
-    // One commit for all of them: each would otherwise wait for the disk.
-    talix::database::loadInTransaction(c, [&] {
-        int n = 0;
-        for (const auto &[name, value] : rows) {
-            talix::database::execute(c, u"DELETE FROM \"TALIX.TALIX_SESSION\" WHERE NAME = ?1"_s, {name});
-            talix::database::addSessionRow(c, name, value, ++n);
-        }
-    });
+    int n = 0;
+    for (const auto &[name, value] : rows)
+        talix::database::addSessionRow(c, name, value, ++n);
 }
 
 // Headless, a window that wants an answer would wait forever: the module's

@@ -93,22 +93,6 @@ SELECT substr(M.name, 1, instr(M.name, '.') - 1) OWNER,
    AND instr(M.name, '.') > 0;
 
 -- -----------------------------------------------------------------------------
--- Session key/value rows written by the host before it hands over the
--- connection. Rows named '*BDE*<parameter>' carry the connection settings
--- ("*BDE*LANGUAGE", "*BDE*DEFAULT COMPANY", ...) in N_VALUE order; the module
--- reads and deletes them once.
--- In the suite this table is private to each database session. Here one
--- connection is one session and the host writes and the module consumes the
--- rows on that same connection, so no session column is needed.
--- -----------------------------------------------------------------------------
-CREATE TABLE "TALIX.TALIX_SESSION" (
-  NAME              VARCHAR2(100)   NOT NULL,
-  C_VALUE           VARCHAR2(4000),
-  N_VALUE           NUMBER,
-  CONSTRAINT PK_TALIX_SESSION PRIMARY KEY (NAME)
-);
-
--- -----------------------------------------------------------------------------
 -- System configuration: exactly one row, any column read by name
 -- (SELECT <column> FROM TALIX.CONFIG_TALIX). ID_CONFIG_TALIX only pins the
 -- single row.
@@ -154,20 +138,6 @@ CREATE TABLE "TALIX.CONFIG_TALIX" (
 );
 
 INSERT INTO "TALIX.CONFIG_TALIX" (ID_CONFIG_TALIX) VALUES (1);
-
--- -----------------------------------------------------------------------------
--- Key lists: the values of a report or query IN list, one row per value
--- under an integer key; inserted, used and deleted by the caller.
--- ID_CLAUSULA_IN exists only to give the rows a key (a value may repeat).
--- -----------------------------------------------------------------------------
-CREATE TABLE "TALIX.CLAUSULA_IN" (
-  ID_CLAUSULA_IN    INTEGER         PRIMARY KEY,
-  CHAVE             INTEGER         NOT NULL,
-  NUMERO            NUMBER,
-  DATA              DATE,
-  CARACTER          VARCHAR2(4000)
-);
-CREATE INDEX "TALIX.IX_CLAUSULA_IN_CHAVE" ON "TALIX.CLAUSULA_IN" (CHAVE);
 
 -- -----------------------------------------------------------------------------
 -- Database users. USER and UID of a session are answered from here

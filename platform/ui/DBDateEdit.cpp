@@ -34,25 +34,37 @@ protected:
 
 } // namespace
 
-DBDateEdit::DBDateEdit(QWidget *parent)
-    : DBLineEdit(parent), m_calendar(new CalendarPopup)
+DBDateEdit::DBDateEdit(QWidget *parent) : DBLineEdit(parent)
 {
     setInputMask(QStringLiteral("99/99/9999;_"));
-    m_calendar->setWindowFlags(Qt::Popup);
-    m_calendar->setGridVisible(true);
     AddDropDownButton([this] { DropDown(); });
-    connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate d) { pick(d); });
-    connect(m_calendar, &QCalendarWidget::activated, this, [this](QDate d) { pick(d); });
-    static_cast<CalendarPopup *>(m_calendar)->closed = [this] {
-        if (OnCloseUp)
-            guard(this, [&] { OnCloseUp(this); });
-    };
 }
 
 DBDateEdit::~DBDateEdit()
 {
-    static_cast<CalendarPopup *>(m_calendar)->closed = nullptr;
-    delete m_calendar;
+    if (m_calendar) {
+        static_cast<CalendarPopup *>(m_calendar)->closed = nullptr;
+        delete m_calendar;
+    }
+}
+
+QCalendarWidget *DBDateEdit::calendar()
+{
+    // Made when first dropped down: a window holds several date edits, and a
+    // calendar costs more to build than the rest of the edit.
+    if (!m_calendar) {
+        auto *popup = new CalendarPopup;
+        popup->setWindowFlags(Qt::Popup);
+        popup->setGridVisible(true);
+        connect(popup, &QCalendarWidget::clicked, this, [this](QDate d) { pick(d); });
+        connect(popup, &QCalendarWidget::activated, this, [this](QDate d) { pick(d); });
+        popup->closed = [this] {
+            if (OnCloseUp)
+                guard(this, [&] { OnCloseUp(this); });
+        };
+        m_calendar = popup;
+    }
+    return m_calendar;
 }
 
 QDate DBDateEdit::Date() const
@@ -88,21 +100,23 @@ void DBDateEdit::DropDown()
     if (isReadOnly() || !isEnabled())
         return;
     const QDate date = Date();
-    m_calendar->setSelectedDate(date.isValid() ? date : QDate::currentDate());
-    m_calendar->adjustSize();
-    m_calendar->move(mapToGlobal(QPoint(0, height())));
-    m_calendar->show();
-    m_calendar->setFocus(Qt::PopupFocusReason);
+    QCalendarWidget *popup = calendar();
+    popup->setSelectedDate(date.isValid() ? date : QDate::currentDate());
+    popup->adjustSize();
+    popup->move(mapToGlobal(QPoint(0, height())));
+    popup->show();
+    popup->setFocus(Qt::PopupFocusReason);
 }
 
 void DBDateEdit::CloseUp()
 {
-    m_calendar->hide();
+    if (m_calendar)
+        m_calendar->hide();
 }
 
 bool DBDateEdit::DroppedDown() const
 {
-    return m_calendar->isVisible();
+    return m_calendar && m_calendar->isVisible();
 }
 
 void DBDateEdit::pick(const QDate &date)

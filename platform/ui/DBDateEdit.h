@@ -27,7 +27,7 @@ public:
     void DropDown();
     void CloseUp();
     bool DroppedDown() const;
-    QCalendarWidget *calendar() const { return m_calendar; }
+    QCalendarWidget *calendar();
 
     // The calendar closed, the picked date (if any) already in the edit.
     NotifyEvent OnCloseUp;
@@ -39,7 +39,7 @@ protected:
 private:
     void pick(const QDate &date);
 
-    QCalendarWidget *m_calendar;
+    QCalendarWidget *m_calendar = nullptr;
 };
 
 } // namespace talix::ui

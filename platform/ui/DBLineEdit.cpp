@@ -3,10 +3,34 @@
 #include "platform/db/Field.h"
 
 #include <QAction>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 #include <QValidator>
 
 namespace talix::ui {
+
+namespace {
+
+// The drop-down arrow as the style draws one: asking the style for its arrow
+// icon searches the icon theme on disk, which costs more than the whole edit.
+QIcon dropDownArrow(const QWidget &edit)
+{
+    const int side = edit.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &edit);
+    const qreal ratio = edit.devicePixelRatioF();
+    QPixmap picture(QSize(side, side) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QStyleOption option;
+    option.initFrom(&edit);
+    option.rect = QRect(0, 0, side, side).adjusted(side / 4, side / 4, -side / 4, -side / 4);
+    option.state |= QStyle::State_Enabled;
+    QPainter painter(&picture);
+    edit.style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &option, &painter, &edit);
+    return QIcon(picture);
+}
+
+} // namespace
 
 DBLineEdit::DBLineEdit(QWidget *parent) : QLineEdit(parent), DataControl(static_cast<QLineEdit &>(*this))
 {
@@ -15,7 +39,7 @@ DBLineEdit::DBLineEdit(QWidget *parent) : QLineEdit(parent), DataControl(static_
 
 void DBLineEdit::AddDropDownButton(const std::function<void()> &dropDown)
 {
-    m_dropDown = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    m_dropDown = addAction(dropDownArrow(*this), QLineEdit::TrailingPosition);
     connect(m_dropDown, &QAction::triggered, this, dropDown);
 }
 

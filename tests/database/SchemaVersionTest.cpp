@@ -29,3 +29,28 @@ TEST(SchemaVersion, AFileOfAnotherSchemaVersionIsRefusedByName)
 }
 
 } // namespace
+
+// Two stations on one file: each has its own session rows and key lists.
+TEST(SessionTables, EachConnectionHasItsOwnSessionRowsAndKeyLists)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(u"talix.db"_s);
+    talix::database::create(path);
+    auto first = talix::database::open(path);
+    auto second = talix::database::open(path);
+    const auto count = [](talix::db::SqliteConnection &c, const QString &sql) {
+        return talix::database::scalar(c, sql).toInt();
+    };
+    for (auto *station : {first.get(), second.get()}) {
+        talix::database::addSessionRow(*station, u"*BDE*LANGUAGE"_s, u"2"_s, 1);  // the same name on both
+        talix::database::execute(*station, u"INSERT INTO \"TALIX.CLAUSULA_IN\" (CHAVE, NUMERO) VALUES (0, 7)"_s, {});
+    }
+    talix::database::execute(*second, u"DELETE FROM \"TALIX.CLAUSULA_IN\" WHERE CHAVE = 0"_s, {});
+    EXPECT_EQ(count(*first, u"SELECT count(*) FROM \"TALIX.CLAUSULA_IN\" WHERE CHAVE = 0"_s), 1);
+    EXPECT_EQ(count(*second, u"SELECT count(*) FROM \"TALIX.CLAUSULA_IN\" WHERE CHAVE = 0"_s), 0);
+    EXPECT_EQ(count(*first, u"SELECT count(*) FROM \"TALIX.TALIX_SESSION\""_s), 1);
+    second.reset();
+    auto third = talix::database::open(path);  // a new session starts with none
+    EXPECT_EQ(count(*third, u"SELECT count(*) FROM \"TALIX.TALIX_SESSION\""_s), 0);
+}

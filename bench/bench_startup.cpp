@@ -53,7 +53,7 @@ int main(int argc, char **argv)
     runMs(host, hostArguments);  // warm the file cache and the libraries
     runMs(minimal, minimalArguments);
     std::vector<double> hostMs, minimalMs, ratios;
-    for (int run = 0; run < 9; ++run) {
+    for (int run = 0; run < 15; ++run) {
         // Turned round, so that neither always runs second.
         const bool hostFirst = run % 2 == 0;
         const double h1 = hostFirst ? runMs(host, hostArguments) : 0;

@@ -28,16 +28,22 @@ namespace {
 // The three hours either way that the server's and the workstation's clocks may differ.
 constexpr qint64 kClockToleranceMs = 3 * 60 * 60 * 1000;
 
+template <class T>
+void makeWhenAsked(modulo::SharedForm<T> &form)
+{
+    form.makeWith([]() -> T * { return modulo::Application ? modulo::Application->CreateForm<T>() : nullptr; });
+}
+
 void libraryStart()
 {
     if (modulo::Application || !QApplication::instance())
         return;  // without the host's application there is nothing to create windows in
     modulo::Application = new talix::ui::Application();
-    // In this order; the shared dialogs stay hidden until a caller shows them.
-    modulo::F_PesquisaGlobal = modulo::Application->CreateForm<TF_PesquisaGlobal>();
-    modulo::F_PesquisaGlobal2 = modulo::Application->CreateForm<TF_PesquisaGlobal2>();
-    modulo::F_PesquisaGlobal5 = modulo::Application->CreateForm<TF_PesquisaGlobal5>();
-    modulo::F_PesquisaGlobal5Report = modulo::Application->CreateForm<TF_PesquisaGlobal5Report>();
+    // The shared dialogs are made when first asked for, hidden until a caller shows them.
+    makeWhenAsked(modulo::F_PesquisaGlobal);
+    makeWhenAsked(modulo::F_PesquisaGlobal2);
+    makeWhenAsked(modulo::F_PesquisaGlobal5);
+    makeWhenAsked(modulo::F_PesquisaGlobal5Report);
     modulo::F_Erro = modulo::Application->CreateForm<TF_Erro>();
     modulo::DataModule_Library = new TDataModule_Library(modulo::Application);
     talix::text::formatSettings().shortDateFormat = u"dd/mm/yyyy"_s;
@@ -133,11 +139,10 @@ void Ex_F_Banco(void *, unsigned char modal)
 
 void LibExit(void)
 {
-    // In the order of creation.
-    releaseObject(modulo::F_PesquisaGlobal);
-    releaseObject(modulo::F_PesquisaGlobal2);
-    releaseObject(modulo::F_PesquisaGlobal5);
-    releaseObject(modulo::F_PesquisaGlobal5Report);
+    releaseObject(modulo::F_PesquisaGlobal.made());
+    releaseObject(modulo::F_PesquisaGlobal2.made());
+    releaseObject(modulo::F_PesquisaGlobal5.made());
+    releaseObject(modulo::F_PesquisaGlobal5Report.made());
     releaseObject(modulo::F_Erro);
     releaseObject(modulo::DataModule_Library);
     releaseObject(modulo::Application);  // and the windows it still owns

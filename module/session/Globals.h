@@ -1,6 +1,7 @@
 // The module-wide objects, all in one place: created at library start (the
-// list window at each call of the entry) and released by LibExit. The rest of
-// the code reaches the shared windows only through these.
+// list window at each call of the entry, a lookup dialog at its first use) and
+// released by LibExit. The rest of the code reaches the shared windows only
+// through these.
 #pragma once
 
 #include <QPointer>
@@ -27,11 +28,40 @@ class Application;
 
 namespace modulo {
 
+// A shared dialog, made by its first user: a session that never looks anything
+// up does not pay for the dialogs at start. Null where nothing can make it
+// (before the library starts, after LibExit); a test may set its own.
+template <class T>
+class SharedForm {
+public:
+    SharedForm &operator=(T *form)
+    {
+        m_form = form;
+        return *this;
+    }
+    void makeWith(T *(*make)()) { m_make = make; }
+    T *get()
+    {
+        if (!m_form && m_make)
+            m_form = m_make();
+        return m_form.data();
+    }
+    operator T *() { return get(); }
+    T *operator->() { return get(); }
+    T &operator*() { return *get(); }
+    // The dialog as it stands, not made when missing.
+    QPointer<T> &made() { return m_form; }
+
+private:
+    QPointer<T> m_form;
+    T *(*m_make)() = nullptr;  // no constructor to run at load: the library's start sets it
+};
+
 inline QPointer<talix::ui::Application> Application;
-inline QPointer<TF_PesquisaGlobal> F_PesquisaGlobal;
-inline QPointer<TF_PesquisaGlobal2> F_PesquisaGlobal2;
-inline QPointer<TF_PesquisaGlobal5> F_PesquisaGlobal5;
-inline QPointer<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
+inline constinit SharedForm<TF_PesquisaGlobal> F_PesquisaGlobal;
+inline constinit SharedForm<TF_PesquisaGlobal2> F_PesquisaGlobal2;
+inline constinit SharedForm<TF_PesquisaGlobal5> F_PesquisaGlobal5;
+inline constinit SharedForm<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
 inline QPointer<TDataModule_Library> DataModule_Library;
 inline QPointer<TF_Erro> F_Erro;
 inline QPointer<TF_BoletimDevolucaoFinanceira> F_BoletimDevolucaoFinanceira;

@@ -160,6 +160,9 @@ TEST_F(Host, LibExitReleasesEverything)
 {
     dbSync();
     ASSERT_NE(dataModule(), nullptr);
+    // The lookup dialogs wait for their first user (the settlement test meets one).
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->objectName().startsWith(u"F_PesquisaGlobal"_s)) << w->objectName().toStdString();
     module().libExit();
     EXPECT_EQ(dataModule(), nullptr);
     for (QWidget *w : QApplication::topLevelWidgets()) {

@@ -5,6 +5,7 @@
 #include "bench/Median.h"
 #include "bench/Memory.h"
 #include "bench/ScaleDatabase.h"
+#include "bench/ListStatement.h"
 #include "bench/ModuleEntry.h"
 #include "bulletin/U_BoletimDevolucaoFinanceira.h"
 
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryFile>
 
@@ -34,35 +34,6 @@ namespace {
 const QDate kToday(2026, 12, 15);
 constexpr qint64 kBulletins = 100000;
 constexpr qint64 kOnToday = 20000;
-
-// The bytes of the values the statement gives for the first screen: 8 for a
-// number or date, a text's bytes; read by the engine alone.
-double rawBytesPerRow(sqlite3 *db, const QString &sql)
-{
-    sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr);
-    sqlite3_bind_int64(stmt, 1, 0);
-    sqlite3_bind_double(stmt, 2, talix::db::dateToDays(kToday));
-    sqlite3_bind_double(stmt, 3, talix::db::dateToDays(kToday));
-    sqlite3_bind_text(stmt, 4, "P", 1, SQLITE_STATIC);
-    double bytes = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
-            switch (sqlite3_column_type(stmt, c)) {
-            case SQLITE_INTEGER:
-            case SQLITE_FLOAT:
-                bytes += 8;
-                break;
-            case SQLITE_TEXT:
-            case SQLITE_BLOB:
-                bytes += sqlite3_column_bytes(stmt, c);
-                break;
-            default:
-                break;
-            }
-    sqlite3_finalize(stmt);
-    return bytes;
-}
 
 } // namespace
 
@@ -87,21 +58,19 @@ int main(int argc, char **argv)
     auto shell = [&] { return shellMs(script.fileName(), file); };
     // The statement alone, every row stepped, and the same with its routine
     // calls replaced by constants: what the routines cost.
-    QString constants = engine;
-    constants.replace(QRegularExpression(uR"("TALIX_VEN\.PKG_BOLETIM_OCORRENCIA_DEV\.[A-Z_]+"\([^()]*\))"_s), u"1"_s);
+    const QString constants = withRoutinesAsConstants(engine);
+    const auto bind = [](talix::db::Statement &s) {
+        s.bind(1, 0);
+        s.bind(2, talix::db::dateToDays(kToday));
+        s.bind(3, talix::db::dateToDays(kToday));
+        s.bind(4, u"P"_s);
+    };
     std::vector<qint64> listed;
     auto statement = [&](const QString &sql) {
-        QElapsedTimer t;
-        t.start();
-        auto s = connection->prepareReadOnly(sql);
-        s->bind(1, 0);
-        s->bind(2, talix::db::dateToDays(kToday));
-        s->bind(3, talix::db::dateToDays(kToday));
-        s->bind(4, u"P"_s);
         listed.clear();
-        while (s->step())
-            listed.push_back(s->value(1, talix::db::FieldType::Integer).toLongLong());
-        return static_cast<double>(t.nsecsElapsed()) / 1e6;
+        return runStatement(*connection, sql, bind, false, [&](talix::db::Statement &s) {
+                   listed.push_back(s.value(1, talix::db::FieldType::Integer).toLongLong());
+               }).ms;
     };
     // What the routines must read in any case: their one read of each listed
     // bulletin's figures, by the engine alone (prepared once, no values taken),
@@ -156,7 +125,7 @@ int main(int argc, char **argv)
     const int emptyRows = entry.rows;
     connection->setServerTime(QDateTime(kToday, QTime(10, 0), Qt::UTC));
     const double perRow = (shown - fixed) / rows;
-    const double rawPerRow = rawBytesPerRow(connection->handle(), engine) / rows;
+    const double rawPerRow = runStatement(*connection, engine, bind, true).valueBytes / rows;
     std::printf("bulletins: %lld, on the first screen: %d rows\n", static_cast<long long>(kBulletins), rows);
     std::printf("export call to list shown:       median %8.1f ms\n", median(moduleMs));
     std::printf("sqlite3 shell, same query:       median %8.1f ms\n", median(shellMs));

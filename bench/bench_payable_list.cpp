@@ -2,6 +2,7 @@
 // from the search to the rows on the screen, against the sqlite3 shell with the
 // TALIX extension running the same translated statement with the same
 // parameters, side by side in one run; and the window's memory per row.
+#include "bench/ListStatement.h"
 #include "bench/Median.h"
 #include "bench/Memory.h"
 #include "bench/ScaleDatabase.h"
@@ -59,12 +60,14 @@ int main(int argc, char **argv)
     talix::db::Database database;
     database.SetHandle(connection.get());
 
-    // The window's memory: everything it took to show its first search, "Abertos" alone.
+    // The window's memory: built (its fixed part), then showing its first
+    // search, "Abertos" alone.
     const size_t before = heapBytes();
     TF_Titulo_Pagar list;
+    const double fixed = static_cast<double>(heapBytes()) - static_cast<double>(before);
     list.show();
     QCoreApplication::processEvents();
-    const double windowKb = (static_cast<double>(heapBytes()) - static_cast<double>(before)) / 1024;
+    const double shown = static_cast<double>(heapBytes()) - static_cast<double>(before);
     auto *view = list.findChild<QTableView *>();
     auto *search = list.findChild<QToolButton *>(u"B_Pesquisa"_s);
 
@@ -80,6 +83,12 @@ int main(int argc, char **argv)
     script.write((setup + u".output /dev/null\n"_s + translated.sql + u";\n"_s).toUtf8());
     script.flush();
     auto shell = [&] { return shellMs(script.fileName(), file); };
+    // The statement alone, and with its routine calls as constants.
+    const auto bind = [&](talix::db::Statement &s) {
+        for (int i = 0; i < translated.parameters.size(); ++i)
+            s.bind(i + 1, q.ParamByName(translated.parameters[i])->Value());
+    };
+    const QString constants = withRoutinesAsConstants(translated.sql);
 
     int rows = 0;
     auto module = [&] {
@@ -96,20 +105,38 @@ int main(int argc, char **argv)
 
     shell();
     module();  // warm the page cache
-    std::vector<double> moduleMs, shellMs, ratios;
+    std::vector<double> moduleMs, shellMs, ratios, withRoutines, withConstants, routineRatios;
     for (int run = 0; run < 5; ++run) {
-        const double m = module();
+        // Turned round, so that neither side always runs second.
+        const bool moduleFirst = run % 2 == 0;
+        const double m1 = moduleFirst ? module() : 0;
         const double s = shell();
+        const double m = moduleFirst ? m1 : module();
         moduleMs.push_back(m);
         shellMs.push_back(s);
         ratios.push_back(m / s);
+        const double c = runStatement(*connection, constants, bind).ms;
+        const double r = runStatement(*connection, translated.sql, bind).ms;
+        withRoutines.push_back(r);
+        withConstants.push_back(c);
+        routineRatios.push_back(r / c);
     }
+    const double perRow = (shown - fixed) / rows;
+    const double valuesPerRow = runStatement(*connection, translated.sql, bind, true).valueBytes / rows;
     std::printf("payable titles: %lld, open and due from today: %d rows\n", static_cast<long long>(kPayables), rows);
     std::printf("search to rows shown:            median %8.1f ms\n", median(moduleMs));
     std::printf("sqlite3 shell, same statement:   median %8.1f ms\n", median(shellMs));
-    std::printf("ratio module / shell:            median %.2fx (goal <= 1.1x)\n", median(ratios));
-    std::printf("heap the window took:            %.0f KiB (%.0f bytes per row)\n", windowKb,
-                rows ? windowKb * 1024.0 / rows : 0.0);
+    std::printf("ratio module / shell:            median %.2fx (goal <= 1.0x)  %s\n", median(ratios),
+                median(ratios) <= 1.0 ? "met" : "NOT MET");
+    std::printf("the statement, every row:        median %8.1f ms\n", median(withRoutines));
+    std::printf("routine calls as constants:      median %8.1f ms\n", median(withConstants));
+    std::printf("ratio statement / constants:     median %.2fx (goal <= 1.5x)  %s\n", median(routineRatios),
+                median(routineRatios) <= 1.5 ? "met" : "NOT MET");
+    std::printf("heap of the window, built:       %8.0f KiB\n", fixed / 1024);
+    std::printf("heap of the window, %d rows:  %8.0f KiB: %.0f bytes a row\n", rows, shown / 1024, perRow);
+    std::printf("the row's values (8 a number, a text's bytes): %.0f bytes\n", valuesPerRow);
+    std::printf("window memory: %.0f KiB fixed + %.2fx the rows' values (goal <= 2x)  %s\n", fixed / 1024,
+                perRow / valuesPerRow, perRow <= 2 * valuesPerRow ? "met" : "NOT MET");
     list.close();
     return 0;
 }

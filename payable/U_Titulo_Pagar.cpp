@@ -107,6 +107,9 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner)
     resize(1002, 680);
 
     Q_TituloPagar = talix::db::namedQuery(this, u"Q_TituloPagar"_s, titulo_pagar::SqlTitulosPagar());
+    // The list only reads (its rows are written through the update object): its
+    // routines run under one read, and remember what they read.
+    Q_TituloPagar->SetReadOnlySQL(true);
     for (const char *campo : {"DATA_EMISSAO", "DATA_VENCIMENTO_ORIGINAL", "DATA_VENCIMENTO", "DATA_DESCONTO", "DATA_BAIXA",
                               "P_HOJE", "P_DATA_EMISSAO", "P_DATA_VENCIMENTO", "P_DATA_BAIXA"})
         Q_TituloPagar->DeclareField(QLatin1StringView(campo), talix::db::FieldType::DateTime);

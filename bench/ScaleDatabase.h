@@ -3,6 +3,7 @@
 #pragma once
 
 #include "database/TalixDatabase.h"
+#include "platform/Errors.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -15,19 +16,26 @@
 #include <functional>
 #include <memory>
 
-// The scale database at file, made by generate when it is missing or older
-// than this program (and the generator built into it), opened for TALIX with
-// the server's clock on the benchmark's day.
+// The scale database at file, made by generate when it is missing, older than
+// this program (and the generator built into it) or of another schema, opened
+// for TALIX with the server's clock on the benchmark's day.
 inline std::unique_ptr<talix::db::SqliteConnection>
 scaleDatabase(const QString &file, QDate today, const std::function<void(talix::db::SqliteConnection &)> &generate)
 {
     const QFileInfo made(file);
-    if (!made.exists() || made.lastModified() < QFileInfo(QCoreApplication::applicationFilePath()).lastModified()) {
+    std::unique_ptr<talix::db::SqliteConnection> connection;
+    if (made.exists() && made.lastModified() >= QFileInfo(QCoreApplication::applicationFilePath()).lastModified()) {
+        try {
+            connection = talix::database::open(file);
+        } catch (const talix::Error &) {  // of another schema: made again
+        }
+    }
+    if (!connection) {
         QFile::remove(file);
         std::printf("creating %s ...\n", qPrintable(file));
         generate(*talix::database::create(file));
+        connection = talix::database::open(file);
     }
-    auto connection = talix::database::open(file);
     talix::database::setSessionUser(*connection, QStringLiteral("TALIX"));
     connection->setServerTime(QDateTime(today, QTime(10, 0), Qt::UTC));
     return connection;

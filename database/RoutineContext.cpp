@@ -14,8 +14,7 @@ db::Statement &RoutineContext::statement(const char *sql, std::initializer_list<
     auto it = m_statements.find(sql);
     if (it == m_statements.end())
         it = m_statements.insert(sql, std::shared_ptr<db::Statement>(connection.prepare(QString::fromUtf8(sql))));
-    db::Statement &s = **it;
-    s.reset();
+    db::Statement &s = **it;  // reset by its last user
     int index = 1;
     for (const QVariant &arg : args)
         s.bind(index++, arg);

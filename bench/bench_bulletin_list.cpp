@@ -3,6 +3,7 @@
 // holds 20 000, against the sqlite3 shell with the TALIX extension running the
 // same bulletin query with the same parameters, side by side in one run.
 #include "bench/Median.h"
+#include "bench/Report.h"
 #include "bench/Memory.h"
 #include "bench/ScaleDatabase.h"
 #include "bench/ListStatement.h"
@@ -95,25 +96,10 @@ int main(int argc, char **argv)
     ModuleEntry entry;
     auto module = [&] { return entry.showBulletins(*connection); };
 
-    shell();
-    module();  // warm the page cache and the library
-    std::vector<double> moduleMs, shellMs, ratios, withRoutines, withConstants, routineRatios, reads;
-    for (int run = 0; run < 5; ++run) {
-        // Turned round, so that neither side always runs second.
-        const bool moduleFirst = run % 2 == 0;
-        const double m = moduleFirst ? module() : 0;
-        const double s = shell();
-        const double m2 = moduleFirst ? m : module();
-        moduleMs.push_back(m2);
-        shellMs.push_back(s);
-        ratios.push_back(m2 / s);
-        const double c = statement(constants);
-        const double r = statement(engine);
-        reads.push_back(engineReads());
-        withRoutines.push_back(r);
-        withConstants.push_back(c);
-        routineRatios.push_back(r / c);
-    }
+    std::vector<double> reads;
+    const ListRuns runs = measureList(
+        module, shell, [&] { return statement(engine); }, [&] { return statement(constants); },
+        [&] { reads.push_back(engineReads()); });
     // The window's memory: on the first screen, and on a day without bulletins
     // (its fixed part); what a row adds, against the bytes of the row's values.
     module();
@@ -124,25 +110,13 @@ int main(int argc, char **argv)
     const double fixed = entry.windowBytes;
     const int emptyRows = entry.rows;
     connection->setServerTime(QDateTime(kToday, QTime(10, 0), Qt::UTC));
-    const double perRow = (shown - fixed) / rows;
-    const double rawPerRow = runStatement(*connection, engine, bind, true).valueBytes / rows;
+    const double valuesPerRow = runStatement(*connection, engine, bind, true).valueBytes / rows;
     std::printf("bulletins: %lld, on the first screen: %d rows\n", static_cast<long long>(kBulletins), rows);
-    std::printf("export call to list shown:       median %8.1f ms\n", median(moduleMs));
-    std::printf("sqlite3 shell, same query:       median %8.1f ms\n", median(shellMs));
-    std::printf("ratio module / shell:            median %.2fx (goal <= 1.0x)  %s\n", median(ratios),
-                median(ratios) <= 1.0 ? "met" : "NOT MET");
-    std::printf("the statement, every row:        median %8.1f ms\n", median(withRoutines));
-    std::printf("routine calls as constants:      median %8.1f ms\n", median(withConstants));
-    std::printf("ratio statement / constants:     median %.2fx (goal <= 1.5x)  %s\n", median(routineRatios),
-                median(routineRatios) <= 1.5 ? "met" : "NOT MET");
-    std::printf("  of which the routines' figures,\n"
-                "  one read a bulletin, engine alone: median %8.1f ms\n", median(reads));
+    printListRuns("export call to list shown:", "sqlite3 shell, same query:", runs);
+    std::printf("  of which the routines' figures,\n");
+    printMedianMs("  one read a bulletin, engine alone:", reads);
     std::printf("  and the routine calls themselves:  median %8.1f ms\n",
-                median(withRoutines) - median(withConstants) - median(reads));
-    std::printf("heap of the window, %d rows:   %8.0f KiB\n", emptyRows, fixed / 1024);
-    std::printf("heap of the window, %d rows: %8.0f KiB: %.0f bytes a row\n", rows, shown / 1024, perRow);
-    std::printf("the row's values (8 a number, a text's bytes): %.0f bytes\n", rawPerRow);
-    std::printf("window memory: %.0f KiB fixed + %.2fx the rows' values (goal <= 2x)  %s\n", fixed / 1024,
-                perRow / rawPerRow, perRow <= 2 * rawPerRow ? "met" : "NOT MET");
+                median(runs.statement) - median(runs.constants) - median(reads));
+    printWindowMemory(qPrintable(u"%1 rows"_s.arg(emptyRows)), fixed, rows, shown, valuesPerRow);
     return 0;
 }

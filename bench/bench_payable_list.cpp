@@ -4,6 +4,7 @@
 // parameters, side by side in one run; and the window's memory per row.
 #include "bench/ListStatement.h"
 #include "bench/Median.h"
+#include "bench/Report.h"
 #include "bench/Memory.h"
 #include "bench/ScaleDatabase.h"
 #include "payable/U_Titulo_Pagar.h"
@@ -103,40 +104,13 @@ int main(int argc, char **argv)
         return ms;
     };
 
-    shell();
-    module();  // warm the page cache
-    std::vector<double> moduleMs, shellMs, ratios, withRoutines, withConstants, routineRatios;
-    for (int run = 0; run < 5; ++run) {
-        // Turned round, so that neither side always runs second.
-        const bool moduleFirst = run % 2 == 0;
-        const double m1 = moduleFirst ? module() : 0;
-        const double s = shell();
-        const double m = moduleFirst ? m1 : module();
-        moduleMs.push_back(m);
-        shellMs.push_back(s);
-        ratios.push_back(m / s);
-        const double c = runStatement(*connection, constants, bind).ms;
-        const double r = runStatement(*connection, translated.sql, bind).ms;
-        withRoutines.push_back(r);
-        withConstants.push_back(c);
-        routineRatios.push_back(r / c);
-    }
-    const double perRow = (shown - fixed) / rows;
+    const ListRuns runs = measureList(
+        module, shell, [&] { return runStatement(*connection, translated.sql, bind).ms; },
+        [&] { return runStatement(*connection, constants, bind).ms; });
     const double valuesPerRow = runStatement(*connection, translated.sql, bind, true).valueBytes / rows;
     std::printf("payable titles: %lld, open and due from today: %d rows\n", static_cast<long long>(kPayables), rows);
-    std::printf("search to rows shown:            median %8.1f ms\n", median(moduleMs));
-    std::printf("sqlite3 shell, same statement:   median %8.1f ms\n", median(shellMs));
-    std::printf("ratio module / shell:            median %.2fx (goal <= 1.0x)  %s\n", median(ratios),
-                median(ratios) <= 1.0 ? "met" : "NOT MET");
-    std::printf("the statement, every row:        median %8.1f ms\n", median(withRoutines));
-    std::printf("routine calls as constants:      median %8.1f ms\n", median(withConstants));
-    std::printf("ratio statement / constants:     median %.2fx (goal <= 1.5x)  %s\n", median(routineRatios),
-                median(routineRatios) <= 1.5 ? "met" : "NOT MET");
-    std::printf("heap of the window, built:       %8.0f KiB\n", fixed / 1024);
-    std::printf("heap of the window, %d rows:  %8.0f KiB: %.0f bytes a row\n", rows, shown / 1024, perRow);
-    std::printf("the row's values (8 a number, a text's bytes): %.0f bytes\n", valuesPerRow);
-    std::printf("window memory: %.0f KiB fixed + %.2fx the rows' values (goal <= 2x)  %s\n", fixed / 1024,
-                perRow / valuesPerRow, perRow <= 2 * valuesPerRow ? "met" : "NOT MET");
+    printListRuns("search to rows shown:", "sqlite3 shell, same statement:", runs);
+    printWindowMemory("built", fixed, rows, shown, valuesPerRow);
     list.close();
     return 0;
 }

@@ -34,8 +34,9 @@ TF_TipoCodBar::TF_TipoCodBar(talix::db::DataSource &fonteTipo, QWidget *owner)
     setObjectName(u"F_TipoCodBar"_s);
     resize(620, 420);
 
-    Q_Config_Boleto = talix::db::namedQuery(this, u"Q_Config_Boleto"_s, {u"Select /*PRG# 3467*/ *"_s, u"  From Talix_Fin.v_Config_Boleto"_s,
-                                     u" Where ID_TIPO_CODBAR = :ID_TIPO_CODBAR"_s, u"Order by Tipo, Ordem"_s});
+    Q_Config_Boleto = talix::db::namedQuery(this, u"Q_Config_Boleto"_s,
+                                            {u"Select /*PRG# 3467*/ *"_s, u"  From Talix_Fin.v_Config_Boleto"_s,
+                                             u" Where ID_TIPO_CODBAR = :ID_TIPO_CODBAR"_s, u"Order by Tipo, Ordem"_s});
     Upd_Config_Boleto = talix::db::CacheUpdates(
         *Q_Config_Boleto,
         {{u"insert into Talix_Fin.Config_Boleto (SEQUENCIAL_CONFIG_BOLETO, CODIGO_BANCO, ID_TIPO_CODBAR, TIPO, ORDEM,"_s,

@@ -5,6 +5,7 @@
 
 #include "bench/Memory.h"
 #include "api/TalixModule.h"
+#include "platform/db/DateConv.h"
 #include "platform/db/SqliteConnection.h"
 
 #include <QAbstractItemModel>
@@ -15,6 +16,16 @@
 #include <QWidget>
 
 #include <stdexcept>
+
+// The parameters of the list's first screen, as the entry opens it: every
+// customer, the day, pending bulletins.
+inline void bindFirstScreen(talix::db::Statement &s, QDate day)
+{
+    s.bind(1, 0);
+    s.bind(2, talix::db::dateToDays(day));
+    s.bind(3, talix::db::dateToDays(day));
+    s.bind(4, QStringLiteral("P"));
+}
 
 class ModuleEntry {
 public:

@@ -60,12 +60,7 @@ int main(int argc, char **argv)
     // The statement alone, every row stepped, and the same with its routine
     // calls replaced by constants: what the routines cost.
     const QString constants = withRoutinesAsConstants(engine);
-    const auto bind = [](talix::db::Statement &s) {
-        s.bind(1, 0);
-        s.bind(2, talix::db::dateToDays(kToday));
-        s.bind(3, talix::db::dateToDays(kToday));
-        s.bind(4, u"P"_s);
-    };
+    const auto bind = [](talix::db::Statement &s) { bindFirstScreen(s, kToday); };
     std::vector<qint64> listed;
     auto statement = [&](const QString &sql) {
         listed.clear();

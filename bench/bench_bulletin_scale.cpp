@@ -2,6 +2,7 @@
 // screen (today, pending) on a file of 10 000 and on one of 1 000 000
 // bulletins, side by side in one run, per row shown: the list's statement
 // alone, and the exported entry to the list on the screen.
+#include "bench/ListStatement.h"
 #include "bench/Median.h"
 #include "bench/ModuleEntry.h"
 #include "bench/ScaleDatabase.h"
@@ -9,10 +10,8 @@
 
 #include "database/DemoData.h"
 #include "database/TalixDatabase.h"
-#include "platform/db/DateConv.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include <cstdio>
 
@@ -47,19 +46,9 @@ int main(int argc, char **argv)
     }
 
     const QString oracle = TF_BoletimDevolucaoFinanceira::SqlBoletins().join(u'\n');
-    int rows = 0;
     auto statement = [&](talix::db::SqliteConnection &c) {
-        QElapsedTimer t;
-        t.start();
-        auto s = c.prepareReadOnly(c.dialect().translate(oracle).statements.front().sql);
-        s->bind(1, 0);
-        s->bind(2, talix::db::dateToDays(kToday));
-        s->bind(3, talix::db::dateToDays(kToday));
-        s->bind(4, u"P"_s);
-        rows = 0;
-        while (s->step())
-            ++rows;
-        return static_cast<double>(t.nsecsElapsed()) / 1e3;
+        return runStatement(c, c.dialect().translate(oracle).statements.front().sql,
+                            [](talix::db::Statement &s) { bindFirstScreen(s, kToday); });
     };
     ModuleEntry entry;
     for (File &f : files) {  // warm the page cache and the library
@@ -70,7 +59,8 @@ int main(int argc, char **argv)
         // Turned round, so that neither file always runs second.
         for (int i = 0; i < 2; ++i) {
             File &f = files[(run + i) % 2];
-            f.statementUs.push_back(statement(*f.connection) / rows);
+            const StatementRun screen = statement(*f.connection);
+            f.statementUs.push_back(screen.ms * 1e3 / screen.rows);
             f.entryUs.push_back(entry.showBulletins(*f.connection) * 1e3 / entry.rows);
             f.rows = entry.rows;
         }

@@ -197,7 +197,7 @@ TF_BoletimDevolucaoFinanceiraDetalhe::TF_BoletimDevolucaoFinanceiraDetalhe(const
          u"GROUP BY NVL(IP.DESCONTO_CONTRATUAL,0), PR.INSTRUCAO_COB_CANCELAMENTO,"_s,
          u"PR.OCORRENCIA_PAGAR_CANCELAMENTO, PR.ESPECIE_COMISSAO_CANCELAMENTO"_s});
 
-    Q_TituloPagar = talix::db::namedQuery(this, u"Q_TituloPagar"_s, 
+    Q_TituloPagar = talix::db::namedQuery(this, u"Q_TituloPagar"_s,
         {u"SELECT /*PRG# 8743*/ t.codigo_empresa_local, t.sequencial_titulo_pagar, t.numero_titulo, et.codigo_especie,"_s,
          u"       t.data_emissao, t.data_vencimento, t.valor, t.data_baixa"_s,
          u"  FROM talix_fin.titulo_pagar t, TALIX_FIN.ESPECIE_TITULO ET"_s,
@@ -210,8 +210,9 @@ TF_BoletimDevolucaoFinanceiraDetalhe::TF_BoletimDevolucaoFinanceiraDetalhe(const
                                                       u"  SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR"_s}})
         ->setObjectName(u"Upd_TituloPagar"_s);
     Q_TituloPagar->AfterOpen = [](talix::db::DataSet &ds) { talix::db::SetDisplayFormat(ds, {"VALOR"}, u",0.00"_s); };
-    Q_Fornecedor = talix::db::namedQuery(this, u"Q_Fornecedor"_s, {u"SELECT /*PRG# 8743*/ f.codigo_fornecedor,"_s, u"       f.razao_social"_s,
-                                  u"  FROM talix_mat.fornecedor f"_s, u" WHERE f.id_entidade = :id_entidade"_s});
+    Q_Fornecedor = talix::db::namedQuery(this, u"Q_Fornecedor"_s,
+                                         {u"SELECT /*PRG# 8743*/ f.codigo_fornecedor,"_s, u"       f.razao_social"_s,
+                                          u"  FROM talix_mat.fornecedor f"_s, u" WHERE f.id_entidade = :id_entidade"_s});
 
     SetupForm(*ui);
     talix::ui::bindDataControls(*ui->pnlCabecalho, DS_BO);

@@ -40,7 +40,7 @@ AbaModalidade::AbaModalidade(Detalhe detalhe, QWidget *parent)
     Q_Titulo_Modalidade->AfterOpen = [this](talix::db::DataSet &) { Q_Titulo_ModalidadeAfterOpen(); };
     Q_Titulo_Modalidade->AfterInsert = [this](talix::db::DataSet &) { Q_Titulo_ModalidadeAfterInsert(); };
     Q_Titulo_Modalidade->BeforePost = [this](talix::db::DataSet &) { Q_Titulo_ModalidadeBeforePost(); };
-    Q_Total_Modalidade = talix::db::namedQuery(this, u"Q_Total_Modalidade"_s, 
+    Q_Total_Modalidade = talix::db::namedQuery(this, u"Q_Total_Modalidade"_s,
         {u"SELECT /*PRG #4044*/ NVL(SUM(M.VALOR), 0)"_s,
          u"       - NVL(SUM(CASE WHEN EXISTS (SELECT 1 FROM TALIX_FIN.ITEM_PAGAMENTO_ELETRONICO I"_s,
          u"                                    WHERE I.ID_TITULO_PAGAR_MODALIDADE = M.ID_TITULO_PAGAR_MODALIDADE"_s,

@@ -34,7 +34,7 @@ AbaOcorrencias::AbaOcorrencias(Detalhe detalhe, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::AbaOcorrencias>()), m_detalhe(std::move(detalhe))
 {
     ui->setupUi(this);
-    Q_HistoricoOcorrencia = talix::db::namedQuery(this, u"Q_HistoricoOcorrencia"_s, 
+    Q_HistoricoOcorrencia = talix::db::namedQuery(this, u"Q_HistoricoOcorrencia"_s,
         {u"SELECT H.*,"_s, u"       O.descricao descricao_ocorrencia,"_s, u"       O.campo_modificacao,"_s,
          u"       substr(H.observacao, 1, 250) observacao_mostrar,"_s, u"       OL.id_ocorrencia_logistica"_s,
          u"  FROM talix_fin.ocorrencia_pagar O,"_s, u"       talix_fin.historico_ocorrencia H"_s,

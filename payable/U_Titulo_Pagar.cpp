@@ -150,13 +150,12 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner)
     talix::ui::dropMenuItems({Permisses1});
 
     SetupForm(*ui);
-    m_empresas = std::make_unique<talix::db::Query>(nullptr);
-    m_empresas->setObjectName(u"Q_Empresa"_s);
-    m_empresas->SQL().SetLines({u"select /*PRG #4043*/ * from("_s, u"select codigo_empresa,"_s,
-                                u"'('||to_char(codigo_empresa,'09')||') '||razao_social razao_social"_s,
-                                u"from talix_fis.empresa"_s,
-                                u"where TALIX.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA)=1"_s, u"union all"_s,
-                                u"select 0, '<Todas>' from dual "_s, u")order by razao_social "_s});
+    m_empresas.reset(talix::db::namedQuery(
+        nullptr, u"Q_Empresa"_s,
+        {u"select /*PRG #4043*/ * from("_s, u"select codigo_empresa,"_s,
+         u"'('||to_char(codigo_empresa,'09')||') '||razao_social razao_social"_s, u"from talix_fis.empresa"_s,
+         u"where TALIX.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA)=1"_s, u"union all"_s,
+         u"select 0, '<Todas>' from dual "_s, u")order by razao_social "_s}));
     m_dsEmpresas = std::make_unique<talix::db::DataSource>(nullptr, m_empresas.get());
     ui->Combo_Empresa->SetListSource(m_dsEmpresas.get());
     ui->Combo_Empresa->SetKeyField(u"CODIGO_EMPRESA"_s);

@@ -20,8 +20,12 @@ QDate daysToDate(double days)
 
 double dateTimeToDays(const QDateTime &value)
 {
-    const QTime t = value.time();
-    return dateToDays(value.date()) + t.msecsSinceStartOfDay() / kMsPerDay;
+    return dateTimeToDays(value.date(), value.time());
+}
+
+double dateTimeToDays(QDate date, QTime time)
+{
+    return dateToDays(date) + time.msecsSinceStartOfDay() / kMsPerDay;
 }
 
 QDateTime daysToDateTime(double days)

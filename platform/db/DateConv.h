@@ -13,6 +13,8 @@
 namespace talix::db {
 
 double dateTimeToDays(const QDateTime &value);
+// The same without a QDateTime, for a driver that reads the parts from text.
+double dateTimeToDays(QDate date, QTime time);
 QDateTime daysToDateTime(double days);
 double dateToDays(QDate date);
 QDate daysToDate(double days);

@@ -56,6 +56,10 @@ public:
     // Runs engine SQL that takes no parameters and returns no rows.
     virtual void execute(const QString &engineSql) = 0;
 
+    // How long a statement waits by default for another session's lock before
+    // it gives up with talix::BusyError.
+    static constexpr int kLockWaitMs = 5000;
+
     virtual bool inTransaction() const = 0;
     // Opens a transaction that holds the write lock from its start, so that what
     // it reads cannot change under it and its first write never meets another's

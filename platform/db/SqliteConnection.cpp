@@ -2,15 +2,14 @@
 
 #include "platform/Errors.h"
 #include "platform/db/DateConv.h"
-#include "platform/db/OracleFormat.h"
+#include "platform/db/EngineErrors.h"
+#include "platform/db/StoredValue.h"
 
 #include <sqlite3.h>
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -23,89 +22,29 @@ namespace {
 [[noreturn]] void throwEngineError(const QString &message, int code)
 {
     if ((code & 0xff) == SQLITE_BUSY)
-        throw BusyError(QCoreApplication::translate(
-                            "talix::db::SqliteConnection",
-                            "O banco de dados está ocupado com o trabalho de outra estação. Tente novamente."),
-                        code);
+        throw busyError(code);
     throw DatabaseError(message, code);
 }
 
-Cell bytesCell(Cell::Kind kind, const void *data, int size, CellStore &store)
+StoredValue storedValue(sqlite3_value *value)
 {
-    Cell cell;
-    cell.kind = kind;
-    cell.v.sized = store.copySized(static_cast<const char *>(data), static_cast<size_t>(size));
-    return cell;
-}
-
-Cell numberCell(Cell::Kind kind, double d)
-{
-    Cell cell;
-    cell.kind = kind;
-    cell.v.d = d;
-    return cell;
-}
-
-Cell integerCell(qint64 i)
-{
-    Cell cell;
-    cell.kind = Cell::Int;
-    cell.v.i = i;
-    return cell;
-}
-
-// A whole cell (every member written) of the value as its field type wants it.
-Cell cellOf(sqlite3_value *value, FieldType type, CellStore &store)
-{
-    const int stored = sqlite3_value_type(value);
-    if (stored == SQLITE_NULL)
-        return {};
-    switch (type) {
-    case FieldType::Float:
-    case FieldType::DateTime: {
-        const Cell::Kind kind = type == FieldType::Float ? Cell::Real : Cell::Date;
-        // A number column holds integers and reals mixed (the engine keeps 2.0 as 2):
-        // the engine converts either without a branch of ours on each value.
-        if (stored == SQLITE_INTEGER || stored == SQLITE_FLOAT)
-            return numberCell(kind, sqlite3_value_double(value));
-        if (stored == SQLITE_BLOB)
-            return bytesCell(Cell::Blob, sqlite3_value_blob(value), sqlite3_value_bytes(value), store);
-        if (type == FieldType::Float)
-            break;
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        return StoredValue::integer(sqlite3_value_int64(value));
+    case SQLITE_FLOAT:
+        return StoredValue::real(sqlite3_value_double(value));
+    case SQLITE_BLOB: {
+        const auto *data = static_cast<const char *>(sqlite3_value_blob(value));
+        return StoredValue::blob(data, sqlite3_value_bytes(value));
+    }
+    case SQLITE_TEXT: {
+        // The pointer first, then the size, as the engine asks.
         const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
-        const QDateTime dt = QDateTime::fromString(QString::fromUtf8(text, sqlite3_value_bytes(value)), Qt::ISODate);
-        return dt.isValid() ? numberCell(Cell::Date, dateTimeToDays(dt)) : Cell();
+        return StoredValue::text(text, sqlite3_value_bytes(value));
     }
-    case FieldType::String:
-    case FieldType::Memo:
-        if (stored == SQLITE_INTEGER) {
-            const QByteArray number = QByteArray::number(sqlite3_value_int64(value));
-            return bytesCell(Cell::Text, number.constData(), static_cast<int>(number.size()), store);
-        }
-        if (stored == SQLITE_FLOAT) {
-            const QByteArray number = oracle::numberText(sqlite3_value_double(value)).toUtf8();
-            return bytesCell(Cell::Text, number.constData(), static_cast<int>(number.size()), store);
-        }
-        break;
-    case FieldType::Integer:
-    case FieldType::Boolean:
-        if (stored == SQLITE_INTEGER)
-            return integerCell(sqlite3_value_int64(value));
-        if (stored == SQLITE_FLOAT)
-            return integerCell(std::llround(sqlite3_value_double(value)));
-        break;
     default:
-        if (stored == SQLITE_INTEGER)
-            return integerCell(sqlite3_value_int64(value));
-        if (stored == SQLITE_FLOAT)
-            return numberCell(Cell::Real, sqlite3_value_double(value));
-        break;
+        return {};
     }
-    if (stored == SQLITE_BLOB)
-        return bytesCell(Cell::Blob, sqlite3_value_blob(value), sqlite3_value_bytes(value), store);
-    // Text: the pointer first, then the size, as the engine asks.
-    const unsigned char *text = sqlite3_value_text(value);
-    return bytesCell(Cell::Text, text, sqlite3_value_bytes(value), store);
 }
 
 class SqliteStatement final : public Statement {
@@ -234,14 +173,14 @@ public:
     {
         // The same conversion as the rows a dataset reads.
         CellStore scratch;
-        return cellValue(cellOf(sqlite3_column_value(m_stmt, column), as, scratch), as);
+        return cellValue(cellAs(storedValue(sqlite3_column_value(m_stmt, column)), as, scratch), as);
     }
 
     void readCells(Cell *cells, const FieldType *types, int count, CellStore &store) const override
     {
         // One value object per column: cheaper than a sqlite3_column_* call per question.
         for (int c = 0; c < count; ++c)
-            cells[c] = cellOf(sqlite3_column_value(m_stmt, c), types[c], store);
+            cells[c] = cellAs(storedValue(sqlite3_column_value(m_stmt, c)), types[c], store);
     }
 
     qint64 rowsAffected() const override { return m_changes; }

@@ -79,7 +79,7 @@ public:
 
     // How long a statement waits for another session's lock before it gives up
     // with talix::BusyError.
-    static constexpr int kBusyTimeoutMs = 5000;
+    static constexpr int kBusyTimeoutMs = kLockWaitMs;
     void setBusyTimeout(int milliseconds);
 
     // Runs before the connection closes (so that cached statements can go first).

@@ -1,0 +1,191 @@
+#include "platform/db/PgSession.h"
+
+#include "platform/Errors.h"
+#include "platform/db/EngineErrors.h"
+
+#include <libpq-fe.h>
+
+#include <QByteArrayView>
+
+using namespace Qt::StringLiterals;
+
+namespace talix::db {
+namespace {
+
+static_assert(std::is_same_v<Oid, unsigned>);
+
+constexpr char kReadOnlySavepoint[] = "talix_read_only";
+
+bool succeeded(const PGresult *result)
+{
+    switch (PQresultStatus(result)) {
+    case PGRES_COMMAND_OK:
+    case PGRES_TUPLES_OK:
+    case PGRES_EMPTY_QUERY:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isBusy(QByteArrayView sqlState)
+{
+    // lock_not_available (lock_timeout ran out), deadlock_detected, serialization_failure
+    return sqlState == "55P03" || sqlState == "40P01" || sqlState == "40001";
+}
+
+} // namespace
+
+void PgResultFree::operator()(pg_result *result) const
+{
+    PQclear(result);
+}
+
+int pgSqlStateCode(const char *sqlState)
+{
+    int code = 0;
+    for (int i = 0; i < 5 && sqlState[i]; ++i)
+        code |= ((sqlState[i] - '0') & 0x3f) << (6 * i);
+    return code;
+}
+
+std::unique_ptr<PgSession> PgSession::connect(const QString &connection, const QString &database)
+{
+    const QByteArray conninfo = connection.toUtf8();
+    // libpq's complaint about an address it cannot read quotes the address, password and all.
+    char *parseError = nullptr;
+    PQconninfoOption *options = PQconninfoParse(conninfo.constData(), &parseError);
+    if (!options) {
+        PQfreemem(parseError);
+        throw DatabaseError(u"Endereço de conexão ao PostgreSQL inválido"_s);
+    }
+    QByteArray password;
+    for (const PQconninfoOption *o = options; o->keyword; ++o) {
+        if (qstrcmp(o->keyword, "password") == 0 && o->val)
+            password = o->val;
+    }
+    PQconninfoFree(options);
+
+    const QByteArray dbname = database.toUtf8();
+    std::vector<const char *> keywords{"dbname", "fallback_application_name", "client_encoding"};
+    std::vector<const char *> values{conninfo.constData(), "talix", "UTF8"};
+    if (!database.isEmpty()) {
+        // Only the first dbname is read as an address; a later one names the database.
+        keywords.push_back("dbname");
+        values.push_back(dbname.constData());
+    }
+    keywords.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn *pg = PQconnectdbParams(keywords.data(), values.data(), 1);
+    if (PQstatus(pg) != CONNECTION_OK) {
+        QByteArray message = pg ? QByteArray(PQerrorMessage(pg)).trimmed() : QByteArray("out of memory");
+        PQfinish(pg);
+        if (!password.isEmpty())
+            message.replace(password, "***");
+        throw DatabaseError(u"Não foi possível conectar ao PostgreSQL: "_s + QString::fromUtf8(message));
+    }
+    // Notices (a table dropped in cascade, ...) are for a console, not a desktop program's stderr.
+    PQsetNoticeProcessor(pg, [](void *, const char *) {}, nullptr);
+    return std::unique_ptr<PgSession>(new PgSession(pg));
+}
+
+PgSession::~PgSession()
+{
+    PQfinish(m_connection);
+}
+
+PgResult PgSession::checked(pg_result *result, const QString &statement) const
+{
+    PgResult owned(result);
+    if (result && succeeded(result))
+        return owned;
+    const char *sqlState = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const int code = sqlState ? pgSqlStateCode(sqlState) : 0;
+    if (sqlState && isBusy(sqlState))
+        throw busyError(code);
+    const char *primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    QString message = QString::fromUtf8(primary ? QByteArray(primary) : QByteArray(PQerrorMessage(m_connection)).trimmed());
+    if (const char *detail = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL) : nullptr)
+        message += u'\n' + QString::fromUtf8(detail);
+    if (!statement.isEmpty())
+        message += u'\n' + statement;
+    throw DatabaseError(message, code);
+}
+
+void PgSession::execute(const QByteArray &sql) const
+{
+    checked(PQexec(m_connection, sql.constData()));
+}
+
+PgResult PgSession::query(const QByteArray &sql, const std::vector<QByteArray> &parameters) const
+{
+    std::vector<const char *> values;
+    values.reserve(parameters.size());
+    for (const QByteArray &p : parameters)
+        values.push_back(p.isNull() ? nullptr : p.constData());
+    return checked(PQexecParams(m_connection, sql.constData(), static_cast<int>(values.size()), nullptr,
+                                values.data(), nullptr, nullptr, 0));
+}
+
+void PgSession::prepare(const QByteArray &name, const QByteArray &sql, const std::vector<unsigned> &types,
+                        const QString &statement)
+{
+    dropStale();
+    checked(PQprepare(m_connection, name.constData(), sql.constData(), static_cast<int>(types.size()), types.data()),
+            statement);
+}
+
+PgResult PgSession::describe(const QByteArray &name) const
+{
+    return checked(PQdescribePrepared(m_connection, name.constData()));
+}
+
+PgResult PgSession::run(const QByteArray &name, int count, const char *const *values, const int *lengths,
+                        const int *formats) const
+{
+    return checked(PQexecPrepared(m_connection, name.constData(), count, values, lengths, formats, 0));
+}
+
+void PgSession::deallocate(const QByteArray &name)
+{
+    if (PQtransactionStatus(m_connection) == PQTRANS_INERROR) {
+        m_stale.push_back(name);
+        return;
+    }
+    PQclear(PQexec(m_connection, ("DEALLOCATE " + name).constData()));
+}
+
+void PgSession::dropStale()
+{
+    if (m_stale.empty() || PQtransactionStatus(m_connection) == PQTRANS_INERROR)
+        return;
+    for (const QByteArray &name : std::exchange(m_stale, {}))
+        PQclear(PQexec(m_connection, ("DEALLOCATE " + name).constData()));
+}
+
+bool PgSession::inTransaction() const
+{
+    const PGTransactionStatusType status = PQtransactionStatus(m_connection);
+    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
+}
+
+PgResult PgSession::readingOnly(const std::function<PgResult()> &work) const
+{
+    const bool own = !inTransaction();
+    const QByteArray savepoint(kReadOnlySavepoint);
+    execute(own ? QByteArray("BEGIN READ ONLY") : "SAVEPOINT " + savepoint + "; SET TRANSACTION READ ONLY");
+    // Rolling the savepoint back gives the open transaction its access mode back.
+    const QByteArray end =
+        own ? QByteArray("ROLLBACK") : "ROLLBACK TO SAVEPOINT " + savepoint + "; RELEASE SAVEPOINT " + savepoint;
+    PgResult result;
+    try {
+        result = work();
+    } catch (...) {
+        PQclear(PQexec(m_connection, end.constData()));  // the work's refusal is the one to tell
+        throw;
+    }
+    execute(end);
+    return result;
+}
+
+} // namespace talix::db

@@ -20,6 +20,16 @@ namespace {
 
 enum class Engine { Sqlite, PostgreSql };
 
+const char *engineName(Engine engine)
+{
+    return engine == Engine::Sqlite ? "Sqlite" : "PostgreSql";
+}
+
+void PrintTo(Engine engine, std::ostream *os)
+{
+    *os << engineName(engine);
+}
+
 std::string describe(const QVariant &v)
 {
     if (v.isNull())
@@ -73,7 +83,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, DriverTest, ::testing::Values(Engine::Sqlite, Engine::PostgreSql),
-                         [](const auto &engine) { return engine.param == Engine::Sqlite ? "Sqlite" : "PostgreSql"; });
+                         [](const auto &engine) { return engineName(engine.param); });
 
 struct RoundTrip {
     const char *column;

@@ -216,15 +216,12 @@ QVariant indexRate(RoutineContext &ctx, const QVariant &index, const QVariant &d
 {
     if (index.isNull() || date.isNull())
         return {};
-    const double day = dayOf(date);
-    const QVariant rate = ctx.scalar("SELECT VALOR FROM \"TALIX_FIN.COTACAO_INDICE\""
-                                     " WHERE CODIGO_INDICE = ?1 AND DATA >= ?2 AND DATA < ?2 + 1",
-                                     {index, day});
-    if (!rate.isNull())
-        return rate;
-    // The national currency is worth 1 in itself.
-    const QVariant national = ctx.scalar("SELECT MOEDA_NACIONAL FROM \"TALIX.CONFIG_TALIX\"");
-    return number(national) == number(index) ? QVariant(1.0) : QVariant();
+    // The national currency is worth 1 in itself. One read: a list asks the
+    // rate of each of its rows several times.
+    return ctx.scalar("SELECT coalesce((SELECT VALOR FROM \"TALIX_FIN.COTACAO_INDICE\""
+                      "                  WHERE CODIGO_INDICE = ?1 AND DATA >= ?2 AND DATA < ?2 + 1),"
+                      "                CASE WHEN (SELECT MOEDA_NACIONAL FROM \"TALIX.CONFIG_TALIX\") = ?3 THEN 1.0 END)",
+                      {index, dayOf(date), number(index)});
 }
 
 // ---- TALIX_FIN.PKG_TITULO_PAGAR: payable titles -----------------------------------------------
@@ -241,15 +238,33 @@ QString convertedOn(const QString &amount, const QString &from, const QString &t
     return u"CASE WHEN %2 = %3 THEN %1 ELSE %1 * %4 / %5 END"_s.arg(amount, from, to, rate(from), rate(to));
 }
 
-// The sum of a payable title's payments (rules in ddl/talix_fin.sql): ?1 the
-// title, ?2 the last day counted (NULL: all), ?3 the currency of the sum
-// (NULL: the title's), ?4 1 for the net values, 0 for the gross. No row for
-// an unknown title.
-const char *payablePaymentsSql()
+// What a title owes on a day, ?2 (NULL: any day), before its payments: nothing
+// once settled by then, else its value less the abatement.
+const char *const kTitleDue =
+    "CASE WHEN T.DATA_BAIXA IS NOT NULL AND (?2 IS NULL OR T.DATA_BAIXA < ?2 + 1) THEN 0"
+    "     ELSE T.VALOR - coalesce(T.ABATIMENTO, 0) END";
+
+// What the day ?2 adds to an open title: the fine, arrears and interest after
+// the due date, or less the discounts up to it; and the bank-slip fee.
+const char *const kTitleExtra =
+    "CASE WHEN T.DATA_VENCIMENTO IS NOT NULL AND ?2 > floor(T.DATA_VENCIMENTO)"
+    "     THEN coalesce(T.MULTA, 0) + coalesce(T.MORA_DIARIA, 0) * (?2 - floor(T.DATA_VENCIMENTO))"
+    "          + coalesce(T.VALOR_JUROS, 0)"
+    "     ELSE - CASE WHEN T.DATA_DESCONTO IS NOT NULL AND ?2 <= floor(T.DATA_DESCONTO)"
+    "                 THEN CASE WHEN T.TIPO_DESCONTO = 'V' THEN coalesce(T.DESCONTO, 0)"
+    "                           ELSE coalesce(T.DESCONTO, 0) * T.VALOR / 100 END"
+    "                 ELSE 0 END"
+    "          - CASE WHEN T.DATA_VENCIMENTO IS NOT NULL"
+    "                 THEN coalesce(T.DESCONTO_DIARIO, 0) * (floor(T.DATA_VENCIMENTO) - ?2) ELSE 0 END "
+    "END + coalesce(T.TAXA_BOLETO, 0)";
+
+// A payable title's payments (rules in ddl/talix_fin.sql) as the rows TODOS,
+// ?1 the title; TITULO is the title's row with its currency and `columns`.
+QString titlePayments(const QString &columns)
 {
-    static const QByteArray sql = (uR"(
+    return uR"(
 WITH TITULO AS (
-  SELECT T.VALOR_PAGO, T.DATA_BAIXA, coalesce(T.CODIGO_INDICE, C.MOEDA_NACIONAL) MOEDA
+  SELECT T.VALOR_PAGO, T.DATA_BAIXA, coalesce(T.CODIGO_INDICE, C.MOEDA_NACIONAL) MOEDA%1
     FROM "TALIX_FIN.TITULO_PAGAR" T, "TALIX.CONFIG_TALIX" C
    WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1),
 PAGAMENTOS AS (
@@ -262,15 +277,55 @@ TODOS AS (
   SELECT * FROM PAGAMENTOS
   UNION ALL
   SELECT TITULO.DATA_BAIXA, TITULO.VALOR_PAGO, TITULO.VALOR_PAGO, TITULO.MOEDA FROM TITULO
-   WHERE coalesce(TITULO.VALOR_PAGO, 0) <> 0 AND NOT EXISTS (SELECT 1 FROM PAGAMENTOS))
-SELECT coalesce((SELECT sum()"_s
-        + convertedOn(u"CASE WHEN ?4 = 1 THEN X.LIQUIDO ELSE X.BRUTO END"_s, u"X.MOEDA"_s,
-                      u"coalesce(?3, TITULO.MOEDA)"_s, u"X.DIA"_s)
-        + uR"()
-                   FROM TODOS X WHERE ?2 IS NULL OR X.DIA IS NULL OR X.DIA < ?2 + 1), 0)
-  FROM TITULO)"_s)
-                                      .toUtf8();
+   WHERE coalesce(TITULO.VALOR_PAGO, 0) <> 0 AND NOT EXISTS (SELECT 1 FROM PAGAMENTOS)))"_s
+        .arg(columns);
+}
+
+// The sum of the payments' `amount` up to the day ?2 (NULL: all) in `currency`.
+QString paymentsSum(const QString &amount, const QString &currency)
+{
+    return u"coalesce((SELECT sum("_s + convertedOn(amount, u"X.MOEDA"_s, currency, u"X.DIA"_s)
+        + u") FROM TODOS X WHERE ?2 IS NULL OR X.DIA IS NULL OR X.DIA < ?2 + 1), 0)"_s;
+}
+
+// The sum of a payable title's payments: ?1 the title, ?2 the last day counted
+// (NULL: all), ?3 the currency of the sum (NULL: the title's), ?4 1 for the net
+// values, 0 for the gross. No row for an unknown title.
+const char *payablePaymentsSql()
+{
+    static const QByteArray sql =
+        (titlePayments({}) + u"\nSELECT "_s
+         + paymentsSum(u"CASE WHEN ?4 = 1 THEN X.LIQUIDO ELSE X.BRUTO END"_s, u"coalesce(?3, TITULO.MOEDA)"_s)
+         + u" FROM TITULO"_s)
+            .toUtf8();
     return sql.constData();
+}
+
+// The figures of a title on a day that its routines answer, ?1 the title and
+// ?2 the day (NULL: any): a list asks for the updated, settled and open value
+// of each row, and reads them once. No row for an unknown title.
+enum TitleFigure { Due, Extra, Settled, Currency };
+
+const char *titleFiguresSql()
+{
+    static const QByteArray sql =
+        (titlePayments(u", "_s + QLatin1StringView(kTitleDue) + u" DUE, "_s + QLatin1StringView(kTitleExtra)
+                       + u" EXTRA"_s)
+         + u"\nSELECT TITULO.DUE, TITULO.EXTRA, "_s + paymentsSum(u"X.BRUTO"_s, u"TITULO.MOEDA"_s)
+         + u", TITULO.MOEDA FROM TITULO"_s)
+            .toUtf8();
+    return sql.constData();
+}
+
+// A title's due or extra on a day read alone: what the shell's statements ask.
+const char *titleFigureSql(TitleFigure which)
+{
+    static const std::array<QByteArray, 2> statements = [] {
+        const QByteArray from = " FROM \"TALIX_FIN.TITULO_PAGAR\" T WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1";
+        return std::array<QByteArray, 2>{QByteArray("SELECT ") + kTitleDue + from,
+                                         QByteArray("SELECT ") + kTitleExtra + from};
+    }();
+    return statements.at(which).constData();
 }
 
 enum class Amount { Gross = 0, Net = 1 };
@@ -278,44 +333,46 @@ enum class Amount { Gross = 0, Net = 1 };
 QVariant payablePayments(RoutineContext &ctx, const QVariant &title, const QVariant &date, const QVariant &index,
                          Amount amount)
 {
-    const QVariant sum = ctx.scalar(payablePaymentsSql(), {title, dayOrNull(date), index, static_cast<int>(amount)});
+    QVariant sum;
+    if (amount == Amount::Gross && ctx.remembersReads()) {
+        const QVariantList f = ctx.row(titleFiguresSql(), {title, dayOrNull(date)});
+        if (f.isEmpty())
+            return {};
+        if (index.isNull() || (!f.value(Currency).isNull() && number(index) == number(f.value(Currency))))
+            sum = f.value(Settled);
+    }
+    if (!sum.isValid())
+        sum = ctx.scalar(payablePaymentsSql(), {title, dayOrNull(date), index, static_cast<int>(amount)});
     return sum.isNull() ? sum : QVariant(db::oracle::roundHalfAway(number(sum), 2));
+}
+
+// A figure of the title on the day: read with the others where reads are
+// remembered, alone elsewhere.
+QVariant titleFigure(RoutineContext &ctx, const QVariant &title, const QVariant &date, TitleFigure which)
+{
+    if (ctx.remembersReads())
+        return ctx.row(titleFiguresSql(), {title, dayOrNull(date)}).value(which);
+    return ctx.scalar(titleFigureSql(which), {title, dayOrNull(date)});
 }
 
 // Open while not settled on the date: the value less the abatement and what
 // was settled up to that day.
 QVariant payableOpenValue(RoutineContext &ctx, const QVariant &title, const QVariant &date)
 {
-    const QVariant due = ctx.scalar("SELECT CASE WHEN DATA_BAIXA IS NOT NULL AND (?2 IS NULL OR DATA_BAIXA < ?2 + 1) THEN 0"
-                                    "            ELSE VALOR - coalesce(ABATIMENTO, 0) END"
-                                    "  FROM \"TALIX_FIN.TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1",
-                                    {title, dayOrNull(date)});
+    const QVariant due = titleFigure(ctx, title, date, Due);
     if (due.isNull() || number(due) == 0.0)
         return due;
     const double settled = number(payablePayments(ctx, title, date, {}, Amount::Gross));
     return std::max(0.0, db::oracle::roundHalfAway(number(due) - settled, 2));
 }
 
-// The open value on a day with the fine, arrears and interest after the due
-// date, or less the discounts up to it, and the bank-slip fee.
+// The open value on a day with what the day adds or takes off.
 QVariant payableUpdatedValue(RoutineContext &ctx, const QVariant &title, const QVariant &date)
 {
     const QVariant open = payableOpenValue(ctx, title, date);
     if (open.isNull() || number(open) == 0.0 || date.isNull())
         return open;
-    const QVariant extra = ctx.scalar(
-        "SELECT CASE WHEN DATA_VENCIMENTO IS NOT NULL AND ?2 > floor(DATA_VENCIMENTO)"
-        "            THEN coalesce(MULTA, 0) + coalesce(MORA_DIARIA, 0) * (?2 - floor(DATA_VENCIMENTO))"
-        "                 + coalesce(VALOR_JUROS, 0)"
-        "            ELSE - CASE WHEN DATA_DESCONTO IS NOT NULL AND ?2 <= floor(DATA_DESCONTO)"
-        "                        THEN CASE WHEN TIPO_DESCONTO = 'V' THEN coalesce(DESCONTO, 0)"
-        "                                  ELSE coalesce(DESCONTO, 0) * VALOR / 100 END"
-        "                        ELSE 0 END"
-        "                 - CASE WHEN DATA_VENCIMENTO IS NOT NULL"
-        "                        THEN coalesce(DESCONTO_DIARIO, 0) * (floor(DATA_VENCIMENTO) - ?2) ELSE 0 END"
-        "       END + coalesce(TAXA_BOLETO, 0)"
-        "  FROM \"TALIX_FIN.TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1",
-        {title, dayOf(date)});
+    const QVariant extra = titleFigure(ctx, title, date, Extra);
     return std::max(0.0, db::oracle::roundHalfAway(number(open) + number(extra), 2));
 }
 

@@ -53,11 +53,36 @@ INSERT INTO "TALIX_FIN.TITULO_PAGAR" (SEQUENCIAL_TITULO_PAGAR, VALOR, ID_BOLETIM
          (2, 10.6, NULL, 46380, 0, 0, 0, 'P', NULL, 46381, 10.6);
 )SQL";
 
+void expectResult(const QVariant &got, const QVariant &want)
+{
+    if (want.isNull())
+        EXPECT_TRUE(got.isNull()) << got.toString().toStdString();
+    else if (want.typeId() == QMetaType::QString)
+        EXPECT_EQ(got.toString(), want.toString());
+    else
+        EXPECT_NEAR(got.toDouble(), want.toDouble(), 1e-9);
+}
+
 // A database with the rows of a fixture, and a routine call read from DUAL.
 class FixtureRows : public ::testing::Test {
 protected:
     explicit FixtureRows(const char *rows) { db.load(QString::fromUtf8(rows)); }
     QVariant call(const QString &expression) { return db.scalar(u"select "_s + expression + u" from dual"_s); }
+    // The same inside a read-only query, where the routines of a row read its
+    // figures together.
+    QVariant callReadOnly(const QString &expression)
+    {
+        talix::db::Query q(nullptr);
+        q.SetReadOnlySQL(true);
+        q.SQL().SetText(u"select "_s + expression + u" x from dual"_s);
+        q.Open();
+        return q.Fields(0)->Value();
+    }
+    void expectBothWays(const char *expression, const QVariant &expected)
+    {
+        expectResult(call(QString::fromUtf8(expression)), expected);
+        expectResult(callReadOnly(QString::fromUtf8(expression)), expected);
+    }
     talix::test::TalixDatabaseFixture db;
 };
 
@@ -71,21 +96,11 @@ struct Case {
     QVariant expected;  // null: NULL
 };
 
-void expectResult(const QVariant &got, const QVariant &want)
-{
-    if (want.isNull())
-        EXPECT_TRUE(got.isNull()) << got.toString().toStdString();
-    else if (want.typeId() == QMetaType::QString)
-        EXPECT_EQ(got.toString(), want.toString());
-    else
-        EXPECT_NEAR(got.toDouble(), want.toDouble(), 1e-9);
-}
-
 class RoutineResults : public Routines, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(RoutineResults, AnswerFromTheRows)
 {
-    expectResult(call(QString::fromUtf8(GetParam().expression)), GetParam().expected);
+    expectBothWays(GetParam().expression, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -384,7 +399,7 @@ class PayableRoutineResults : public PayableRoutines, public ::testing::WithPara
 
 TEST_P(PayableRoutineResults, AnswerFromThePayments)
 {
-    expectResult(call(QString::fromUtf8(GetParam().expression)), GetParam().expected);
+    expectBothWays(GetParam().expression, GetParam().expected);
 }
 
 #define ON(day) "to_date('" day "/12/2026 18:00', 'DD/MM/YYYY HH24:MI')"
@@ -419,6 +434,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"talix_fin.pkg_titulo_pagar.valor_atualizado(5, null)", 480.0},
         Case{"talix_fin.pkg_titulo_pagar.valor_aberto(404)", QVariant()},
         Case{"talix_fin.pkg_titulo_pagar.valor_pago(404)", QVariant()},
+        Case{"talix_fin.pkg_titulo_pagar.valor_atualizado(404, " ON("15") ")", QVariant()},
+        Case{"talix_fin.pkg_titulo_pagar.valor_liquidado(404, " ON("15") ", 1)", QVariant()},
         Case{"talix_fin.descricao_titulo(1)", u"Fornecedor Dez"_s},
         Case{"talix_fin.descricao_titulo(5)", u"Cliente Cinco"_s},  // the customer is the creditor
         Case{"talix_fin.descricao_titulo(404)", QVariant()},

@@ -258,34 +258,34 @@ const char *const kTitleExtra =
     "                 THEN coalesce(T.DESCONTO_DIARIO, 0) * (floor(T.DATA_VENCIMENTO) - ?2) ELSE 0 END "
     "END + coalesce(T.TAXA_BOLETO, 0)";
 
-// A payable title's payments (rules in ddl/talix_fin.sql) as the rows TODOS,
-// ?1 the title; TITULO is the title's row with its currency and `columns`.
-QString titlePayments(const QString &columns)
-{
-    return uR"(
-WITH TITULO AS (
-  SELECT T.VALOR_PAGO, T.DATA_BAIXA, coalesce(T.CODIGO_INDICE, C.MOEDA_NACIONAL) MOEDA%1
-    FROM "TALIX_FIN.TITULO_PAGAR" T, "TALIX.CONFIG_TALIX" C
-   WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1),
-PAGAMENTOS AS (
-  SELECT P.DATA_PAGAMENTO DIA, P.VALOR_BRUTO BRUTO, P.VALOR_LIQUIDO LIQUIDO, P.CODIGO_INDICE MOEDA
-    FROM "TALIX_FIN.PAGAMENTO_TITULO" P WHERE P.SEQUENCIAL_TITULO_PAGAR = ?1
-  UNION ALL
-  SELECT F.DATA_PAGAMENTO, F.VALOR_BRUTO, F.VALOR_LIQUIDO, TITULO.MOEDA
-    FROM "TALIX_FIN.PAGAMENTO_FATURA" F, TITULO WHERE F.SEQUENCIAL_TITULO_PAGAR = ?1),
-TODOS AS (
-  SELECT * FROM PAGAMENTOS
-  UNION ALL
-  SELECT TITULO.DATA_BAIXA, TITULO.VALOR_PAGO, TITULO.VALOR_PAGO, TITULO.MOEDA FROM TITULO
-   WHERE coalesce(TITULO.VALOR_PAGO, 0) <> 0 AND NOT EXISTS (SELECT 1 FROM PAGAMENTOS)))"_s
-        .arg(columns);
-}
+// The payable title ?1 as T, with its currency T.MOEDA; no row when unknown.
+const char *const kTitleRow =
+    " FROM (SELECT T.*, coalesce(T.CODIGO_INDICE, C.MOEDA_NACIONAL) MOEDA"
+    "         FROM \"TALIX_FIN.TITULO_PAGAR\" T, \"TALIX.CONFIG_TALIX\" C"
+    "        WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1) T";
 
-// The sum of the payments' `amount` up to the day ?2 (NULL: all) in `currency`.
-QString paymentsSum(const QString &amount, const QString &currency)
+// The sum of T's payments (rules in ddl/talix_fin.sql) up to the day ?2
+// (NULL: all) in `currency`, of the `net` or the gross values: its title
+// payments, its invoice payments (in T's currency), or without either what it
+// was carried over with. Correlated subqueries, not a union of the payments:
+// the engine then needs no temporary table for each title.
+QString paymentsSum(const QString &net, const QString &currency)
 {
-    return u"coalesce((SELECT sum("_s + convertedOn(amount, u"X.MOEDA"_s, currency, u"X.DIA"_s)
-        + u") FROM TODOS X WHERE ?2 IS NULL OR X.DIA IS NULL OR X.DIA < ?2 + 1), 0)"_s;
+    const auto upToTheDay = [](const QString &day) { return u"(?2 IS NULL OR %1 IS NULL OR %1 < ?2 + 1)"_s.arg(day); };
+    const auto amount = [&net](const QString &row) {
+        return u"CASE WHEN %1 THEN %2.VALOR_LIQUIDO ELSE %2.VALOR_BRUTO END"_s.arg(net, row);
+    };
+    const QString titlePayments = uR"("TALIX_FIN.PAGAMENTO_TITULO" P WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"_s;
+    const QString invoicePayments = uR"("TALIX_FIN.PAGAMENTO_FATURA" F WHERE F.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"_s;
+    return u"coalesce((SELECT sum("_s
+        + convertedOn(amount(u"P"_s), u"P.CODIGO_INDICE"_s, currency, u"P.DATA_PAGAMENTO"_s) + u") FROM "_s
+        + titlePayments + u" AND "_s + upToTheDay(u"P.DATA_PAGAMENTO"_s) + u"), 0)"_s
+        + u" + coalesce((SELECT sum("_s + convertedOn(amount(u"F"_s), u"T.MOEDA"_s, currency, u"F.DATA_PAGAMENTO"_s)
+        + u") FROM "_s + invoicePayments + u" AND "_s + upToTheDay(u"F.DATA_PAGAMENTO"_s) + u"), 0)"_s
+        + u" + CASE WHEN coalesce(T.VALOR_PAGO, 0) <> 0 AND "_s + upToTheDay(u"T.DATA_BAIXA"_s)
+        + u" AND NOT EXISTS (SELECT 1 FROM "_s + titlePayments + u")"_s
+        + u" AND NOT EXISTS (SELECT 1 FROM "_s + invoicePayments + u")"_s
+        + u" THEN "_s + convertedOn(u"T.VALOR_PAGO"_s, u"T.MOEDA"_s, currency, u"T.DATA_BAIXA"_s) + u" ELSE 0 END"_s;
 }
 
 // The sum of a payable title's payments: ?1 the title, ?2 the last day counted
@@ -294,10 +294,7 @@ QString paymentsSum(const QString &amount, const QString &currency)
 const char *payablePaymentsSql()
 {
     static const QByteArray sql =
-        (titlePayments({}) + u"\nSELECT "_s
-         + paymentsSum(u"CASE WHEN ?4 = 1 THEN X.LIQUIDO ELSE X.BRUTO END"_s, u"coalesce(?3, TITULO.MOEDA)"_s)
-         + u" FROM TITULO"_s)
-            .toUtf8();
+        (u"SELECT "_s + paymentsSum(u"?4 = 1"_s, u"coalesce(?3, T.MOEDA)"_s) + QLatin1StringView(kTitleRow)).toUtf8();
     return sql.constData();
 }
 
@@ -308,12 +305,10 @@ enum TitleFigure { Due, Extra, Settled, Currency };
 
 const char *titleFiguresSql()
 {
-    static const QByteArray sql =
-        (titlePayments(u", "_s + QLatin1StringView(kTitleDue) + u" DUE, "_s + QLatin1StringView(kTitleExtra)
-                       + u" EXTRA"_s)
-         + u"\nSELECT TITULO.DUE, TITULO.EXTRA, "_s + paymentsSum(u"X.BRUTO"_s, u"TITULO.MOEDA"_s)
-         + u", TITULO.MOEDA FROM TITULO"_s)
-            .toUtf8();
+    static const QByteArray sql = (u"SELECT "_s + QLatin1StringView(kTitleDue) + u", "_s
+                                   + QLatin1StringView(kTitleExtra) + u", "_s + paymentsSum(u"0 = 1"_s, u"T.MOEDA"_s)
+                                   + u", T.MOEDA"_s + QLatin1StringView(kTitleRow))
+                                      .toUtf8();
     return sql.constData();
 }
 
@@ -321,9 +316,8 @@ const char *titleFiguresSql()
 const char *titleFigureSql(TitleFigure which)
 {
     static const std::array<QByteArray, 2> statements = [] {
-        const QByteArray from = " FROM \"TALIX_FIN.TITULO_PAGAR\" T WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1";
-        return std::array<QByteArray, 2>{QByteArray("SELECT ") + kTitleDue + from,
-                                         QByteArray("SELECT ") + kTitleExtra + from};
+        return std::array<QByteArray, 2>{QByteArray("SELECT ") + kTitleDue + kTitleRow,
+                                         QByteArray("SELECT ") + kTitleExtra + kTitleRow};
     }();
     return statements.at(which).constData();
 }

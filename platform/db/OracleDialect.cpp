@@ -14,6 +14,46 @@ namespace {
 
 using Tokens = std::vector<SqlToken>;
 
+// What differs between the engines, read by the one translator.
+struct EngineForms {
+    // A dotted name is one quoted name (SQLite has no schemas); else owners are
+    // the server's schemas and names stay unquoted, in lower case where we write them.
+    bool dottedNameQuoted;
+    QString packageJoin;  // between a package and its routine
+    QChar parameterMark;
+    QHash<QString, QString> pseudoColumns;  // SYSDATE and the like, as calls
+    QHash<QString, QString> functions;      // Oracle functions the engine parses as keywords
+};
+
+const EngineForms &formsOf(OracleDialect::Target target)
+{
+    static const EngineForms sqlite{
+        true, u"."_s, u'?',
+        {{u"SYSDATE"_s, u"sysdate()"_s}, {u"SYSTIMESTAMP"_s, u"sysdate()"_s}, {u"USER"_s, u"user()"_s},
+         {u"UID"_s, u"uid()"_s}},
+        {}};
+    static const EngineForms server{
+        false, u"__"_s, u'$',
+        {{u"SYSDATE"_s, u"talix_oracle.sysdate()"_s}, {u"SYSTIMESTAMP"_s, u"talix_oracle.sysdate()"_s},
+         {u"USER"_s, u"talix_oracle.session_user_name()"_s}, {u"UID"_s, u"talix_oracle.uid()"_s}},
+        // The server's own GREATEST and LEAST skip NULLs; Oracle's give NULL.
+        {{u"GREATEST"_s, u"oracle.greatest"_s}, {u"LEAST"_s, u"oracle.least"_s}, {u"TRIM"_s, u"talix_oracle.trim"_s}}};
+    return target == OracleDialect::Target::Sqlite ? sqlite : server;
+}
+
+// The engine's name of a routine written OWNER.PKG.FUNC, PKG.FUNC or OWNER.FUNC.
+QString routineName(const QStringList &names, const QSet<QString> &schemas, const EngineForms &forms)
+{
+    if (forms.dottedNameQuoted)
+        return names.join(u'.');
+    const bool owned = names.size() > 2 || schemas.contains(names.first());
+    const QString owner = owned ? names.first().toLower() + u'.' : QString();
+    QStringList rest = names.mid(owned ? 1 : 0);
+    for (QString &n : rest)
+        n = n.toLower();
+    return owner + rest.join(forms.packageJoin);
+}
+
 const QSet<QString> &sqlKeywords()
 {
     static const QSet<QString> words = {
@@ -97,7 +137,7 @@ bool tableWithoutAlias(const Tokens &in, int at, int after)
 }
 
 Tokens rewriteNames(const Tokens &in, const QSet<QString> &schemas,
-                    const std::function<bool(const QString &)> &isRoutine)
+                    const std::function<bool(const QString &)> &isRoutine, const EngineForms &forms)
 {
     Tokens out;
     const int n = static_cast<int>(in.size());
@@ -129,14 +169,27 @@ Tokens rewriteNames(const Tokens &in, const QSet<QString> &schemas,
         const QString full = names.join(u'.');
         const QString last = names.last();
 
+        const auto routineCall = [&] {
+            const QString name = routineName(names, schemas, forms);
+            return forms.dottedNameQuoted ? quoted(name) : name;
+        };
         if (parts.size() >= 2 && parts.back()->kind == SqlToken::Name && (last == u"NEXTVAL" || last == u"CURRVAL")) {
-            const QString sequence = names.mid(0, names.size() - 1).join(u'.');
+            QString sequence = names.mid(0, names.size() - 1).join(u'.');
+            if (!forms.dottedNameQuoted)
+                sequence = sequence.toLower();
             out.push_back({SqlToken::Name, last.toLower() + u"('"_s + sequence + u"')"_s});
         } else if (parts.size() >= 2 && followedByParen) {
-            out.push_back({SqlToken::QuotedName, quoted(full)});
-        } else if (parts.size() >= 2 && isRoutine && isRoutine(full)) {
-            out.push_back({SqlToken::Name, quoted(full) + u"()"_s});
-        } else if (parts.size() >= 2 && schemas.contains(names.first())) {
+            if (!forms.dottedNameQuoted && parts.size() == 2 && schemas.contains(names.first()))
+                for (int k = i; k <= j; ++k)
+                    out.push_back(in[k]);
+            else
+                out.push_back({forms.dottedNameQuoted ? SqlToken::QuotedName : SqlToken::Name, routineCall()});
+        } else if (parts.size() >= 2 && isRoutine
+                   // On the server each question is a round trip: alias.column is never a routine there.
+                   && (forms.dottedNameQuoted || parts.size() > 2 || schemas.contains(names.first()))
+                   && isRoutine(routineName(names, schemas, forms))) {
+            out.push_back({SqlToken::Name, routineCall() + u"()"_s});
+        } else if (parts.size() >= 2 && schemas.contains(names.first()) && forms.dottedNameQuoted) {
             out.push_back({SqlToken::QuotedName, quoted(names[0] + u'.' + names[1])});
             for (size_t k = 2; k < parts.size(); ++k) {
                 out.push_back({SqlToken::Symbol, u"."_s});
@@ -148,9 +201,10 @@ Tokens rewriteNames(const Tokens &in, const QSet<QString> &schemas,
                 out.push_back({SqlToken::Space, u" "_s});
                 out.push_back({SqlToken::Name, names[1]});
             }
-        } else if (parts.size() == 1 && t.kind == SqlToken::Name && !followedByParen
-                   && (last == u"SYSDATE" || last == u"USER" || last == u"UID" || last == u"SYSTIMESTAMP")) {
-            out.push_back({SqlToken::Name, (last == u"SYSTIMESTAMP" ? u"sysdate"_s : last.toLower()) + u"()"_s});
+        } else if (parts.size() == 1 && t.kind == SqlToken::Name && !followedByParen && forms.pseudoColumns.contains(last)) {
+            out.push_back({SqlToken::Name, forms.pseudoColumns.value(last)});
+        } else if (parts.size() == 1 && t.kind == SqlToken::Name && followedByParen && forms.functions.contains(last)) {
+            out.push_back({SqlToken::Name, forms.functions.value(last)});
         } else if (parts.size() == 1 && t.kind == SqlToken::Name && last == u"MINUS") {
             out.push_back({SqlToken::Name, u"EXCEPT"_s});
         } else {
@@ -160,6 +214,89 @@ Tokens rewriteNames(const Tokens &in, const QSet<QString> &schemas,
         i = j;
     }
     return out;
+}
+
+QString joinTokens(const Tokens &tokens);
+
+// ---- ROWNUM as LIMIT ------------------------------------------------------------------------
+
+// "WHERE ROWNUM = 1", "ROWNUM <= n" or "ROWNUM < n", joined to the rest of the
+// WHERE by AND: LIMIT at the end of that query. Oracle counts rows before it
+// groups, sorts or unites them, so a query that does any of that is refused,
+// as is every other use.
+void rownumAsLimit(Tokens &tokens)
+{
+    static const QStringList clauses = {u"GROUP"_s,     u"ORDER"_s,   u"HAVING"_s, u"UNION"_s, u"MINUS"_s,
+                                        u"INTERSECT"_s, u"EXCEPT"_s, u"CONNECT"_s, u"START"_s};
+    while (true) {
+        const auto sig = significant(tokens);
+        const int count = static_cast<int>(sig.size());
+        const auto tok = [&](int k) -> const SqlToken & { return tokens[static_cast<size_t>(sig[k])]; };
+        int s = 0;
+        while (s < count && !tok(s).isName(u"ROWNUM"))
+            ++s;
+        if (s == count)
+            return;
+        const auto refuse = [&] {
+            throw Error(u"ROWNUM só se traduz em WHERE ROWNUM = 1, ROWNUM <= n ou ROWNUM < n unidos por AND, "
+                        "sem ORDER BY, GROUP BY nem UNION: "_s + joinTokens(tokens).trimmed());
+        };
+        if (s < 2 || s + 2 >= count || tok(s + 2).kind != SqlToken::Number)
+            refuse();
+        bool whole = false;
+        const qint64 n = tok(s + 2).text.toLongLong(&whole);
+        qint64 limit = -1;
+        if (whole && tok(s + 1).isSymbol(u"=") && n == 1)
+            limit = 1;
+        else if (whole && tok(s + 1).isSymbol(u"<="))
+            limit = n;
+        else if (whole && tok(s + 1).isSymbol(u"<"))
+            limit = std::max<qint64>(n - 1, 0);
+        if (limit < 0)
+            refuse();
+        // The query it is in: from the "(" that opens it (or the start) to its ")" (or the end).
+        int lo = -1;
+        for (int k = s - 1, depth = 0; k >= 0 && lo < 0; --k) {
+            if (tok(k).isSymbol(u")"))
+                ++depth;
+            else if (tok(k).isSymbol(u"(") && depth-- == 0)
+                lo = k;
+        }
+        int where = -1;
+        int end = count;  // where its WHERE clause ends: the query's ")", FOR UPDATE or the end
+        for (int k = lo + 1, depth = 0; k < count && end == count; ++k) {
+            const SqlToken &t = tok(k);
+            if (t.isSymbol(u"(")) {
+                ++depth;
+            } else if (t.isSymbol(u")")) {
+                if (depth-- == 0)
+                    end = k;
+            } else if (depth == 0) {
+                if (t.isName(u"WHERE"))
+                    where = k;
+                else if (t.isName(u"FOR") && k > s)
+                    end = k;
+                else if ((t.isName(u"ROWNUM") && k != s) || (t.isName(u"OR") && where >= 0)
+                         || std::any_of(clauses.begin(), clauses.end(), [&t](const QString &w) { return t.isName(w); }))
+                    refuse();
+            }
+        }
+        const int next = s + 3;
+        if (where < 0 || !(tok(s - 1).isName(u"WHERE") || tok(s - 1).isName(u"AND"))
+            || !(next == end || (tok(next).isName(u"AND") && next + 1 < end)))
+            refuse();
+        const int insertAt = sig[end - 1] + 1;
+        tokens.insert(tokens.begin() + insertAt,
+                      {{SqlToken::Space, u" "_s}, {SqlToken::Name, u"LIMIT"_s}, {SqlToken::Space, u" "_s},
+                       {SqlToken::Number, QString::number(limit)}});
+        // Drops "ROWNUM ... AND" right after WHERE, else the condition with the
+        // WHERE or AND before it, and the blank before that.
+        if (tok(s - 1).isName(u"WHERE") && next < end) {
+            tokens.erase(tokens.begin() + sig[s], tokens.begin() + sig[next + 1]);
+        } else {
+            tokens.erase(tokens.begin() + sig[s - 2] + 1, tokens.begin() + sig[s + 2] + 1);
+        }
+    }
 }
 
 // ---- DELETE without FROM, '' as NULL ---------------------------------------------------------
@@ -388,8 +525,8 @@ QString joinTokens(const Tokens &tokens)
     return out;
 }
 
-// :name -> ?N, one number per name.
-QString numberParameters(const QString &sql, QStringList &names)
+// :name -> ?N or $N, one number per name.
+QString numberParameters(const QString &sql, QChar mark, QStringList &names)
 {
     QString out;
     QHash<QString, int> index;
@@ -404,7 +541,7 @@ QString numberParameters(const QString &sql, QStringList &names)
             names << t.text;
             it = index.insert(key, static_cast<int>(names.size()));
         }
-        out += u'?' + QString::number(*it);
+        out += mark + QString::number(*it);
     }
     return out;
 }
@@ -456,12 +593,14 @@ Translation OracleDialect::translate(const QString &oracleSql) const
 
 EngineStatement OracleDialect::translateStatement(const QString &sql) const
 {
-    Tokens tokens = rewriteNames(tokenizeSql(sql), m_schemas, m_isRoutine);
+    const EngineForms &forms = formsOf(m_target);
+    Tokens tokens = rewriteNames(tokenizeSql(sql), m_schemas, m_isRoutine, forms);
+    rownumAsLimit(tokens);
     addDeleteFrom(tokens);
     emptyTextAsNull(tokens);
     const QString text = containsConcat(tokens) ? ConcatRewriter(tokens).render() : joinTokens(tokens);
     EngineStatement statement;
-    statement.sql = numberParameters(text, statement.parameters);
+    statement.sql = numberParameters(text, forms.parameterMark, statement.parameters);
     return statement;
 }
 

@@ -1,26 +1,39 @@
 // Turns the module's Oracle SQL into statements an engine runs. The module's
 // SQL stays as the Oracle text it was written in; this is the one place that
-// knows how each Oracle form is said on the engine:
+// knows how each Oracle form is said on each engine:
 //
-//   Oracle form                          SQLite form
-//   -----------------------------------  -----------------------------------------
-//   OWNER.TABLE (a known owner)          "OWNER.TABLE"
-//   OWNER.PKG.FUNC / OWNER.PKG.FUNC(x)   "OWNER.PKG.FUNC"() / "OWNER.PKG.FUNC"(x)
-//   seq.NEXTVAL / OWNER.seq.CURRVAL      nextval('SEQ') / currval('OWNER.SEQ')
-//   SYSDATE, USER, UID                   sysdate(), user(), uid()
-//   DELETE table WHERE ...               DELETE FROM table WHERE ...
-//   ''                                   NULL (Oracle has no empty text)
-//   a || b                               talix_concat(a, b) (NULL counts as empty;
-//                                        || + - share one precedence as in Oracle)
-//   MINUS                                EXCEPT
-//   SET ROLE ...                         nothing (SQLite has no roles)
-//   :name (one value per name)           ?N
-//   BEGIN s1; s2; COMMIT; END;           each statement on its own; a routine call
-//                                        "P.R(x);" runs as SELECT "P.R"(x); COMMIT
-//                                        commits the session's transaction
+//   Oracle form                 SQLite form                  PostgreSQL form
+//   --------------------------  ---------------------------  ------------------------------
+//   OWNER.TABLE (known owner)   "OWNER.TABLE"                OWNER.TABLE (owners are schemas)
+//   OWNER.PKG.FUNC(x)           "OWNER.PKG.FUNC"(x)          owner.pkg__func(x)
+//   PKG.FUNC(x)                 "PKG.FUNC"(x)                pkg__func(x)
+//   OWNER.FUNC(x)               "OWNER.FUNC"(x)              OWNER.FUNC(x)
+//   a routine without ( )       gets ()                      gets ()
+//   seq.NEXTVAL                 nextval('SEQ')               nextval('seq')
+//   OWNER.seq.CURRVAL           currval('OWNER.SEQ')         currval('owner.seq')
+//   SYSDATE, USER, UID          sysdate(), user(), uid()     talix_oracle.sysdate(), ...
+//   GREATEST, LEAST, TRIM       as written                   oracle.greatest, oracle.least,
+//                                                            talix_oracle.trim (keywords there)
+//   :name (one value per name)  ?N                           $N
+//
+// and on both:
+//
+//   DELETE table WHERE ...      DELETE FROM table WHERE ...
+//   ''                          NULL (Oracle has no empty text)
+//   a || b                      talix_concat(a, b) (NULL counts as empty;
+//                               || + - share one precedence as in Oracle)
+//   MINUS                       EXCEPT
+//   SET ROLE ...                nothing
+//   WHERE ... ROWNUM <= n       LIMIT n at the end of that query (= 1 and < n too,
+//                               joined by AND; any other use is refused)
+//   BEGIN s1; s2; COMMIT; END;  each statement on its own; a routine call
+//                               "P.R(x);" runs as SELECT with the call; COMMIT
+//                               commits the session's transaction
 //
 // Outer joins written with (+) and PL/SQL with cursors or loops are not
-// translated: the module writes those in forms valid on both engines.
+// translated: the module writes those in forms valid on both engines. On the
+// server the functions and date arithmetic come from the schema that
+// platform/db/pg/oracle_compat.sql creates.
 #pragma once
 
 #include <QHash>
@@ -47,10 +60,14 @@ struct Translation {
 
 class OracleDialect {
 public:
+    enum class Target { Sqlite, PostgreSql };
+    explicit OracleDialect(Target target = Target::Sqlite) : m_target(target) {}
+    Target target() const { return m_target; }
+
     // Owners whose objects are reached as "OWNER.NAME".
     void setSchemas(const QStringList &schemas);
-    // Tells whether an upper-case dotted name is a routine (so that a call
-    // without parentheses, such as OWNER.PKG.FUNC, is taken for one).
+    // Tells whether a dotted name, as the engine names it (unquoted), is a
+    // routine, so that a call without parentheses (OWNER.PKG.FUNC) is taken for one.
     void setRoutineLookup(std::function<bool(const QString &)> isRoutine);
 
     // Throws talix::Error for forms it cannot translate. A copy, not a reference
@@ -63,6 +80,7 @@ private:
     Translation translateUncached(const QString &oracleSql) const;
     EngineStatement translateStatement(const QString &sql) const;
 
+    Target m_target;
     QSet<QString> m_schemas;
     std::function<bool(const QString &)> m_isRoutine;
     mutable QHash<QString, Translation> m_cache;

@@ -12,11 +12,14 @@ using talix::db::OracleDialect;
 
 namespace {
 
-OracleDialect dialect()
+OracleDialect dialect(OracleDialect::Target target = OracleDialect::Target::Sqlite)
 {
-    OracleDialect d;
+    OracleDialect d(target);
     d.setSchemas({u"TALIX"_s, u"TALIX_FIN"_s, u"TALIX_VEN"_s});
-    d.setRoutineLookup([](const QString &name) { return name == u"TALIX.PKG_TALIX.GET_EMPRESA"_s; });
+    // Asked with the engine's own name of the routine.
+    d.setRoutineLookup([](const QString &name) {
+        return name == u"TALIX.PKG_TALIX.GET_EMPRESA"_s || name == u"talix.pkg_talix__get_empresa"_s;
+    });
     return d;
 }
 
@@ -71,7 +74,47 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"select nvl(a || b, 'x') from t", "select nvl(talix_concat(a, b), 'x') from t"},
         TextCase{"select case when x = 1 then a || b else c end from t",
                  "select case when x = 1 then talix_concat(a, b) else c end from t"},
-        TextCase{"select t.a || '-' || :p from t", "select talix_concat(talix_concat(t.a, '-'), ?1) from t"}));
+        TextCase{"select t.a || '-' || :p from t", "select talix_concat(talix_concat(t.a, '-'), ?1) from t"},
+        TextCase{"select a from t where rownum = 1", "select a from t LIMIT 1"},
+        TextCase{"select a from t where x = 1 and rownum <= 5 for update",
+                 "select a from t where x = 1 LIMIT 5 for update"}));
+
+class ServerDialectText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(ServerDialectText, TranslatesToServerForm)
+{
+    const auto d = dialect(OracleDialect::Target::PostgreSql);
+    const auto t = d.translate(QString::fromUtf8(GetParam().oracle));
+    ASSERT_EQ(t.statements.size(), 1);
+    EXPECT_EQ(t.statements[0].sql.toStdString(), GetParam().engine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OracleForms, ServerDialectText,
+    ::testing::Values(
+        TextCase{"select * from talix_fin.titulo_receber t", "select * from talix_fin.titulo_receber t"},
+        TextCase{"select empresa.codigo from talix.empresa where empresa.x = 1",
+                 "select empresa.codigo from talix.empresa where empresa.x = 1"},
+        TextCase{"select TALIX.PKG_TALIX.Get_Empresa EMPRESA from dual",
+                 "select talix.pkg_talix__get_empresa() EMPRESA from dual"},
+        TextCase{"select talix_fin.pkg_titulo_receber.valor_aberto(:k) v from dual",
+                 "select talix_fin.pkg_titulo_receber__valor_aberto($1) v from dual"},
+        TextCase{"select TALIX_FIN.VALOR_INDICE(:i, :d) from dual", "select TALIX_FIN.VALOR_INDICE($1, $2) from dual"},
+        TextCase{"select pkg_x.f(1) from dual", "select pkg_x__f(1) from dual"},
+        TextCase{"SELECT sq_instrucao_titulo.NEXTVAL SEQUENCIAL FROM DUAL",
+                 "SELECT nextval('sq_instrucao_titulo') SEQUENCIAL FROM DUAL"},
+        TextCase{"select talix_fin.sq_x.currval from dual", "select currval('talix_fin.sq_x') from dual"},
+        TextCase{"select user \"USER\", uid, sysdate from dual",
+                 "select talix_oracle.session_user_name() \"USER\", talix_oracle.uid(), talix_oracle.sysdate() from dual"},
+        TextCase{"select greatest(a, b), least(a, b), trim(c) from t",
+                 "select oracle.greatest(a, b), oracle.least(a, b), talix_oracle.trim(c) from t"},
+        TextCase{"DELETE TALIX.CLAUSULA_IN WHERE CHAVE = :Chave", "DELETE FROM TALIX.CLAUSULA_IN WHERE CHAVE = $1"},
+        TextCase{"select :a, :b, :A from dual where c = ''", "select $1, $2, $1 from dual where c = NULL"},
+        TextCase{"select a from t minus select a from u", "select a from t EXCEPT select a from u"},
+        TextCase{"select 'n: ' || nvl(a, b) || c from t", "select talix_concat(talix_concat('n: ', nvl(a, b)), c) from t"},
+        TextCase{"select a from t where rownum = 1 and x = 2", "select a from t where x = 2 LIMIT 1"},
+        TextCase{"select (select b from u where u.k = t.k and rownum < 3) from t where x = 1",
+                 "select (select b from u where u.k = t.k LIMIT 2) from t where x = 1"}));
 
 TEST(Dialect, BlockRunsEachStatementAndCallsRoutines)
 {
@@ -84,6 +127,29 @@ TEST(Dialect, BlockRunsEachStatementAndCallsRoutines)
     EXPECT_EQ(t.statements[2].kind, EngineStatement::Commit);
     EXPECT_EQ(t.statements[3].sql, u"SELECT \"TALIX.PKG_TALIX.SET_EMPRESA\"(?1)"_s);
     EXPECT_EQ(t.statements[3].parameters, QStringList{u"empresa"_s});
+}
+
+TEST(Dialect, ABlockOnTheServerCallsThePackagedRoutineInItsOwnersSchema)
+{
+    const auto t = dialect(OracleDialect::Target::PostgreSql)
+                       .translate(u"BEGIN TALIX.PKG_TALIX.SET_EMPRESA(:empresa); COMMIT; END;"_s);
+    ASSERT_EQ(t.statements.size(), 2);
+    EXPECT_EQ(t.statements[0].sql, u"SELECT talix.pkg_talix__set_empresa($1)"_s);
+    EXPECT_EQ(t.statements[1].kind, EngineStatement::Commit);
+}
+
+TEST(Dialect, RownumIsRefusedWhereLimitWouldNotMeanTheSame)
+{
+    for (const auto target : {OracleDialect::Target::Sqlite, OracleDialect::Target::PostgreSql}) {
+        const auto d = dialect(target);
+        for (const char *sql : {"select rownum from t", "select a from t where rownum > 1",
+                                "select a from t where rownum = 2", "select a from t where x = 1 or rownum = 1",
+                                "select a from t where rownum <= 3 order by a",
+                                "select a from t where rownum = 1 union select b from u"}) {
+            SCOPED_TRACE(sql);
+            EXPECT_THROW(d.translate(QString::fromUtf8(sql)), talix::Error);
+        }
+    }
 }
 
 TEST(Dialect, ATranslationOutlivesTheCache)

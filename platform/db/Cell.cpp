@@ -2,6 +2,8 @@
 
 #include "platform/db/DateConv.h"
 
+#include <algorithm>
+
 namespace talix::db {
 namespace {
 // Blocks double from small, as most results are a few rows, up to a size under
@@ -17,6 +19,39 @@ void *CellStore::newBlock(size_t size)
     m_blocks.push_back({std::make_unique_for_overwrite<char[]>(capacity), size, capacity});
     m_current = m_blocks.size() - 1;
     return m_blocks.back().data.get();
+}
+
+PackedCells PackedCells::pack(const Cell *cells, int width, CellStore &store)
+{
+    PackedCells packed;
+    packed.m_words = (width + 63) / 64;
+    int present = 0;
+    for (int c = 0; c < width; ++c)
+        present += cells[c].kind != Cell::Null;
+    const size_t bitmap = static_cast<size_t>(packed.m_words) * sizeof(quint64);
+    packed.m_data = static_cast<char *>(store.allocate(bitmap + static_cast<size_t>(present) * sizeof(Cell), alignof(quint64)));
+    auto *words = reinterpret_cast<quint64 *>(packed.m_data);
+    std::fill(words, words + packed.m_words, 0);
+    Cell *out = reinterpret_cast<Cell *>(packed.m_data + bitmap);
+    for (int c = 0; c < width; ++c) {
+        if (cells[c].kind == Cell::Null)
+            continue;
+        words[c / 64] |= quint64(1) << (c % 64);
+        std::memcpy(static_cast<void *>(out++), &cells[c], sizeof(Cell));
+    }
+    return packed;
+}
+
+void PackedCells::unpack(Cell *cells, int width) const
+{
+    if (!m_data) {
+        std::fill(cells, cells + width, Cell());
+        return;
+    }
+    const auto *words = reinterpret_cast<const quint64 *>(m_data);
+    const Cell *next = reinterpret_cast<const Cell *>(m_data + static_cast<size_t>(m_words) * sizeof(quint64));
+    for (int c = 0; c < width; ++c)
+        cells[c] = (words[c / 64] >> (c % 64)) & 1 ? *next++ : Cell();
 }
 
 size_t CellStore::capacity() const

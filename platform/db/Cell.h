@@ -7,6 +7,7 @@
 #include "platform/db/FieldType.h"
 
 #include <QVariant>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -103,6 +104,7 @@ public:
     size_t capacity() const;
 
 private:
+    friend class PackedCells;
     struct Block {
         std::unique_ptr<char[]> data;
         size_t used = 0;
@@ -128,6 +130,47 @@ private:
 
     std::vector<Block> m_blocks;
     size_t m_current = 0;  // the block being filled; those after it are kept from earlier rows
+};
+
+// A row's cells without the NULL ones: a bitmap of the columns that hold a
+// value, then their cells in column order, in a cell store. Results of many
+// columns are mostly NULL, and a cell spent on each is most of their memory.
+class PackedCells {
+public:
+    PackedCells() = default;
+
+    // The non-NULL of `width` cells, copied into the store.
+    static PackedCells pack(const Cell *cells, int width, CellStore &store);
+
+    // The cell of a column, or nullptr when it is NULL. Inline: every read of a
+    // value goes through it.
+    const Cell *find(int column) const { return const_cast<PackedCells *>(this)->find(column); }
+    Cell *find(int column)
+    {
+        if (!m_data)
+            return nullptr;
+        const auto *words = reinterpret_cast<const quint64 *>(m_data);
+        const int word = column / 64;
+        const quint64 bit = quint64(1) << (column % 64);
+        if (!(words[word] & bit))
+            return nullptr;
+        int before = std::popcount(words[word] & (bit - 1));
+        for (int w = 0; w < word; ++w)
+            before += std::popcount(words[w]);
+        return reinterpret_cast<Cell *>(m_data + static_cast<size_t>(m_words) * sizeof(quint64)) + before;
+    }
+    // The cell of a column, a Null one when it is NULL.
+    Cell at(int column) const
+    {
+        const Cell *c = find(column);
+        return c ? *c : Cell();
+    }
+    // Every cell of the row, the NULL ones too.
+    void unpack(Cell *cells, int width) const;
+
+private:
+    char *m_data = nullptr;  // the bitmap's words, then the cells
+    int m_words = 0;
 };
 
 // The cell's value as a QVariant of the field type's kind (QString, qint64,

@@ -56,13 +56,14 @@ void DataSet::Open()
             if (d.calculated && !FindField(d.name))
                 addField(d.name, d.type);
         const int width = FieldCount();
+        m_rowCells.resize(static_cast<size_t>(width));
         while (nextRow()) {
             Row row;
-            row.cells = m_store.allocateUnsetCells(static_cast<size_t>(width));
             row.id = m_nextId++;
-            readRow(row.cells);
+            readRow(m_rowCells.data());
             for (int c = columns; c < width; ++c)
-                row.cells[c] = Cell();
+                m_rowCells[static_cast<size_t>(c)] = Cell();
+            row.cells = PackedCells::pack(m_rowCells.data(), width, m_store);
             m_records.push_back(std::move(row));
         }
         rowsRead();
@@ -215,7 +216,10 @@ void DataSet::retypeField(int index, FieldType type)
     field.Alignment = (type == FieldType::Integer || type == FieldType::Float) ? (Qt::AlignRight | Qt::AlignVCenter)
                                                                               : (Qt::AlignLeft | Qt::AlignVCenter);
     for (Row &row : m_records) {
-        Cell &cell = row.cells[index];
+        Cell *found = row.cells.find(index);
+        if (!found)
+            continue;
+        Cell &cell = *found;
         if (type == FieldType::Float && cell.kind == Cell::Int) {
             cell.kind = Cell::Real;
             cell.v.d = static_cast<double>(cell.v.i);
@@ -232,9 +236,7 @@ void DataSet::calculate(Row &row)
         return;
     std::vector<QVariant> values = copyOf(row);
     calculate(values.data());
-    for (const auto &f : m_fields)
-        if (f->Calculated())
-            setCell(row.cells[f->Index()], values[static_cast<size_t>(f->Index())], f->DataType(), m_store);
+    repack(row, values, true);
 }
 
 void DataSet::calculate(QVariant *values)
@@ -254,7 +256,7 @@ QVariant DataSet::fieldValue(int index) const
         return {};
     switch (m_state) {
     case DataSetState::Browse:
-        return m_current >= 0 ? cellValue(m_records[static_cast<size_t>(m_current)].cells[index],
+        return m_current >= 0 ? cellValue(m_currentRow->cells.at(index),
                                           m_fields[static_cast<size_t>(index)]->DataType())
                               : QVariant();
     case DataSetState::Edit:
@@ -277,7 +279,7 @@ QVariant DataSet::fieldOldValue(int index) const
         return {};
     if (row.change && !row.change->original.empty())
         return row.change->original[static_cast<size_t>(index)];
-    return cellValue(row.cells[index], m_fields[static_cast<size_t>(index)]->DataType());
+    return cellValue(row.cells.at(index), m_fields[static_cast<size_t>(index)]->DataType());
 }
 
 void DataSet::setFieldValue(Field &field, const QVariant &value)
@@ -337,7 +339,7 @@ void DataSet::moveTo(int row)
 void DataSet::setCurrent(int row)
 {
     m_current = row;
-    m_currentCells = row >= 0 ? m_records[static_cast<size_t>(row)].cells : nullptr;
+    m_currentRow = row >= 0 ? &m_records[static_cast<size_t>(row)] : nullptr;
 }
 
 void DataSet::connectNotify(const QMetaMethod &signal)
@@ -430,7 +432,7 @@ bool DataSet::Locate(const QString &keyFields, const QVariant &values, LocateOpt
         const Row &row = m_records[static_cast<size_t>(r)];
         bool match = true;
         for (size_t k = 0; k < indexes.size() && match; ++k)
-            match = sameValue(cellValue(row.cells[indexes[k]], m_fields[static_cast<size_t>(indexes[k])]->DataType()),
+            match = sameValue(cellValue(row.cells.at(indexes[k]), m_fields[static_cast<size_t>(indexes[k])]->DataType()),
                               wanted[static_cast<qsizetype>(k)], options);
         if (match) {
             moveTo(r);
@@ -480,7 +482,7 @@ QVariant DataSet::valueAt(int row, int fieldIndex) const
         return {};
     if (row == m_current && (m_state == DataSetState::Edit || m_state == DataSetState::Insert))
         return m_editBuffer[static_cast<size_t>(fieldIndex)];
-    return cellValue(m_records[static_cast<size_t>(row)].cells[fieldIndex],
+    return cellValue(m_records[static_cast<size_t>(row)].cells.at(fieldIndex),
                      m_fields[static_cast<size_t>(fieldIndex)]->DataType());
 }
 
@@ -493,8 +495,7 @@ bool DataSet::CanModify() const
 
 DataSet::Row DataSet::newRow()
 {
-    Row row;
-    row.cells = m_store.allocateCells(static_cast<size_t>(FieldCount()));
+    Row row;  // every cell NULL
     row.id = m_nextId++;
     return row;
 }
@@ -504,15 +505,27 @@ std::vector<QVariant> DataSet::copyOf(const Row &row) const
     std::vector<QVariant> values;
     values.reserve(m_fields.size());
     for (const auto &f : m_fields)
-        values.push_back(cellValue(row.cells[f->Index()], f->DataType()));
+        values.push_back(cellValue(row.cells.at(f->Index()), f->DataType()));
     return values;
 }
 
 void DataSet::store(Row &row, const std::vector<QVariant> &values)
 {
+    repack(row, values, false);
+}
+
+void DataSet::repack(Row &row, const std::vector<QVariant> &values, bool calculatedOnly)
+{
+    const int width = FieldCount();
+    m_rowCells.resize(static_cast<size_t>(width));
+    row.cells.unpack(m_rowCells.data(), width);
     for (const auto &f : m_fields)
-        if (static_cast<size_t>(f->Index()) < values.size())
-            setCell(row.cells[f->Index()], values[static_cast<size_t>(f->Index())], f->DataType(), m_store);
+        if ((!calculatedOnly || f->Calculated()) && static_cast<size_t>(f->Index()) < values.size())
+            setCell(m_rowCells[static_cast<size_t>(f->Index())], values[static_cast<size_t>(f->Index())], f->DataType(),
+                    m_store);
+    // The row's earlier cells stay in the store until it is cleared: a row is
+    // rewritten by an edit or its calculated fields, not in bulk.
+    row.cells = PackedCells::pack(m_rowCells.data(), width, m_store);
 }
 
 DataSet::Change &DataSet::changeOf(Row &row)

@@ -144,7 +144,7 @@ protected:
     };
 
     struct Row {
-        Cell *cells = nullptr;  // FieldCount() cells in the store
+        PackedCells cells;  // FieldCount() cells, the NULL ones left out
         quint64 id = 0;
         std::unique_ptr<Change> change;  // none while the row is as read
 
@@ -186,7 +186,9 @@ private:
     {
         if (m_state != DataSetState::Browse || m_current < 0 || m_validating || index < 0 || index >= FieldCount())
             return nullptr;
-        return &m_currentCells[index];
+        static const Cell null;
+        const Cell *cell = m_currentRow->cells.find(index);
+        return cell ? cell : &null;
     }
     void setFieldValue(Field &field, const QVariant &value);
     QVariant fieldOldValue(int index) const;
@@ -196,6 +198,8 @@ private:
     void calculate(Row &row);
     std::vector<QVariant> copyOf(const Row &row) const;
     void store(Row &row, const std::vector<QVariant> &values);
+    // Writes the values of the fields (the calculated ones only, or all) into the row.
+    void repack(Row &row, const std::vector<QVariant> &values, bool calculatedOnly);
     Change &changeOf(Row &row);
     void checkActive() const;
     void checkNotEmpty() const;
@@ -231,7 +235,8 @@ private:
     QVariant m_validatingValue;
     DataSetState m_state = DataSetState::Inactive;
     int m_current = -1;
-    Cell *m_currentCells = nullptr;  // the cells of row m_current (see setCurrent)
+    const Row *m_currentRow = nullptr;  // row m_current (see setCurrent)
+    std::vector<Cell> m_rowCells;       // a row's every cell, while it is read or rewritten
     bool m_eof = true;
     bool m_bof = true;
     bool m_modified = false;

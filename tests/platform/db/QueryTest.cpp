@@ -362,6 +362,60 @@ TEST_F(QueryTest, AReopenedQueryReadsIntoTheMemoryItHas)
     }
 }
 
+// A wide result of mostly NULLs (most of a list's columns are) keeps only
+// its values, and every column reads, locates and edits as in any other: past
+// the first 64 columns, NULL turned into a value and a value into NULL.
+TEST_F(QueryTest, AWideRowOfMostlyNullsKeepsOnlyItsValues)
+{
+    struct Probe : Query {
+        using Query::Query;
+        using DataSet::cellStore;
+    };
+    constexpr int kColumns = 130;
+    constexpr int kRows = 200;
+    db.exec(u"create table \"TALIX_FIN.NUMERO\" (ID NUMBER primary key);"
+            u"insert into \"TALIX_FIN.NUMERO\" with recursive n(i) as (select 1 union all select i + 1 from n where i < 200)"
+            u" select i from n;"_s);
+    // Column c of row id holds id * 1000 + c on every seventh: untyped until read.
+    const auto expected = [](int id, int c) { return (id + c) % 7 == 0 ? QVariant(id * 1000 + c) : QVariant(); };
+    QStringList columns{u"id"_s};
+    for (int c = 1; c < kColumns; ++c)
+        columns << u"case when mod(id + %1, 7) = 0 then id * 1000 + %1 end c%1"_s.arg(c);
+    Probe q(nullptr);
+    q.SQL().Add(u"select "_s + columns.join(u", "_s) + u" from talix_fin.numero order by id"_s);
+    q.SetCachedUpdates(true);
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), kRows);
+    EXPECT_LT(q.cellStore().capacity(), size_t(kRows) * kColumns * sizeof(talix::db::Cell) / 3);
+
+    const auto expectRow = [&](int id) {
+        for (int c = 1; c < kColumns; ++c) {
+            const QVariant value = q.Fields(c)->Value();
+            ASSERT_EQ(value.isNull(), expected(id, c).isNull()) << id << " " << c;
+            if (!value.isNull()) {
+                ASSERT_EQ(q.Fields(c)->AsInteger(), expected(id, c).toInt()) << id << " " << c;
+            }
+        }
+    };
+    for (q.First(); !q.Eof(); q.Next())
+        expectRow(q.FieldByName(u"ID"_s)->AsInteger());
+
+    ASSERT_TRUE(q.Locate(u"C100"_s, 5100, {}));
+    EXPECT_EQ(q.FieldByName(u"ID"_s)->AsInteger(), 5);
+    q.Edit();
+    q.FieldByName(u"C1"_s)->SetAsInteger(42);  // was NULL
+    q.FieldByName(u"C100"_s)->Clear();          // was 5100
+    q.Post();
+    EXPECT_EQ(q.FieldByName(u"C1"_s)->AsInteger(), 42);
+    EXPECT_TRUE(q.FieldByName(u"C100"_s)->IsNull());
+    EXPECT_EQ(q.FieldByName(u"C2"_s)->AsInteger(), 5002);
+    EXPECT_TRUE(q.FieldByName(u"C99"_s)->IsNull());
+    EXPECT_EQ(q.FieldByName(u"C128"_s)->AsInteger(), 5128);
+    q.CancelUpdates();
+    ASSERT_TRUE(q.Locate(u"ID"_s, 5, {}));
+    expectRow(5);
+}
+
 // Texts and blobs of every length come back whole: either side of the
 // one-byte count, and far beyond it.
 TEST_F(QueryTest, TextsAndBlobsOfAnyLengthReadBackWhole)

@@ -21,7 +21,8 @@ public:
     virtual ~Statement() = default;
 
     virtual int parameterCount() const = 0;
-    // 1-based; a null QVariant binds NULL; QDateTime binds days since 1899-12-30.
+    // 1-based; a null QVariant binds NULL; a date binds as the engine keeps
+    // dates (days since 1899-12-30 on SQLite, a timestamp on the server).
     virtual void bind(int index, const QVariant &value) = 0;
     // Runs to the next row; false when there is none (a write statement has then finished).
     virtual bool step() = 0;

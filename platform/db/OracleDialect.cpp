@@ -22,7 +22,7 @@ struct EngineForms {
     QString packageJoin;  // between a package and its routine
     QChar parameterMark;
     QHash<QString, QString> pseudoColumns;  // SYSDATE and the like, as calls
-    QHash<QString, QString> functions;      // Oracle functions the engine parses as keywords
+    QHash<QString, QString> functions;      // Oracle functions the engine says otherwise
 };
 
 const EngineForms &formsOf(OracleDialect::Target target)
@@ -36,8 +36,10 @@ const EngineForms &formsOf(OracleDialect::Target target)
         false, u"__"_s, u'$',
         {{u"SYSDATE"_s, u"talix_oracle.sysdate()"_s}, {u"SYSTIMESTAMP"_s, u"talix_oracle.sysdate()"_s},
          {u"USER"_s, u"talix_oracle.session_user_name()"_s}, {u"UID"_s, u"talix_oracle.uid()"_s}},
-        // The server's own GREATEST and LEAST skip NULLs; Oracle's give NULL.
-        {{u"GREATEST"_s, u"oracle.greatest"_s}, {u"LEAST"_s, u"oracle.least"_s}, {u"TRIM"_s, u"talix_oracle.trim"_s}}};
+        // The server parses GREATEST, LEAST and TRIM as its own (which skip NULLs
+        // or give empty text); orafce's NVL overloads leave NVL(NULL, 2) ambiguous.
+        {{u"GREATEST"_s, u"oracle.greatest"_s}, {u"LEAST"_s, u"oracle.least"_s}, {u"TRIM"_s, u"talix_oracle.trim"_s},
+         {u"NVL"_s, u"coalesce"_s}}};
     return target == OracleDialect::Target::Sqlite ? sqlite : server;
 }
 

@@ -14,6 +14,7 @@
 //   SYSDATE, USER, UID          sysdate(), user(), uid()     talix_oracle.sysdate(), ...
 //   GREATEST, LEAST, TRIM       as written                   oracle.greatest, oracle.least,
 //                                                            talix_oracle.trim (keywords there)
+//   NVL(a, b)                   nvl(a, b)                    coalesce(a, b)
 //   :name (one value per name)  ?N                           $N
 //
 // and on both:

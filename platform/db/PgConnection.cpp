@@ -1,6 +1,8 @@
 #include "platform/db/PgConnection.h"
 
 #include "platform/Errors.h"
+#include "platform/db/DateConv.h"
+#include "platform/db/PgOracleCompat.h"
 #include "platform/db/PgParameters.h"
 #include "platform/db/PgSession.h"
 #include "platform/db/PgValues.h"
@@ -54,7 +56,13 @@ public:
     }
 
     int columnCount() const override { return PQnfields(shape()); }
-    QString columnName(int column) const override { return QString::fromUtf8(PQfname(shape(), column)); }
+    // The server folds unquoted names to lower case, Oracle to upper case: a
+    // name all in lower case comes back as Oracle gives it.
+    QString columnName(int column) const override
+    {
+        const QString name = QString::fromUtf8(PQfname(shape(), column));
+        return name == name.toLower() ? name.toUpper() : name;
+    }
     QString declaredType(int column) const override
     {
         const PGresult *s = shape();
@@ -169,7 +177,10 @@ constexpr char kFunctionLookup[] =
 PgConnection::PgConnection(std::unique_ptr<PgSession> session) : m_session(std::move(session))
 {
     m_dialect.setRoutineLookup([this](const QString &name) { return hasFunction(name); });
-    m_session->execute("SET DateStyle = ISO; SET bytea_output = hex; SET extra_float_digits = 1");
+    // Oracle's functions and operators (talix_oracle, then orafce's) hide the server's own.
+    m_session->execute("SET DateStyle = ISO; SET bytea_output = hex; SET extra_float_digits = 1;"
+                       " SET search_path = talix_oracle, oracle, pg_catalog, public;"
+                       " SET talix.\"user\" = 'TALIX'; SET talix.user_id = '0'; SET talix.clock = ''");
     setLockTimeout(kLockTimeoutMs);
 }
 
@@ -222,6 +233,54 @@ bool PgConnection::hasFunction(const QString &name) const
 void PgConnection::setLockTimeout(int milliseconds)
 {
     m_session->execute("SET lock_timeout = " + QByteArray::number(milliseconds));
+}
+
+void PgConnection::installOracleCompat()
+{
+    m_session->execute(pgOracleCompatScript());
+    m_dialect.clearCache();
+}
+
+QByteArray PgConnection::setting(const char *name) const
+{
+    const PgResult value = m_session->query("SELECT current_setting($1, true)", {name});
+    return QByteArray(PQgetvalue(value.get(), 0, 0));
+}
+
+void PgConnection::setSessionUser(const QString &name, qint64 id)
+{
+    m_session->query("SELECT set_config('talix.user', $1, false), set_config('talix.user_id', $2, false)",
+                     {name.toUpper().toUtf8(), QByteArray::number(id)});
+}
+
+QString PgConnection::sessionUser() const
+{
+    return QString::fromUtf8(setting("talix.user"));
+}
+
+qint64 PgConnection::sessionUserId() const
+{
+    return setting("talix.user_id").toLongLong();
+}
+
+void PgConnection::setServerTime(const QDateTime &now)
+{
+    const QDateTime local = naive(now);
+    m_session->query("SELECT set_config('talix.clock', ($1::timestamp OPERATOR(pg_catalog.-) localtimestamp)::text, false)",
+                     {local.toString(u"yyyy-MM-dd HH:mm:ss.zzz"_s).toUtf8()});
+}
+
+void PgConnection::resetServerTime()
+{
+    m_session->execute("SET talix.clock = ''");
+}
+
+QDateTime PgConnection::serverTime() const
+{
+    const PgResult now = m_session->query("SELECT pg_catalog.to_char(talix_oracle.sysdate(), 'YYYY-MM-DD HH24:MI:SS')", {});
+    const QDateTime read = QDateTime::fromString(QString::fromLatin1(PQgetvalue(now.get(), 0, 0)),
+                                                 u"yyyy-MM-dd HH:mm:ss"_s);
+    return naiveDateTime(read.date(), read.time());
 }
 
 } // namespace talix::db

@@ -8,6 +8,8 @@
 #include "platform/db/Driver.h"
 #include "platform/db/OracleDialect.h"
 
+#include <QDateTime>
+
 namespace talix::db {
 
 class PgSession;
@@ -45,11 +47,27 @@ public:
     static constexpr int kLockTimeoutMs = kLockWaitMs;
     void setLockTimeout(int milliseconds);
 
+    // Creates or replaces the schema talix_oracle with Oracle's functions and
+    // date arithmetic in the connected database; safe to run again. Every
+    // connection looks there first (its search_path is set at open).
+    void installOracleCompat();
+
+    // The session values that Oracle's USER, UID and SYSDATE give, kept as the
+    // session's settings talix.user, talix.user_id and talix.clock.
+    void setSessionUser(const QString &name, qint64 id);
+    QString sessionUser() const;
+    qint64 sessionUserId() const;
+    // The server clock runs on from the time given (tests and the host set it).
+    void setServerTime(const QDateTime &now);
+    void resetServerTime();
+    QDateTime serverTime() const;
+
 private:
+    QByteArray setting(const char *name) const;
     explicit PgConnection(std::unique_ptr<PgSession> session);
 
     std::unique_ptr<PgSession> m_session;
-    OracleDialect m_dialect;
+    OracleDialect m_dialect{OracleDialect::Target::PostgreSql};
 };
 
 } // namespace talix::db

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"DELETE TALIX.CLAUSULA_IN WHERE CHAVE = :Chave", "DELETE FROM TALIX.CLAUSULA_IN WHERE CHAVE = $1"},
         TextCase{"select :a, :b, :A from dual where c = ''", "select $1, $2, $1 from dual where c = NULL"},
         TextCase{"select a from t minus select a from u", "select a from t EXCEPT select a from u"},
-        TextCase{"select 'n: ' || nvl(a, b) || c from t", "select talix_concat(talix_concat('n: ', nvl(a, b)), c) from t"},
+        TextCase{"select 'n: ' || nvl(a, b) || c from t", "select talix_concat(talix_concat('n: ', coalesce(a, b)), c) from t"},
         TextCase{"select a from t where rownum = 1 and x = 2", "select a from t where x = 2 LIMIT 1"},
         TextCase{"select (select b from u where u.k = t.k and rownum < 3) from t where x = 1",
                  "select (select b from u where u.k = t.k LIMIT 2) from t where x = 1"}));

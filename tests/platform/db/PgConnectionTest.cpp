@@ -3,6 +3,7 @@
 #include "tests/support/PgTestDatabase.h"
 
 #include "platform/Errors.h"
+#include "platform/db/DateConv.h"
 #include "platform/db/PgSession.h"
 #include "platform/db/Query.h"
 #include "tests/support/QtPrinters.h"
@@ -39,6 +40,32 @@ protected:
     std::optional<talix::test::PgTestDatabase> database;
     std::unique_ptr<PgConnection> connection;
 };
+
+TEST_F(PgConnectionTest, ColumnNamesComeInUpperCaseAsOracleGivesThemUnlessQuotedInMixedCase)
+{
+    auto s = connection->prepare(u"SELECT 1 AS valor, 2 AS \"Razão Social\", 3 AS \"CODIGO\""_s);
+    ASSERT_TRUE(s->step());
+    EXPECT_EQ(s->columnName(0), u"VALOR"_s);
+    EXPECT_EQ(s->columnName(1), u"Razão Social"_s);
+    EXPECT_EQ(s->columnName(2), u"CODIGO"_s);
+}
+
+TEST_F(PgConnectionTest, TheSessionValuesAreTheConnectionsOwn)
+{
+    connection->installOracleCompat();
+    connection->installOracleCompat();  // again, as every start of the host does
+    auto other = database->connect();
+    connection->setSessionUser(u"ana"_s, 7);
+    const QDateTime fixed = talix::db::naiveDateTime(QDate(2026, 12, 15), QTime(10, 20, 30));
+    connection->setServerTime(fixed);
+    EXPECT_EQ(connection->sessionUser(), u"ANA"_s);
+    EXPECT_EQ(connection->sessionUserId(), 7);
+    EXPECT_LE(std::abs(connection->serverTime().secsTo(fixed)), 2);
+    EXPECT_EQ(other->sessionUser(), u"TALIX"_s);
+    EXPECT_GT(std::abs(other->serverTime().secsTo(fixed)), 60);
+    connection->resetServerTime();
+    EXPECT_LE(std::abs(connection->serverTime().secsTo(other->serverTime())), 2);
+}
 
 TEST_F(PgConnectionTest, AStatementIsPreparedAgainOnlyWhenTheTypesBoundChange)
 {
@@ -102,7 +129,7 @@ TEST_F(PgConnectionTest, ColumnsAreDeclaredAsTheDataLayerNamesTheirTypes)
         EXPECT_EQ(talix::db::fieldTypeFromDeclared(s->declaredType(c)), expected[c].type);
     }
     EXPECT_EQ(talix::db::declaredLength(s->declaredType(5)), 12);
-    EXPECT_EQ(s->columnName(12), u"m"_s);
+    EXPECT_EQ(s->columnName(12), u"M"_s);  // as Oracle names an unquoted column
     EXPECT_FALSE(s->step());
 }
 

@@ -1,0 +1,227 @@
+#include "database/ServerSchema.h"
+
+#include "database/DdlText.h"
+#include "database/TalixDatabase.h"
+#include "platform/Errors.h"
+#include "platform/db/SqlTokenizer.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace talix::database {
+namespace {
+
+using Tokens = std::vector<db::SqlToken>;
+
+// Oracle's column types as the server has them.
+const QHash<QString, QString> &serverTypes()
+{
+    static const QHash<QString, QString> types = {
+        {u"NUMBER"_s, u"numeric"_s},  {u"VARCHAR2"_s, u"varchar"_s}, {u"DATE"_s, u"timestamp(0)"_s},
+        {u"CLOB"_s, u"text"_s},       {u"BLOB"_s, u"bytea"_s},       {u"INTEGER"_s, u"bigint"_s},
+        {u"REAL"_s, u"double precision"_s}};
+    return types;
+}
+
+// The statements of a script, each as its tokens; a trigger's body keeps its
+// semicolons up to its END.
+std::vector<Tokens> statementsOf(const QString &script)
+{
+    std::vector<Tokens> statements(1);
+    bool inTrigger = false;
+    int words = 0;  // of the statement so far
+    for (db::SqlToken &token : db::tokenizeSql(script)) {
+        Tokens &current = statements.back();
+        if (token.kind == db::SqlToken::Comment)
+            continue;
+        if (!token.isBlank() && ++words == 2 && token.isName(u"TRIGGER"))
+            inTrigger = true;
+        const bool ends = token.isSymbol(u";")
+            && (!inTrigger || [&] {
+                   for (auto it = current.rbegin(); it != current.rend(); ++it)
+                       if (!it->isBlank())
+                           return it->isName(u"END");
+                   return false;
+               }());
+        current.push_back(std::move(token));
+        if (ends) {
+            inTrigger = false;
+            words = 0;
+            statements.emplace_back();
+        }
+    }
+    std::erase_if(statements, [](const Tokens &s) {
+        return std::all_of(s.begin(), s.end(), [](const db::SqlToken &t) { return t.isBlank() || t.isSymbol(u";"); });
+    });
+    return statements;
+}
+
+// The words that open a statement, in upper case.
+QStringList leadingWords(const Tokens &statement, int count)
+{
+    QStringList words;
+    for (const db::SqlToken &t : statement) {
+        if (t.isBlank())
+            continue;
+        if (t.kind != db::SqlToken::Name && t.kind != db::SqlToken::QuotedName)
+            break;
+        words << (t.kind == db::SqlToken::QuotedName ? t.text : t.text.toUpper());
+        if (words.size() == count)
+            break;
+    }
+    return words;
+}
+
+// "OWNER.NAME" of a known owner, unquoted: on the server the owner is a schema.
+QString serverName(const db::SqlToken &t, bool withoutOwner = false)
+{
+    if (t.kind != db::SqlToken::QuotedName)
+        return t.text;
+    const QString name = t.text.mid(1, t.text.size() - 2);
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot < 0 || !schemas().contains(name.left(dot)))
+        return t.text;
+    return withoutOwner ? name.mid(dot + 1) : name;
+}
+
+// A GLOB pattern as SIMILAR TO has it: * and ? become % and _.
+QString similarPattern(QString glob)
+{
+    return glob.replace(u'*', u'%').replace(u'?', u'_');
+}
+
+// The tokens in the server's terms: names, types and GLOB. An index is named
+// within its table's schema, so its first name loses the owner.
+QString serverText(const Tokens &tokens, bool indexStatement = false)
+{
+    QString out;
+    bool firstName = true;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const db::SqlToken &t = tokens[i];
+        if (t.kind == db::SqlToken::QuotedName) {
+            out += serverName(t, indexStatement && firstName);
+            firstName = false;
+        } else if (t.kind == db::SqlToken::Name && serverTypes().contains(t.text.toUpper())) {
+            out += serverTypes().value(t.text.toUpper());
+        } else if (t.isName(u"GLOB")) {
+            out += u"SIMILAR TO"_s;
+            while (i + 1 < tokens.size() && tokens[i + 1].isBlank())
+                out += tokens[++i].text;
+            if (i + 1 < tokens.size() && tokens[i + 1].kind == db::SqlToken::String)
+                out += similarPattern(tokens[++i].text);
+        } else if (!t.isSymbol(u";")) {
+            out += t.text;
+        }
+    }
+    return out.trimmed();
+}
+
+Tokens::const_iterator firstWord(const Tokens &tokens)
+{
+    return std::find_if(tokens.begin(), tokens.end(), [](const db::SqlToken &t) { return !t.isBlank(); });
+}
+
+// A CREATE TABLE without its foreign keys, which the server checks against
+// tables that exist (some reference tables made later): they come afterwards
+// as ALTER TABLE, deferrable, so that a loader checks them at its commit.
+void addTable(const Tokens &statement, QStringList &tables, QStringList &foreignKeys)
+{
+    const auto open = std::find_if(statement.begin(), statement.end(), [](const db::SqlToken &t) { return t.isSymbol(u"("); });
+    const QString table = serverText(Tokens(statement.begin(), open)).section(u' ', 2).trimmed();
+    QStringList kept;
+    Tokens element;
+    int depth = 0;
+    const auto finish = [&] {
+        const auto first = firstWord(element);
+        const auto references = std::find_if(element.begin(), element.end(),
+                                             [](const db::SqlToken &t) { return t.isName(u"REFERENCES"); });
+        if (references == element.end()) {
+            kept << serverText(element);
+        } else if (first != element.end() && first->isName(u"CONSTRAINT")) {
+            foreignKeys << u"ALTER TABLE "_s + table + u" ADD "_s + serverText(element) + u" DEFERRABLE"_s;
+        } else {  // a column's own: NAME TYPE ... REFERENCES ...
+            kept << serverText(Tokens(element.begin(), references));
+            foreignKeys << u"ALTER TABLE "_s + table + u" ADD FOREIGN KEY ("_s + first->text + u") "_s
+                    + serverText(Tokens(references, element.end())) + u" DEFERRABLE"_s;
+        }
+        element.clear();
+    };
+    for (auto it = open + 1; it != statement.end(); ++it) {
+        if (it->isSymbol(u"("))
+            ++depth;
+        if (it->isSymbol(u")") && depth-- == 0) {
+            finish();
+            break;
+        }
+        if (it->isSymbol(u",") && depth == 0) {
+            finish();
+            continue;
+        }
+        element.push_back(*it);
+    }
+    tables << u"CREATE TABLE "_s + table + u" (\n  "_s + kept.join(u",\n  "_s) + u"\n)"_s;
+}
+
+// The sequence a TALIX_SEQUENCE row names ('OWNER.SEQ').
+QString sequenceOf(const Tokens &insert)
+{
+    for (const db::SqlToken &t : insert)
+        if (t.kind == db::SqlToken::String)
+            return u"CREATE SEQUENCE "_s + t.text.mid(1, t.text.size() - 2);
+    throw Error(u"Uma sequência sem nome no DDL"_s);
+}
+
+} // namespace
+
+QStringList serverTableStatements()
+{
+    QStringList out;
+    QStringList foreignKeys;
+    for (const char *script : ddlScripts()) {
+        for (const Tokens &statement : statementsOf(QString::fromUtf8(script))) {
+            const QStringList words = leadingWords(statement, 3);
+            const QString kind = words.mid(0, 2).join(u' ');
+            if (kind == u"CREATE VIEW"_s || kind == u"CREATE TRIGGER"_s)
+                continue;  // written for the file's engine
+            // The key counters are the server's own sequences; Oracle's
+            // one-row table comes with the server's Oracle functions.
+            const QString object = words.value(2);
+            if (kind == u"INSERT INTO"_s && object == u"TALIX_SEQUENCE"_s) {
+                out << sequenceOf(statement);
+                continue;
+            }
+            if (object == u"DUAL"_s || object == u"TALIX_SEQUENCE"_s)
+                continue;
+            if (kind == u"CREATE TABLE"_s) {
+                addTable(statement, out, foreignKeys);
+                continue;
+            }
+            const bool index = kind == u"CREATE INDEX"_s || (kind == u"CREATE UNIQUE"_s && object == u"INDEX"_s);
+            out << serverText(statement, index);
+        }
+    }
+    return out + foreignKeys;
+}
+
+void createServerTables(db::Connection &server)
+{
+    if (scalar(server, u"SELECT count(*) FROM pg_namespace WHERE nspname = 'talix'"_s).toLongLong() > 0)
+        throw Error(u"O banco de dados já contém as tabelas do TALIX"_s);
+    server.execute(u"BEGIN"_s);
+    try {
+        for (const QString &owner : schemas())
+            server.execute(u"CREATE SCHEMA "_s + owner);
+        for (const QString &statement : serverTableStatements())
+            server.execute(statement);
+        server.execute(u"COMMIT"_s);
+    } catch (...) {
+        if (server.inTransaction())
+            server.execute(u"ROLLBACK"_s);
+        throw;
+    }
+}
+
+} // namespace talix::database

@@ -1,0 +1,22 @@
+// The TALIX tables on a PostgreSQL server: the same DDL the embedded file is
+// made from, said in the server's terms. Owners become schemas, Oracle's
+// types the server's, the key sequences real sequences; foreign keys can be
+// deferred, so that a load checks them at its commit as the file's does.
+#pragma once
+
+#include "platform/db/Driver.h"
+
+#include <QStringList>
+
+namespace talix::database {
+
+// The server statements of the tables, their keys, indexes, sequences and
+// configuration rows, in load order. Views and triggers are not among them:
+// the file's are written for its engine.
+QStringList serverTableStatements();
+
+// Creates the owners' schemas and the tables in one transaction on a server
+// connection; fails when the TALIX tables are already there.
+void createServerTables(db::Connection &server);
+
+} // namespace talix::database

@@ -66,7 +66,7 @@ public:
     QString declaredType(int column) const override
     {
         const PGresult *s = shape();
-        return pgDeclaredType(PQftype(s, column), PQfmod(s, column));
+        return pgDeclaredType(PQftype(s, column), PQfmod(s, column), PQftable(s, column) != 0);
     }
     FieldType storedType(int column) const override
     {

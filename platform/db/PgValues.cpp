@@ -119,7 +119,7 @@ PgColumnKind pgColumnKind(unsigned type)
     }
 }
 
-QString pgDeclaredType(unsigned type, int modifier)
+QString pgDeclaredType(unsigned type, int modifier, bool tableColumn)
 {
     switch (type) {
     case kVarchar:
@@ -127,8 +127,10 @@ QString pgDeclaredType(unsigned type, int modifier)
     case kBpchar:
         return modifier >= kVarHeader ? u"CHAR(%1)"_s.arg(modifier - kVarHeader) : u"CHAR"_s;
     case kName:
-    case kText:
         return u"VARCHAR2"_s;
+    case kText:
+        // A table keeps long texts (CLOB) as text; an expression of text is a plain one.
+        return tableColumn ? u"CLOB"_s : u"VARCHAR2"_s;
     default:
         break;
     }

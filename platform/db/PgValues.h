@@ -14,7 +14,7 @@ enum class PgColumnKind : quint8 { Integer, Boolean, Numeric, Real, Date, Bytea,
 
 PgColumnKind pgColumnKind(unsigned type);
 // modifier: the column's atttypmod (a varchar's length), -1 when none.
-QString pgDeclaredType(unsigned type, int modifier);
+QString pgDeclaredType(unsigned type, int modifier, bool tableColumn);
 
 // A whole number or date is kept as an integer, as SQLite keeps one in a NUMBER
 // or DATE column, so that the same value is stored (and read) alike on both;

@@ -118,7 +118,7 @@ TEST_F(PgConnectionTest, ColumnsAreDeclaredAsTheDataLayerNamesTheirTypes)
     } expected[] = {
         {"INTEGER", FieldType::Integer},   {"INTEGER", FieldType::Integer},       {"INTEGER", FieldType::Integer},
         {"NUMBER", FieldType::Float},      {"NUMBER", FieldType::Float},          {"VARCHAR2(12)", FieldType::String},
-        {"CHAR(3)", FieldType::String},    {"VARCHAR2", FieldType::String},       {"DATE", FieldType::DateTime},
+        {"CHAR(3)", FieldType::String},    {"CLOB", FieldType::Memo},             {"DATE", FieldType::DateTime},
         {"DATE", FieldType::DateTime},     {"DATE", FieldType::DateTime},         {"BLOB", FieldType::Blob},
         {"BOOLEAN", FieldType::Boolean},
     };
@@ -131,6 +131,9 @@ TEST_F(PgConnectionTest, ColumnsAreDeclaredAsTheDataLayerNamesTheirTypes)
     EXPECT_EQ(talix::db::declaredLength(s->declaredType(5)), 12);
     EXPECT_EQ(s->columnName(12), u"M"_s);  // as Oracle names an unquoted column
     EXPECT_FALSE(s->step());
+    // Text made by an expression is plain text, not a long one.
+    auto expression = connection->prepare(u"SELECT h || 'x' AS hx FROM t"_s);
+    EXPECT_EQ(talix::db::fieldTypeFromDeclared(expression->declaredType(0)), FieldType::String);
 }
 
 TEST_F(PgConnectionTest, TimestampsOfTheServerReadAsTheDaysTheyShow)

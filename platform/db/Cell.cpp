@@ -24,34 +24,36 @@ void *CellStore::newBlock(size_t size)
 PackedCells PackedCells::pack(const Cell *cells, int width, CellStore &store)
 {
     PackedCells packed;
-    packed.m_words = (width + 63) / 64;
     int present = 0;
     for (int c = 0; c < width; ++c)
         present += cells[c].kind != Cell::Null;
+    if (present == width) {
+        packed.m_data = static_cast<char *>(store.allocate(static_cast<size_t>(width) * sizeof(Cell), 1));
+        std::memcpy(static_cast<void *>(packed.m_data), cells, static_cast<size_t>(width) * sizeof(Cell));
+        return packed;
+    }
+    packed.m_words = (width + 63) / 64;
     const size_t bitmap = static_cast<size_t>(packed.m_words) * sizeof(quint64);
-    packed.m_data = static_cast<char *>(store.allocate(bitmap + static_cast<size_t>(present) * sizeof(Cell), alignof(quint64)));
-    auto *words = reinterpret_cast<quint64 *>(packed.m_data);
-    std::fill(words, words + packed.m_words, 0);
-    Cell *out = reinterpret_cast<Cell *>(packed.m_data + bitmap);
-    for (int c = 0; c < width; ++c) {
-        if (cells[c].kind == Cell::Null)
-            continue;
-        words[c / 64] |= quint64(1) << (c % 64);
-        std::memcpy(static_cast<void *>(out++), &cells[c], sizeof(Cell));
+    packed.m_data = static_cast<char *>(store.allocate(bitmap + static_cast<size_t>(present) * sizeof(Cell), 1));
+    char *out = packed.m_data + bitmap;
+    for (int w = 0; w < packed.m_words; ++w) {
+        quint64 word = 0;
+        for (int c = w * 64; c < std::min(width, w * 64 + 64); ++c) {
+            if (cells[c].kind == Cell::Null)
+                continue;
+            word |= quint64(1) << (c % 64);
+            std::memcpy(out, &cells[c], sizeof(Cell));
+            out += sizeof(Cell);
+        }
+        std::memcpy(packed.m_data + static_cast<size_t>(w) * sizeof word, &word, sizeof word);
     }
     return packed;
 }
 
 void PackedCells::unpack(Cell *cells, int width) const
 {
-    if (!m_data) {
-        std::fill(cells, cells + width, Cell());
-        return;
-    }
-    const auto *words = reinterpret_cast<const quint64 *>(m_data);
-    const Cell *next = reinterpret_cast<const Cell *>(m_data + static_cast<size_t>(m_words) * sizeof(quint64));
     for (int c = 0; c < width; ++c)
-        cells[c] = (words[c / 64] >> (c % 64)) & 1 ? *next++ : Cell();
+        cells[c] = at(c);
 }
 
 size_t CellStore::capacity() const

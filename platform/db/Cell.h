@@ -135,9 +135,10 @@ private:
 // A row's cells without the NULL ones: a bitmap of the columns that hold a
 // value, then their cells in column order, in a cell store. Results of many
 // columns are mostly NULL, and a cell spent on each is most of their memory.
+// A row without NULLs keeps its cells alone, as they were read.
 class PackedCells {
 public:
-    PackedCells() = default;
+    PackedCells() = default;  // every cell NULL
 
     // The non-NULL of `width` cells, copied into the store.
     static PackedCells pack(const Cell *cells, int width, CellStore &store);
@@ -149,15 +150,18 @@ public:
     {
         if (!m_data)
             return nullptr;
-        const auto *words = reinterpret_cast<const quint64 *>(m_data);
+        Cell *cells = reinterpret_cast<Cell *>(m_data + static_cast<size_t>(m_words) * sizeof(quint64));
+        if (m_words == 0)
+            return cells + column;
         const int word = column / 64;
         const quint64 bit = quint64(1) << (column % 64);
-        if (!(words[word] & bit))
+        const quint64 mine = wordAt(word);
+        if (!(mine & bit))
             return nullptr;
-        int before = std::popcount(words[word] & (bit - 1));
+        int before = std::popcount(mine & (bit - 1));
         for (int w = 0; w < word; ++w)
-            before += std::popcount(words[w]);
-        return reinterpret_cast<Cell *>(m_data + static_cast<size_t>(m_words) * sizeof(quint64)) + before;
+            before += std::popcount(wordAt(w));
+        return cells + before;
     }
     // The cell of a column, a Null one when it is NULL.
     Cell at(int column) const
@@ -169,8 +173,16 @@ public:
     void unpack(Cell *cells, int width) const;
 
 private:
+    // The bitmap lies unaligned, as the cells do: no padding between rows.
+    quint64 wordAt(int w) const
+    {
+        quint64 word;
+        std::memcpy(&word, m_data + static_cast<size_t>(w) * sizeof word, sizeof word);
+        return word;
+    }
+
     char *m_data = nullptr;  // the bitmap's words, then the cells
-    int m_words = 0;
+    int m_words = 0;         // 0: no bitmap, every cell is there
 };
 
 // The cell's value as a QVariant of the field type's kind (QString, qint64,

@@ -1,6 +1,7 @@
 #include "database/ServerSchema.h"
 
 #include "database/DdlText.h"
+#include "database/ServerRoutines.h"
 #include "database/TalixDatabase.h"
 #include "platform/Errors.h"
 #include "platform/db/SqlTokenizer.h"
@@ -206,6 +207,14 @@ QStringList serverTableStatements()
     return out + foreignKeys;
 }
 
+QStringList serverStatements(const QString &fileSql)
+{
+    QStringList out;
+    for (const Tokens &statement : statementsOf(fileSql))
+        out << serverText(statement);
+    return out;
+}
+
 void createServerTables(db::Connection &server)
 {
     if (scalar(server, u"SELECT count(*) FROM pg_namespace WHERE nspname = 'talix'"_s).toLongLong() > 0)
@@ -216,6 +225,7 @@ void createServerTables(db::Connection &server)
             server.execute(u"CREATE SCHEMA "_s + owner);
         for (const QString &statement : serverTableStatements())
             server.execute(statement);
+        installServerRoutines(server);
         server.execute(u"COMMIT"_s);
     } catch (...) {
         if (server.inTransaction())

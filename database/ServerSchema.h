@@ -19,4 +19,8 @@ QStringList serverTableStatements();
 // connection; fails when the TALIX tables are already there.
 void createServerTables(db::Connection &server);
 
+// Rows written for the file's engine ("OWNER.TABLE" names), one server
+// statement each; dates must be written so that both engines take them.
+QStringList serverStatements(const QString &fileSql);
+
 } // namespace talix::database

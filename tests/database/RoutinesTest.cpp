@@ -1,9 +1,14 @@
+#include "tests/support/ServerRows.h"
 #include "tests/support/TalixDatabaseFixture.h"
 
 #include "platform/Errors.h"
 #include "platform/db/Query.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -13,7 +18,7 @@ namespace {
 // their items and incoming invoice, instructions of every kind and titles.
 const char *const kFixture = R"SQL(
 INSERT INTO "TALIX_FIN.INDICE" (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (1, 'REAL', 'R$'), (2, 'DÓLAR', 'US$');
-INSERT INTO "TALIX_FIN.COTACAO_INDICE" (CODIGO_INDICE, DATA, VALOR) VALUES (2, 46371, 5.31);  -- 15/12/2026
+INSERT INTO "TALIX_FIN.COTACAO_INDICE" (CODIGO_INDICE, DATA, VALOR) VALUES (2, to_date('15/12/2026'), 5.31);
 INSERT INTO "TALIX_FIS.EMPRESA" (CODIGO_EMPRESA, RAZAO_SOCIAL, CODIGO_INDICE) VALUES (1, 'Empresa Um', 1), (2, 'Empresa Dois', NULL);
 INSERT INTO "TALIX.USUARIO" (CODIGO_USUARIO, USERNAME) VALUES (1, 'TALIX'), (2, 'ANA');
 INSERT INTO "TALIX.USUARIO_PERMISSAO" (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('ANA', 0, 1, 1);
@@ -29,28 +34,27 @@ INSERT INTO "TALIX_MAT.ITEM_ENTRADA" (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ITEM, 
   VALUES (7, 1, 5, NULL), (7, 2, NULL, 2.5);
 -- Bulletin 1: KG item 2 x 10.555 = 21.11, unit item 3 x 7.333 = 21.999 -> 22.00; taxes 7.50: value 50.61
 INSERT INTO "TALIX_VEN.BOLETIM_OCORRENCIA_DEV" (ID_BOLETIM_OCORRENCIA_DEV, DATA, NOTA_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_CLIENTE, CODIGO_EMPRESA)
-  VALUES (1, 46370, 777, 7, 1, 1);
+  VALUES (1, to_date('14/12/2026'), 777, 7, 1, 1);
 INSERT INTO "TALIX_VEN.BOLETIM_OCORRENCIA_DEV_ITEM" (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_ITEM, SEQUENCIAL_PRODUTO, CODIGO_UNIDADE_MEDIDA, PESO, QUANTIDADE, VALOR_UNITARIO)
   VALUES (1, 1, 1, NULL, 2, 0, 10.555), (1, 2, 2, 'UN', 0, 3, 7.333);
 -- Bulletin 2: rate 5, an additional value, no incoming invoice: 100 x 2.675 / 5 = 53.50 + 4.25
 INSERT INTO "TALIX_VEN.BOLETIM_OCORRENCIA_DEV" (ID_BOLETIM_OCORRENCIA_DEV, DATA, CODIGO_CLIENTE, CODIGO_EMPRESA, CODIGO_INDICE, TAXA_CAMBIO, VALOR_ADICIONAL)
-  VALUES (2, 46370, 1, 2, 2, 5, 4.25);
+  VALUES (2, to_date('14/12/2026'), 1, 2, 2, 5, 4.25);
 INSERT INTO "TALIX_VEN.BOLETIM_OCORRENCIA_DEV_ITEM" (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_ITEM, SEQUENCIAL_PRODUTO, CODIGO_UNIDADE_MEDIDA, PESO, QUANTIDADE, VALOR_UNITARIO)
   VALUES (2, 1, 2, 'CX', 0, 100, 2.675);
 INSERT INTO "TALIX_FIN.TITULO_RECEBER" (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, CODIGO_CLIENTE, DATA_EMISSAO, DATA_VENCIMENTO, DATA_BAIXA, VALOR, VALOR_PAGO, ABATIMENTO)
-  VALUES (10, 'T10', 1, 1, 46300, 46400, NULL, 100, 20, 0),
-         (11, 'T11', 1, 1, 46300, 46400, 46350, 100, 100, 0),
-         (12, 'T12', 1, 1, 46300, 46400, NULL, 12, 0, 1);
+  VALUES (10, 'T10', 1, 1, to_date('05/10/2026'), to_date('13/01/2027'), NULL, 100, 20, 0),
+         (11, 'T11', 1, 1, to_date('05/10/2026'), to_date('13/01/2027'), to_date('24/11/2026'), 100, 100, 0),
+         (12, 'T12', 1, 1, to_date('05/10/2026'), to_date('13/01/2027'), NULL, 12, 0, 1);
 -- Discounts of bulletin 1: 10,00 (reverses commission) and 5,5 (GNRE side) count;
 -- the agreement cancellation and a due-date change do not.
 INSERT INTO "TALIX_FIN.INSTRUCAO_TITULO" (SEQUENCIAL_INSTRUCAO_RECEBER, CODIGO_INSTRUCAO_COBRANCA, SEQUENCIAL_TITULO_RECEBER, DATA, COMPLEMENTO, ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_REMESSA)
-  VALUES (1, 4, 10, 46370, '10,00', 1, 99), (2, 20, 10, 46370, ' 5,5 ', 1, NULL),
-         (3, 30, 10, 46370, '3,00', 1, NULL), (4, 6, 10, 46370, '99', 1, NULL),
-         (5, 4, 12, 46370, '20,00', NULL, NULL);
-UPDATE TALIX_SEQUENCE SET LAST_VALUE = 5 WHERE NAME = 'TALIX_FIN.SQ_INSTRUCAO_TITULO';
+  VALUES (1, 4, 10, to_date('14/12/2026'), '10,00', 1, 99), (2, 20, 10, to_date('14/12/2026'), ' 5,5 ', 1, NULL),
+         (3, 30, 10, to_date('14/12/2026'), '3,00', 1, NULL), (4, 6, 10, to_date('14/12/2026'), '99', 1, NULL),
+         (5, 4, 12, to_date('14/12/2026'), '20,00', NULL, NULL);
 INSERT INTO "TALIX_FIN.TITULO_PAGAR" (SEQUENCIAL_TITULO_PAGAR, VALOR, ID_BOLETIM_OCORRENCIA_GNRE, DATA_VENCIMENTO, MULTA, MORA_DIARIA, DESCONTO, TIPO_DESCONTO, DATA_DESCONTO, DATA_BAIXA, VALOR_PAGO)
-  VALUES (1, 4.11, 1, 46380, 2, 0.5, 1, 'V', 46375, NULL, 0),
-         (2, 10.6, NULL, 46380, 0, 0, 0, 'P', NULL, 46381, 10.6);
+  VALUES (1, 4.11, 1, to_date('24/12/2026'), 2, 0.5, 1, 'V', to_date('19/12/2026'), NULL, 0),
+         (2, 10.6, NULL, to_date('24/12/2026'), 0, 0, 0, 'P', NULL, to_date('25/12/2026'), 10.6);
 )SQL";
 
 void expectResult(const QVariant &got, const QVariant &want)
@@ -63,32 +67,46 @@ void expectResult(const QVariant &got, const QVariant &want)
         EXPECT_NEAR(got.toDouble(), want.toDouble(), 1e-9);
 }
 
-// A database with the rows of a fixture, and a routine call read from DUAL.
+// A routine call read from DUAL on the database "Data_Base".
+QVariant call(const QString &expression)
+{
+    talix::db::Query q(nullptr);
+    q.SQL().SetText(u"select "_s + expression + u" x from dual"_s);
+    q.Open();
+    return q.IsEmpty() ? QVariant() : q.Fields(0)->Value();
+}
+
+// The same inside a read-only query, where the file's routines of a row read
+// its figures together.
+QVariant callReadOnly(const QString &expression)
+{
+    talix::db::Query q(nullptr);
+    q.SetReadOnlySQL(true);
+    q.SQL().SetText(u"select "_s + expression + u" x from dual"_s);
+    q.Open();
+    return q.Fields(0)->Value();
+}
+
+void expectBothWays(const char *expression, const QVariant &expected)
+{
+    expectResult(call(QString::fromUtf8(expression)), expected);
+    expectResult(callReadOnly(QString::fromUtf8(expression)), expected);
+}
+
+// A database with the rows of a fixture.
 class FixtureRows : public ::testing::Test {
 protected:
     explicit FixtureRows(const char *rows) { db.load(QString::fromUtf8(rows)); }
-    QVariant call(const QString &expression) { return db.scalar(u"select "_s + expression + u" from dual"_s); }
-    // The same inside a read-only query, where the routines of a row read its
-    // figures together.
-    QVariant callReadOnly(const QString &expression)
-    {
-        talix::db::Query q(nullptr);
-        q.SetReadOnlySQL(true);
-        q.SQL().SetText(u"select "_s + expression + u" x from dual"_s);
-        q.Open();
-        return q.Fields(0)->Value();
-    }
-    void expectBothWays(const char *expression, const QVariant &expected)
-    {
-        expectResult(call(QString::fromUtf8(expression)), expected);
-        expectResult(callReadOnly(QString::fromUtf8(expression)), expected);
-    }
     talix::test::TalixDatabaseFixture db;
 };
 
 class Routines : public FixtureRows {
 protected:
-    Routines() : FixtureRows(kFixture) {}
+    // The file's own counter of instructions, past the fixture's.
+    Routines() : FixtureRows(kFixture)
+    {
+        db.load(u"UPDATE TALIX_SEQUENCE SET LAST_VALUE = 5 WHERE NAME = 'TALIX_FIN.SQ_INSTRUCAO_TITULO'"_s);
+    }
 };
 
 struct Case {
@@ -96,16 +114,77 @@ struct Case {
     QVariant expected;  // null: NULL
 };
 
-class RoutineResults : public Routines, public ::testing::WithParamInterface<Case> {};
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.expression;
+}
+
+enum class Engine { File, Server };
+
+void PrintTo(Engine engine, std::ostream *os)
+{
+    *os << (engine == Engine::File ? "File" : "Server");
+}
+
+// A table of routine cases on a fixture's rows that the file and the server
+// must answer alike. The server's rows are loaded once for a table: its
+// cases only read.
+class RoutineTable : public ::testing::TestWithParam<std::tuple<Engine, Case>> {
+protected:
+    explicit RoutineTable(const char *rows) : m_rows(rows) {}
+
+    void SetUp() override
+    {
+        if (std::get<Engine>(GetParam()) == Engine::File) {
+            file.emplace();
+            file->load(QString::fromUtf8(m_rows));
+            return;
+        }
+        TALIX_NEED_PG_SERVER();
+        std::unique_ptr<talix::test::ServerRows> &rows = servers()[m_rows];
+        if (!rows)
+            rows = std::make_unique<talix::test::ServerRows>(QString::fromUtf8(m_rows));
+        server.emplace();
+        server->SetHandle(&rows->connection());
+    }
+    static void TearDownTestSuite() { servers().clear(); }
+
+    void expectTheCase()
+    {
+        const Case &c = std::get<Case>(GetParam());
+        expectBothWays(c.expression, c.expected);
+    }
+
+private:
+    static std::map<const char *, std::unique_ptr<talix::test::ServerRows>> &servers()
+    {
+        static std::map<const char *, std::unique_ptr<talix::test::ServerRows>> made;
+        return made;
+    }
+
+    const char *m_rows;
+    std::optional<talix::test::TalixDatabaseFixture> file;
+    std::optional<talix::db::Database> server;  // one "Data_Base" at a time: the file's or this
+};
+
+std::string caseName(const ::testing::TestParamInfo<std::tuple<Engine, Case>> &info)
+{
+    return (std::get<Engine>(info.param) == Engine::File ? "File_" : "Server_") + std::to_string(info.index);
+}
+
+class RoutineResults : public RoutineTable {
+protected:
+    RoutineResults() : RoutineTable(kFixture) {}
+};
 
 TEST_P(RoutineResults, AnswerFromTheRows)
 {
-    expectBothWays(GetParam().expression, GetParam().expected);
+    expectTheCase();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RoutineResults,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(Engine::File, Engine::Server), ::testing::Values(
         Case{"talix_ven.pkg_boletim_ocorrencia_dev.valor_taxa_cambio_bo(1)", 1.0},  // no rate: 1
         Case{"talix_ven.pkg_boletim_ocorrencia_dev.valor_taxa_cambio_bo(2)", 5.0},
         Case{"talix_ven.pkg_boletim_ocorrencia_dev.valor_adicional(1)", QVariant()},
@@ -138,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"talix.pkg_erro.mensagem_erro('UNIQUE constraint failed: T.ID')",
              u"Registro já cadastrado! Já existe um registro com as mesmas informações."_s},
         Case{"talix.pkg_erro.mensagem_erro('ORA-20001: Saldo insuficiente')", u"Saldo insuficiente"_s},
-        Case{"talix.pkg_erro.mensagem_erro('algo inesperado')", u"algo inesperado"_s}));
+        Case{"talix.pkg_erro.mensagem_erro('algo inesperado')", u"algo inesperado"_s})),
+    caseName);
 
 TEST_F(Routines, BalanceFollowsConfirmedDiscountsAndReimbursements)
 {
@@ -338,13 +418,99 @@ TEST_F(Routines, InconsistenciesOutliveTheFailedAccountingUntilWrittenOrCleared)
     EXPECT_EQ(call(u"(select count(*) from talix_fis.inconsistencia_contabilizacao)"_s).toInt(), 0);
 }
 
+// The routines that keep the session's state or write, on each engine. On
+// the server, recorded inconsistencies go with a rollback of the transaction
+// that recorded them (no store outside transactions there): the file's
+// keeping them past it is shown above, on the file alone.
+class SessionRoutines : public ::testing::TestWithParam<Engine> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == Engine::File) {
+            file.emplace();
+            file->load(QString::fromUtf8(kFixture));
+            return;
+        }
+        TALIX_NEED_PG_SERVER();
+        rows.emplace(QString::fromUtf8(kFixture));
+        server.emplace();
+        server->SetHandle(&rows->connection());
+    }
+    static void execute(const QString &oracleSql) { talix::db::Database::byName(u"Data_Base"_s).execute(oracleSql); }
+    // The text of the error that the statement ends with.
+    static QString errorOf(const std::function<void()> &run)
+    {
+        try {
+            run();
+        } catch (const talix::DatabaseError &e) {
+            return e.message();
+        }
+        return u"(no error)"_s;
+    }
+
+    std::optional<talix::test::TalixDatabaseFixture> file;
+    std::optional<talix::test::ServerRows> rows;
+    std::optional<talix::db::Database> server;
+};
+
+std::string engineName(const ::testing::TestParamInfo<Engine> &engine)
+{
+    return engine.param == Engine::File ? "File" : "Server";
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SessionRoutines, ::testing::Values(Engine::File, Engine::Server), engineName);
+
+TEST_P(SessionRoutines, KeepTheCompanyRefuseWritesUnderAReadOnlyQueryAndWrite)
+{
+    EXPECT_EQ(call(u"talix.pkg_talix.get_empresa"_s).toInt(), 1);
+    execute(u"BEGIN TALIX.PKG_TALIX.SET_EMPRESA(2); END;"_s);
+    EXPECT_EQ(call(u"talix.pkg_talix.get_empresa"_s).toInt(), 2);
+    EXPECT_TRUE(errorOf([] { execute(u"BEGIN TALIX.PKG_TALIX.SET_EMPRESA(NULL); END;"_s); })
+                    .startsWith(u"ORA-20002: Empresa não informada"_s));
+    for (const char *writer :
+         {"talix.pkg_talix.set_empresa(3)", "talix_ven.pkg_boletim_ocorrencia_dev.devolucao_comissao_bo(1, 25.5, 30)",
+          "talix_fis.pkg_inconsistencia_contabil.registra_inconsistencia(1, sysdate, 'K', 'TP', '1', 'x')"}) {
+        SCOPED_TRACE(writer);
+        EXPECT_TRUE(errorOf([writer] { callReadOnly(QString::fromUtf8(writer)); }).startsWith(u"ORA-14551"_s));
+    }
+    EXPECT_EQ(call(u"talix.pkg_talix.get_empresa"_s).toInt(), 2);
+
+    EXPECT_TRUE(errorOf([] {
+                    execute(u"BEGIN talix_ven.pkg_boletim_ocorrencia_dev.devolucao_comissao_bo(NULL, 1, 2); END;"_s);
+                }).startsWith(u"ORA-20001: Boletim de ocorrência não informado"_s));
+    execute(u"BEGIN talix_ven.pkg_boletim_ocorrencia_dev.devolucao_comissao_bo(1, 25.5, 30); END;"_s);
+    EXPECT_EQ(call(u"(select valor_new || '/' || valor_old || '/' || usuario"
+                   u" from talix_ven.boletim_devolucao_comissao)"_s)
+                  .toString(),
+              u"25,5/30/TALIX"_s);
+
+    const auto written = [] {
+        return call(u"(select count(*) from talix_fis.inconsistencia_contabilizacao)"_s).toInt();
+    };
+    const auto record = [](const char *key) {
+        execute(u"BEGIN talix_fis.pkg_inconsistencia_contabil.registra_inconsistencia(1, sysdate, '%1', 'TP', '123',"
+                u" 'Conta contábil não informada'); END;"_s.arg(QLatin1StringView(key)));
+    };
+    const auto write = [] { execute(u"BEGIN talix_fis.pkg_inconsistencia_contabil.grava_inconsistencia; END;"_s); };
+    record("TP-1");
+    record("TP-2");
+    write();
+    EXPECT_EQ(written(), 2);
+    write();  // written once
+    EXPECT_EQ(written(), 2);
+    record("TP-3");
+    execute(u"BEGIN talix_fis.pkg_inconsistencia_contabil.zera_inconsistencia; END;"_s);
+    write();
+    EXPECT_EQ(written(), 2);
+}
+
 // Payable titles paid in parts, in another currency, by invoice, with a
 // reversal and a request still waiting, carried over without payments, and
 // with discounts; suppliers active, inactive and blocked; purchase orders.
 const char *const kPayableFixture = R"SQL(
 INSERT INTO "TALIX_FIN.INDICE" (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (1, 'REAL', 'R$'), (2, 'DÓLAR', 'US$');
--- 04/12, 09/12 and 15/12/2026
-INSERT INTO "TALIX_FIN.COTACAO_INDICE" (CODIGO_INDICE, DATA, VALOR) VALUES (2, 46360, 5.0), (2, 46365, 5.2), (2, 46371, 5.3);
+INSERT INTO "TALIX_FIN.COTACAO_INDICE" (CODIGO_INDICE, DATA, VALOR) VALUES
+  (2, to_date('04/12/2026'), 5.0), (2, to_date('09/12/2026'), 5.2), (2, to_date('15/12/2026'), 5.3);
 INSERT INTO "TALIX_FIS.EMPRESA" (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Um'), (2, 'Dois'), (3, 'Três');
 INSERT INTO "TALIX.USUARIO" (CODIGO_USUARIO, USERNAME) VALUES (1, 'TALIX');
 INSERT INTO "TALIX.EMPRESA_USUARIO" (USUARIO, CODIGO_EMPRESA) VALUES ('TALIX', 1), ('TALIX', 2);
@@ -352,38 +518,40 @@ INSERT INTO "TALIX_FIN.CLIENTE" (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES (5, 'Clien
 INSERT INTO "TALIX_MAT.FORNECEDOR" (CODIGO_FORNECEDOR, RAZAO_SOCIAL, SITUACAO)
   VALUES (10, 'Fornecedor Dez', 'A'), (11, 'Fornecedor Onze', 'I'), (12, 'Fornecedor Doze', 'A'), (13, 'Fornecedor Treze', 'A');
 INSERT INTO "TALIX_MAT.FORNECEDOR_BLOQUEIO" (ID_FORNECEDOR_BLOQUEIO, CODIGO_FORNECEDOR, DATA_BLOQUEIO, MOTIVO, DATA_DESBLOQUEIO)
-  VALUES (1, 12, 46300, 'Certidão vencida', NULL), (2, 13, 46300, 'Certidão vencida', 46310);
+  VALUES (1, 12, to_date('05/10/2026'), 'Certidão vencida', NULL),
+         (2, 13, to_date('05/10/2026'), 'Certidão vencida', to_date('15/10/2026'));
 INSERT INTO "TALIX_FIN.OCORRENCIA_PAGAR" (ID_OCORRENCIA_PAGAR, DESCRICAO) VALUES (1, 'ABATIMENTO'), (2, 'PRORROGAÇÃO');
 INSERT INTO "TALIX_FIN.OCORRENCIA_PAGAR_USUARIO" (ID_OCORRENCIA_PAGAR, USUARIO) VALUES (1, 'TALIX');
 -- 1: R$ 1000 due 14/12, 400 paid on 04/12, 300 (and 5 of interest) on 09/12
 -- 2: US$ 100 paid with R$ 520 on 09/12 (5.2)
 -- 3: US$ 200: US$ 50 on 04/12, US$ 30 by invoice on 09/12; a reversed payment and a waiting request do not count
--- 4: carried over settled on 29/11 without payments
+-- 4: carried over settled on 24/11 without payments
 -- 5: R$ 500 to a customer, abated by 20, 2 % discount up to 19/12, 0.50 a day before 24/12, slip fee 3.50
 INSERT INTO "TALIX_FIN.TITULO_PAGAR" (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, CODIGO_CLIENTE, CODIGO_INDICE, VALOR,
   VALOR_PAGO, DATA_BAIXA, DATA_VENCIMENTO, MULTA, MORA_DIARIA, VALOR_JUROS, ABATIMENTO, DESCONTO, TIPO_DESCONTO,
   DATA_DESCONTO, DESCONTO_DIARIO, TAXA_BOLETO)
-  VALUES (1, 10, NULL, 1, 1000, 705, NULL, 46370, 10, 1, 0, 0, 0, 'P', NULL, 0, 0),
-         (2, 10, NULL, 2, 100, 100, 46365, 46370, 0, 0, 0, 0, 0, 'P', NULL, 0, 0),
-         (3, 10, NULL, 2, 200, 80, NULL, 46390, 0, 0, 0, 0, 0, 'P', NULL, 0, 0),
-         (4, 10, NULL, NULL, 80, 80, 46350, 46350, 0, 0, 0, 0, 0, 'P', NULL, 0, 0),
-         (5, 10, 5, 1, 500, 0, NULL, 46380, 7, 1, 2, 20, 2, 'P', 46375, 0.5, 3.5);
+  VALUES (1, 10, NULL, 1, 1000, 705, NULL, to_date('14/12/2026'), 10, 1, 0, 0, 0, 'P', NULL, 0, 0),
+         (2, 10, NULL, 2, 100, 100, to_date('09/12/2026'), to_date('14/12/2026'), 0, 0, 0, 0, 0, 'P', NULL, 0, 0),
+         (3, 10, NULL, 2, 200, 80, NULL, to_date('03/01/2027'), 0, 0, 0, 0, 0, 'P', NULL, 0, 0),
+         (4, 10, NULL, NULL, 80, 80, to_date('24/11/2026'), to_date('24/11/2026'), 0, 0, 0, 0, 0, 'P', NULL, 0, 0),
+         (5, 10, 5, 1, 500, 0, NULL, to_date('24/12/2026'), 7, 1, 2, 20, 2, 'P', to_date('19/12/2026'), 0.5, 3.5);
 INSERT INTO "TALIX_FIN.PAGAMENTO_TITULO" (SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA_PAGAMENTO,
   VALOR_BRUTO, ACRESCIMO1, VALOR_LIQUIDO, CODIGO_INDICE)
-  VALUES (1, 1, 46360, 400, 0, 400, 1), (2, 1, 46365.7, 300, 5, 305, 1), (3, 2, 46365, 520, 0, 520, 1), (4, 3, 46360, 50, 0, 50, 2);
+  VALUES (1, 1, to_date('04/12/2026'), 400, 0, 400, 1), (2, 1, to_date('09/12/2026 16:48', 'DD/MM/YYYY HH24:MI'), 300, 5, 305, 1),
+         (3, 2, to_date('09/12/2026'), 520, 0, 520, 1), (4, 3, to_date('04/12/2026'), 50, 0, 50, 2);
 INSERT INTO "TALIX_FIN.PAGAMENTO_FATURA" (ID_PAGAMENTO_FATURA, NUMERO_FATURA, SEQUENCIAL_TITULO_PAGAR, DATA_PAGAMENTO,
-  VALOR_BRUTO, VALOR_LIQUIDO) VALUES (1, 1, 3, 46365, 30, 30);
+  VALOR_BRUTO, VALOR_LIQUIDO) VALUES (1, 1, 3, to_date('09/12/2026'), 30, 30);
 INSERT INTO "TALIX_FIN.AGENCIA" (SEQUENCIAL_AGENCIA, CODIGO_BANCO, CODIGO_AGENCIA) VALUES (1, 1, '1');
 INSERT INTO "TALIX_FIN.BANCO" (CODIGO_BANCO, NOME) VALUES (1, 'Banco');
 INSERT INTO "TALIX_FIN.CONTA_CORRENTE" (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, CODIGO_EMPRESA, NUMERO_CONTA) VALUES (1, 1, 1, '1');
 INSERT INTO "TALIX_FIN.MOVIMENTO_BANCARIO" (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA_MOVIMENTO, TIPO, VALOR)
-  VALUES (1, 1, 46361, 'D', 70), (2, 1, 46362, 'C', 70);
+  VALUES (1, 1, to_date('05/12/2026'), 'D', 70), (2, 1, to_date('06/12/2026'), 'C', 70);
 INSERT INTO "TALIX_FIN.ESTORNO_PAGAMENTO" (ID_ESTORNO_PAGAMENTO, SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_MOVIMENTO_ESTORNO,
-  DATA_ESTORNO, USUARIO) VALUES (1, 1, 2, 46362, 'TALIX');
+  DATA_ESTORNO, USUARIO) VALUES (1, 1, 2, to_date('06/12/2026'), 'TALIX');
 INSERT INTO "TALIX_FIN.ESTORNO_PAGAMENTO_TITULO" (ID_ESTORNO_PAGAMENTO, SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR,
-  DATA_PAGAMENTO, VALOR_BRUTO, VALOR_LIQUIDO, CODIGO_INDICE) VALUES (1, 9, 3, 46361, 70, 70, 2);
+  DATA_PAGAMENTO, VALOR_BRUTO, VALOR_LIQUIDO, CODIGO_INDICE) VALUES (1, 9, 3, to_date('05/12/2026'), 70, 70, 2);
 INSERT INTO "TALIX_GER.PAGAMENTO_FATURA_WF" (ID_PAGAMENTO_FATURA_WF, NUMERO_FATURA, SEQUENCIAL_TITULO_PAGAR, DATA_PAGAMENTO,
-  VALOR_BRUTO, VALOR_LIQUIDO) VALUES (1, 2, 3, 46366, 20, 20);
+  VALOR_BRUTO, VALOR_LIQUIDO) VALUES (1, 2, 3, to_date('10/12/2026'), 20, 20);
 INSERT INTO "TALIX_MAT.NOTA_ENTRADA" (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA) VALUES (1, 501, 1), (2, 502, 1);
 INSERT INTO "TALIX_MAT.ORDEM_COMPRA" (SEQUENCIAL_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_EMPRESA)
   VALUES (1, 7003, 1), (2, 7001, 1), (3, 7001, 2), (4, 7002, 1);
@@ -395,18 +563,21 @@ protected:
     PayableRoutines() : FixtureRows(kPayableFixture) {}
 };
 
-class PayableRoutineResults : public PayableRoutines, public ::testing::WithParamInterface<Case> {};
+class PayableRoutineResults : public RoutineTable {
+protected:
+    PayableRoutineResults() : RoutineTable(kPayableFixture) {}
+};
 
 TEST_P(PayableRoutineResults, AnswerFromThePayments)
 {
-    expectBothWays(GetParam().expression, GetParam().expected);
+    expectTheCase();
 }
 
 #define ON(day) "to_date('" day "/12/2026 18:00', 'DD/MM/YYYY HH24:MI')"
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PayableRoutineResults,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(Engine::File, Engine::Server), ::testing::Values(
         Case{"talix_fin.pkg_titulo_pagar.valor_aberto(1)", 300.0},  // paid in parts: open for the rest
         Case{"talix_fin.pkg_titulo_pagar.valor_aberto(1, " ON("06") ")", 600.0},
         Case{"talix_fin.pkg_titulo_pagar.valor_aberto(1, " ON("03") ")", 1000.0},
@@ -450,7 +621,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"talix_mat.pkg_ordem_compra_entregue.concatena_ordem_compra(1)", u"7001, 7003"_s},
         Case{"talix_mat.pkg_ordem_compra_entregue.concatena_ordem_compra(2)", QVariant()},
         Case{"talix_fin.pkg_ocorrencia_pagar.permissao_usuario(1)", 1.0},
-        Case{"talix_fin.pkg_ocorrencia_pagar.permissao_usuario(2)", 0.0}));
+        Case{"talix_fin.pkg_ocorrencia_pagar.permissao_usuario(2)", 0.0})),
+    caseName);
 
 #undef ON
 
@@ -459,7 +631,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PayableRoutines, TheOpenValueFollowsThePaymentsAsTheyAreRecordedAndReversed)
 {
     db.connection().setServerTime(QDateTime(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC));
-    const auto open = [this] { return call(u"talix_fin.pkg_titulo_pagar.valor_aberto(1, sysdate)"_s).toDouble(); };
+    const auto open = [] { return call(u"talix_fin.pkg_titulo_pagar.valor_aberto(1, sysdate)"_s).toDouble(); };
     EXPECT_DOUBLE_EQ(open(), 300.0);
     db.execute(u"insert into talix_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar,"
                u" data_pagamento, valor_bruto, desconto1, valor_liquido, codigo_indice)"
@@ -471,29 +643,20 @@ TEST_F(PayableRoutines, TheOpenValueFollowsThePaymentsAsTheyAreRecordedAndRevers
     EXPECT_DOUBLE_EQ(call(u"talix_fin.pkg_titulo_pagar.valor_atualizado(1, sysdate)"_s).toDouble(), 411.0);  // a day late
 }
 
-} // namespace
-
-namespace {
-
 // The printed forms of taxpayer numbers and registrations; what does not fit stays as typed.
-TEST_F(Routines, DocumentsArePrintedInTheirForms)
-{
-    const Case cases[] = {
-        {"talix.formata_cnpj('11222333000181')", u"11.222.333/0001-81"_s},
-        {"talix.formata_cnpj('11.222.333/0001-81')", u"11.222.333/0001-81"_s},
-        {"talix.formata_cnpj('1122233300018')", u"1122233300018"_s},
-        {"talix.formata_cpf('52998224725')", u"529.982.247-25"_s},
-        {"talix.formata_cpf(null)", QVariant()},
-        {"talix.formata_rg_inscricao('123456789', 'F', 'PR')", u"12.345.678-9"_s},
-        {"talix.formata_rg_inscricao('1234567890', 'J', 'pr')", u"12345678-90"_s},
-        {"talix.formata_rg_inscricao('110042490114', 'J', 'SP')", u"110.042.490.114"_s},
-        {"talix.formata_rg_inscricao('ISENTO', 'J', 'SP')", u"ISENTO"_s},
-        {"talix.formata_rg_inscricao('123', 'J', 'AC')", u"123"_s},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.expression);
-        expectResult(call(QString::fromLatin1(c.expression)), c.expected);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Documents, RoutineResults,
+    ::testing::Combine(::testing::Values(Engine::File, Engine::Server), ::testing::Values(
+        Case{"talix.formata_cnpj('11222333000181')", u"11.222.333/0001-81"_s},
+        Case{"talix.formata_cnpj('11.222.333/0001-81')", u"11.222.333/0001-81"_s},
+        Case{"talix.formata_cnpj('1122233300018')", u"1122233300018"_s},
+        Case{"talix.formata_cpf('52998224725')", u"529.982.247-25"_s},
+        Case{"talix.formata_cpf(null)", QVariant()},
+        Case{"talix.formata_rg_inscricao('123456789', 'F', 'PR')", u"12.345.678-9"_s},
+        Case{"talix.formata_rg_inscricao('1234567890', 'J', 'pr')", u"12345678-90"_s},
+        Case{"talix.formata_rg_inscricao('110042490114', 'J', 'SP')", u"110.042.490.114"_s},
+        Case{"talix.formata_rg_inscricao('ISENTO', 'J', 'SP')", u"ISENTO"_s},
+        Case{"talix.formata_rg_inscricao('123', 'J', 'AC')", u"123"_s})),
+    caseName);
 
 } // namespace

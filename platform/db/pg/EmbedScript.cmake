@@ -1,11 +1,18 @@
 # Writes a C++ source whose function FUNCTION returns the text of the SQL
-# script INPUT (run with cmake -P at build time).
+# script INPUT (run with cmake -P at build time). HEADER declares the function
+# in NAMESPACE (by default the server's Oracle compatibility script's).
+if(NOT DEFINED HEADER)
+  set(HEADER platform/db/PgOracleCompat.h)
+endif()
+if(NOT DEFINED NAMESPACE)
+  set(NAMESPACE talix::db)
+endif()
 file(READ ${INPUT} text)
-get_filename_component(name ${INPUT} NAME)
+file(RELATIVE_PATH name ${SOURCE_ROOT} ${INPUT})
 file(WRITE ${OUTPUT}.tmp
-  "// Generated from platform/db/pg/${name} at build time; edit the .sql file.\n"
-  "#include \"platform/db/PgOracleCompat.h\"\n\n"
-  "namespace talix::db {\n\n"
+  "// Generated from ${name} at build time; edit the .sql file.\n"
+  "#include \"${HEADER}\"\n\n"
+  "namespace ${NAMESPACE} {\n\n"
   "const char *${FUNCTION}()\n{\n    return R\"TALIXSQL(${text})TALIXSQL\";\n}\n\n"
-  "} // namespace talix::db\n")
+  "} // namespace ${NAMESPACE}\n")
 configure_file(${OUTPUT}.tmp ${OUTPUT} COPYONLY)

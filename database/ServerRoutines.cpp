@@ -1,0 +1,12 @@
+#include "database/ServerRoutines.h"
+
+#include <QString>
+
+namespace talix::database {
+
+void installServerRoutines(db::Connection &server)
+{
+    server.execute(QString::fromUtf8(serverRoutinesScript()));
+}
+
+} // namespace talix::database

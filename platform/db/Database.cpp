@@ -153,11 +153,16 @@ qint64 Database::execute(const QString &oracleSql, const db::Params *params)
     Connection &conn = connection();
     const Translation translation = conn.dialect().translate(oracleSql);
     // A block is undone as a whole when one of its statements fails, unless it
-    // commits or rolls back by itself.
-    const bool guard = translation.statements.size() > 1
+    // commits or rolls back by itself: within a transaction back to where it
+    // began, alone as a transaction of its own (a server takes no savepoint
+    // outside a transaction).
+    const bool block = translation.statements.size() > 1
         && std::none_of(translation.statements.begin(), translation.statements.end(),
                         [](const EngineStatement &s) { return s.kind != EngineStatement::Sql; });
-    if (guard)
+    const bool ownTransaction = block && !conn.inTransaction();
+    if (ownTransaction)
+        conn.beginTransaction();
+    else if (block)
         conn.execute(u"SAVEPOINT talix_block"_s);
     qint64 affected = 0;
     try {
@@ -179,13 +184,17 @@ qint64 Database::execute(const QString &oracleSql, const db::Params *params)
             affected = statement->rowsAffected();
         }
     } catch (...) {
-        if (guard) {
+        if (ownTransaction && conn.inTransaction()) {
+            conn.execute(u"ROLLBACK"_s);
+        } else if (block) {
             conn.execute(u"ROLLBACK TO talix_block"_s);
             conn.execute(u"RELEASE talix_block"_s);
         }
         throw;
     }
-    if (guard)
+    if (ownTransaction)
+        conn.execute(u"COMMIT"_s);
+    else if (block)
         conn.execute(u"RELEASE talix_block"_s);
     return affected;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/Errors.h"
 #include "platform/db/DateConv.h"
+#include "platform/db/Database.h"
 #include "platform/db/SqliteConnection.h"
 
 #include <QDateTime>
@@ -171,6 +172,28 @@ TEST_P(DriverTest, ATransactionKeepsItsRowsOnlyWhenCommitted)
         EXPECT_FALSE(connection->inTransaction());
         EXPECT_EQ(count(u"SELECT count(*) FROM t"_s), commit ? 1 : 0);
     }
+}
+
+// A block of the module's statements is undone as a whole when one fails,
+// inside a transaction (which goes on) or alone.
+TEST_P(DriverTest, ABlockIsUndoneAsAWholeInOrOutOfATransaction)
+{
+    talix::db::Database module;
+    module.SetHandle(connection.get());
+    const QString failing = u"BEGIN INSERT INTO T (I) VALUES (1); INSERT INTO NO_SUCH_TABLE VALUES (1); END;"_s;
+    EXPECT_THROW(module.execute(failing), talix::DatabaseError);
+    EXPECT_FALSE(connection->inTransaction());
+    EXPECT_EQ(count(u"SELECT count(*) FROM t"_s), 0);
+    module.execute(u"BEGIN INSERT INTO T (I) VALUES (1); INSERT INTO T (I) VALUES (2); END;"_s);
+    EXPECT_FALSE(connection->inTransaction());
+    EXPECT_EQ(count(u"SELECT count(*) FROM t"_s), 2);
+
+    connection->beginTransaction();
+    connection->execute(u"INSERT INTO t (i) VALUES (3)"_s);
+    EXPECT_THROW(module.execute(failing), talix::DatabaseError);
+    ASSERT_TRUE(connection->inTransaction());
+    connection->execute(u"COMMIT"_s);
+    EXPECT_EQ(count(u"SELECT count(*) FROM t"_s), 3);
 }
 
 TEST_P(DriverTest, AReadOnlyStatementReadsAndRefusesToWriteLeavingTheRowsAsTheyWere)

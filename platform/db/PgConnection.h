@@ -34,6 +34,7 @@ public:
     // Row locks come from the statements themselves (SELECT ... FOR UPDATE).
     void beginTransaction() override;
     const OracleDialect &dialect() const override { return m_dialect; }
+    OracleDialect &dialect() { return m_dialect; }
 
     // The server cannot call back into this program: always throws talix::Error.
     void registerFunction(const QString &name, int argumentCount, ScalarFunction function,

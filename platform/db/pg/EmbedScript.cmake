@@ -1,11 +1,12 @@
-# Writes a C++ source whose function FUNCTION returns the text of the SQL
-# script INPUT (run with cmake -P at build time).
+# Writes a C++ source whose function FUNCTION, declared in HEADER within
+# NAMESPACE, returns the text of the SQL script INPUT (run with cmake -P at
+# build time).
 file(READ ${INPUT} text)
 get_filename_component(name ${INPUT} NAME)
 file(WRITE ${OUTPUT}.tmp
-  "// Generated from platform/db/pg/${name} at build time; edit the .sql file.\n"
-  "#include \"platform/db/PgOracleCompat.h\"\n\n"
-  "namespace talix::db {\n\n"
+  "// Generated from ${name} at build time; edit the .sql file.\n"
+  "#include \"${HEADER}\"\n\n"
+  "namespace ${NAMESPACE} {\n\n"
   "const char *${FUNCTION}()\n{\n    return R\"TALIXSQL(${text})TALIXSQL\";\n}\n\n"
-  "} // namespace talix::db\n")
+  "} // namespace ${NAMESPACE}\n")
 configure_file(${OUTPUT}.tmp ${OUTPUT} COPYONLY)

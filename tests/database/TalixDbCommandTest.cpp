@@ -53,23 +53,23 @@ TEST_F(TalixDbOnServer, MakesTheDemoDatabaseAndReportsIt)
 
 TEST_F(TalixDbOnServer, ReportsAnEmptyTalixDatabase)
 {
-    talix::test::PgTalixDatabase talix;
-    const CommandRun info = talixDb({u"info"_s, talix::test::serverAddress(talix.name())});
+    talix::test::PgTalixDatabase made;
+    const CommandRun info = talixDb({u"info"_s, talix::test::serverAddress(made.name())});
     ASSERT_EQ(info.exitCode, 0) << info.err.toStdString();
     EXPECT_TRUE(info.out.contains(QRegularExpression(u"payable titles +0\n"_s))) << info.out.toStdString();
 }
 
 TEST_F(TalixDbOnServer, RefusesWithAClearMessageAndNoPassword)
 {
-    talix::test::PgTalixDatabase talix;
+    talix::test::PgTalixDatabase made;
     talix::test::PgTestDatabase empty;
     const struct {
         QString command;
         QString database;
         QString message;
     } cases[] = {
-        {u"demo"_s, talix.name(), u"já contém esquemas do TALIX"_s},
-        {u"scale"_s, talix.name(), u"já contém esquemas do TALIX"_s},
+        {u"demo"_s, made.name(), u"já contém esquemas do TALIX"_s},
+        {u"scale"_s, made.name(), u"já contém esquemas do TALIX"_s},
         {u"info"_s, empty.name(), u"não é um banco de dados TALIX"_s},
         {u"info"_s, u"talix_nao_existe"_s, u"Não foi possível conectar ao PostgreSQL"_s},
     };

@@ -378,20 +378,20 @@ void BankData::products()
 void BankData::finish()
 {
     // Each bank's own account: the first the first company holds at one of its branches.
-    m_load.execute(u"UPDATE \"TALIX_FIN.BANCO\" SET SEQUENCIAL_CONTA_CORRENTE ="
-                   " (SELECT min(CC.SEQUENCIAL_CONTA_CORRENTE) FROM \"TALIX_FIN.CONTA_CORRENTE\" CC"
-                   "    JOIN \"TALIX_FIN.AGENCIA\" AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"
-                   "   WHERE AG.CODIGO_BANCO = \"TALIX_FIN.BANCO\".CODIGO_BANCO AND CC.CODIGO_EMPRESA = ?1)"_s,
+    m_load.execute(u"UPDATE TALIX_FIN.BANCO SET SEQUENCIAL_CONTA_CORRENTE ="
+                   " (SELECT min(CC.SEQUENCIAL_CONTA_CORRENTE) FROM TALIX_FIN.CONTA_CORRENTE CC"
+                   "    JOIN TALIX_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"
+                   "   WHERE AG.CODIGO_BANCO = TALIX_FIN.BANCO.CODIGO_BANCO AND CC.CODIGO_EMPRESA = :1)"_s,
                    {1});
     // Itaú's account issues homologated slips and is the bank's collection
     // account, so the registry keeps Itaú's code and name as they are.
-    m_load.execute(u"UPDATE \"TALIX_FIN.BANCO\" SET SEQUENCIAL_CONTA_COBRANCA = SEQUENCIAL_CONTA_CORRENTE"
-                   " WHERE CODIGO_BANCO = ?1"_s,
+    m_load.execute(u"UPDATE TALIX_FIN.BANCO SET SEQUENCIAL_CONTA_COBRANCA = SEQUENCIAL_CONTA_CORRENTE"
+                   " WHERE CODIGO_BANCO = :1"_s,
                    {341});
-    m_load.execute(u"INSERT INTO \"TALIX_FIN.HOMOLOGACAO_BOLETO\" (ID_HOMOLOGACAO_BOLETO, SEQUENCIAL_CONTA_CORRENTE,"
+    m_load.execute(u"INSERT INTO TALIX_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, SEQUENCIAL_CONTA_CORRENTE,"
                    " CARTEIRA, CONVENIO, DATA_HOMOLOGACAO, USUARIO)"
-                   " SELECT 1, SEQUENCIAL_CONTA_COBRANCA, '109', '1500.67890-1', ?2, 'TALIX'"
-                   "   FROM \"TALIX_FIN.BANCO\" WHERE CODIGO_BANCO = ?1"_s,
+                   " SELECT 1, SEQUENCIAL_CONTA_COBRANCA, '109', '1500.67890-1', :2, 'TALIX'"
+                   "   FROM TALIX_FIN.BANCO WHERE CODIGO_BANCO = :1"_s,
                    {341, QDate(2024, 3, 11)});
 
     const std::pair<const char *, qint64> sequences[] = {
@@ -401,8 +401,7 @@ void BankData::finish()
         {"TALIX_FIN.SQ_BANCO_PRODUTO_FINANCEIRO", m_nextLink - 1},
     };
     for (const auto &[name, last] : sequences)
-        m_load.execute(u"UPDATE TALIX_SEQUENCE SET LAST_VALUE = max(LAST_VALUE, ?2) WHERE NAME = ?1"_s,
-                       {QString::fromLatin1(name), last});
+        m_load.continueSequence(QString::fromLatin1(name), last);
 }
 
 } // namespace talix::database::demo

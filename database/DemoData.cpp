@@ -6,7 +6,7 @@
 
 #include "platform/Errors.h"
 #include "platform/db/DateConv.h"
-#include "platform/db/SqliteConnection.h"
+#include "platform/db/Driver.h"
 
 #include <QHash>
 #include <cmath>
@@ -67,7 +67,7 @@ struct Title {
 
 class Generator {
 public:
-    Generator(db::SqliteConnection &connection, QDate today, quint32 seed)
+    Generator(db::Connection &connection, QDate today, quint32 seed)
         : m_load(connection), m_rng(seed), m_today(today)
     {
     }
@@ -330,7 +330,7 @@ qint64 Generator::instruction(qint64 bulletin, int customer, int code, double am
 
 double Generator::balanceOf(qint64 bulletin)
 {
-    return m_load.scalar(u"SELECT \"TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.VALOR_SALDO\"(?1, 'D')"_s, {bulletin}).toDouble();
+    return m_load.scalar(u"SELECT TALIX_VEN.PKG_BOLETIM_OCORRENCIA_DEV.VALOR_SALDO(:1, 'D')"_s, {bulletin}).toDouble();
 }
 
 // variant: 0 normal, 1 no incoming invoice, 2 incoming invoice not closed, 3 foreign currency
@@ -415,7 +415,7 @@ void Generator::demoBulletins()
 
     auto invoicedOrder = [this](int customer) -> qint64 {
         for (qint64 order : m_customerOrders[customer])
-            if (!m_load.scalar(u"SELECT 1 FROM \"TALIX_MAT.NOTA_SAIDA\" WHERE SEQUENCIAL_PEDIDO = ?1"_s, {order}).isNull())
+            if (!m_load.scalar(u"SELECT 1 FROM TALIX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = :1"_s, {order}).isNull())
                 return order;
         return m_customerOrders[customer].value(0);
     };
@@ -494,11 +494,10 @@ void Generator::finish()
 {
     // The sequence continues after the keys written here (the payable data
     // continues the payable titles' keys and their sequence).
-    m_load.execute(u"UPDATE TALIX_SEQUENCE SET LAST_VALUE = ?2 WHERE NAME = ?1"_s,
-                   {u"TALIX_FIN.SQ_INSTRUCAO_TITULO"_s, m_nextInstruction - 1});
+    m_load.continueSequence(u"TALIX_FIN.SQ_INSTRUCAO_TITULO"_s, m_nextInstruction - 1);
 }
 
-void run(db::SqliteConnection &connection, QDate today, quint32 seed, qint64 scaleBulletins, qint64 onToday,
+void run(db::Connection &connection, QDate today, quint32 seed, qint64 scaleBulletins, qint64 onToday,
          qint64 scalePayables)
 {
     Generator generator(connection, today, seed);
@@ -522,12 +521,12 @@ void run(db::SqliteConnection &connection, QDate today, quint32 seed, qint64 sca
 
 } // namespace
 
-void generateDemo(db::SqliteConnection &connection, QDate today, quint32 seed)
+void generateDemo(db::Connection &connection, QDate today, quint32 seed)
 {
     run(connection, today, seed, 0, 0, 0);
 }
 
-void generateScale(db::SqliteConnection &connection, QDate today, qint64 bulletins, quint32 seed, qint64 onToday,
+void generateScale(db::Connection &connection, QDate today, qint64 bulletins, quint32 seed, qint64 onToday,
                    qint64 payables)
 {
     run(connection, today, seed, bulletins, onToday, payables);

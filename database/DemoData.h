@@ -7,20 +7,20 @@
 #include <QString>
 
 namespace talix::db {
-class SqliteConnection;
+class Connection;
 }
 
 namespace talix::database {
 
 // Fills a new, empty TALIX database (made by create()) in one transaction.
-void generateDemo(db::SqliteConnection &connection, QDate today, quint32 seed = 1);
+void generateDemo(db::Connection &connection, QDate today, quint32 seed = 1);
 
 // As generateDemo, plus `bulletins` more spread over the year before today
 // (the last `onToday` of them dated today), with proportionate orders,
 // invoices, titles and instructions, and `payables` more payable titles due
 // over the half year before and the quarter after today (some 40 % open),
 // with their suppliers and payments.
-void generateScale(db::SqliteConnection &connection, QDate today, qint64 bulletins, quint32 seed = 1,
+void generateScale(db::Connection &connection, QDate today, qint64 bulletins, quint32 seed = 1,
                    qint64 onToday = 0, qint64 payables = 0);
 
 } // namespace talix::database

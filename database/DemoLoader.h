@@ -1,9 +1,8 @@
 // What the demo and scale generators share: a deterministic random source
-// and a loader that inserts rows through one prepared statement per table
-// and column list.
+// and a loader that runs their statements on either engine.
 #pragma once
 
-#include "platform/db/SqliteConnection.h"
+#include "database/TalixDatabase.h"
 
 #include <QHash>
 #include <QStringList>
@@ -32,53 +31,23 @@ private:
     quint64 m_state;
 };
 
-// Runs the generators' statements, each prepared once and used again.
+// Runs the generators' statements, Oracle SQL with parameters :1, :2, ...,
+// each prepared once in the engine's terms and used again: the same rows load
+// into the file and into a server.
 class Loader {
 public:
-    explicit Loader(db::SqliteConnection &connection) : m_connection(connection) {}
+    explicit Loader(db::Connection &connection) : m_connection(connection) {}
 
-    void insert(const char *table, const QStringList &columns, const QVariantList &values)
-    {
-        const QString key = QString::fromLatin1(table) + u'|' + columns.join(u',');
-        auto it = m_statements.find(key);
-        if (it == m_statements.end()) {
-            QStringList marks;
-            for (int i = 1; i <= columns.size(); ++i)
-                marks << QStringLiteral("?%1").arg(i);
-            const QString sql = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                                    .arg(QString::fromLatin1(table), columns.join(QStringLiteral(", ")),
-                                         marks.join(QStringLiteral(", ")));
-            it = m_statements.insert(key, std::shared_ptr<db::Statement>(m_connection.prepare(sql)));
-        }
-        run(**it, values);
-    }
-
-    // The first column of the first row of engine SQL (?1, ?2, ...); null when there is no row.
-    QVariant scalar(const QString &sql, const QVariantList &args = {}) { return run(sql, args); }
-
-    void execute(const QString &sql, const QVariantList &args) { run(sql, args); }
+    void insert(const char *table, const QStringList &columns, const QVariantList &values);
+    // The first column of the first row, as `type` wants it; null when there is no row.
+    QVariant scalar(const QString &sql, const QVariantList &args = {}, db::FieldType type = db::FieldType::Unknown);
+    void execute(const QString &sql, const QVariantList &args) { scalar(sql, args); }
+    // The sequence ("OWNER.NAME") gives keys after `last` from now on, unless it is past it already.
+    void continueSequence(const QString &sequence, qint64 last);
 
 private:
-    QVariant run(const QString &sql, const QVariantList &args)
-    {
-        auto it = m_statements.find(sql);
-        if (it == m_statements.end())
-            it = m_statements.insert(sql, std::shared_ptr<db::Statement>(m_connection.prepare(sql)));
-        return run(**it, args);
-    }
-
-    static QVariant run(db::Statement &s, const QVariantList &args)
-    {
-        s.reset();
-        for (int i = 0; i < args.size(); ++i)
-            s.bind(i + 1, args[i]);
-        const QVariant first = s.step() ? s.value(0, db::FieldType::Unknown) : QVariant();
-        s.reset();
-        return first;
-    }
-
-    db::SqliteConnection &m_connection;
-    QHash<QString, std::shared_ptr<db::Statement>> m_statements;
+    db::Connection &m_connection;
+    QHash<QString, std::shared_ptr<OracleStatement>> m_statements;
 };
 
 } // namespace talix::database::demo

@@ -237,13 +237,13 @@ void PayableData::demo()
 
 void PayableData::referenceData()
 {
-    m_load.execute(u"UPDATE \"TALIX.CONFIG_TALIX\" SET MOEDA_ESTRANGEIRA2 = ?1, APROVACAO_PAGAMENTO = 1,"
+    m_load.execute(u"UPDATE TALIX.CONFIG_TALIX SET MOEDA_ESTRANGEIRA2 = :1, APROVACAO_PAGAMENTO = 1,"
                    u" IMPRIME_RECIBO_PAGAR = 'LAYOUT_F'"_s,
                    {Euro});
-    m_load.execute(u"UPDATE \"TALIX_RH.FUNCIONARIO\" SET ALTERAR_DISTRIBUICAO = 1 WHERE USERNAME = 'TALIX'"_s, {});
+    m_load.execute(u"UPDATE TALIX_RH.FUNCIONARIO SET ALTERAR_DISTRIBUICAO = 1 WHERE USERNAME = 'TALIX'"_s, {});
     // The foreign-trade company's approved titles stay as they are; the other may still change them.
-    m_load.execute(u"UPDATE \"TALIX_FIN.PARAMETROS\""
-                   u" SET ALTERA_TITULO_PAGAR = CASE WHEN CODIGO_EMPRESA = ?1 THEN 1 ELSE 0 END,"
+    m_load.execute(u"UPDATE TALIX_FIN.PARAMETROS"
+                   u" SET ALTERA_TITULO_PAGAR = CASE WHEN CODIGO_EMPRESA = :1 THEN 1 ELSE 0 END,"
                    u" DIAS_VENCIMENTO_FUTURO_PAGAR = 180, DIAS_MINIMO_VENCIMENTO = 2"_s,
                    {Distribuidora});
     m_load.insert("TALIX_FIN.PARAMETRO_LOCAL_COBRANCA", {u"CODIGO_EMPRESA"_s, u"USUARIO"_s, u"CODIGO_EMPRESA_LOCAL"_s},
@@ -301,8 +301,8 @@ void PayableData::suppliers()
                        i == GraficaAurora ? u"I"_s : u"A"_s, p.bank ? QVariant(p.bank) : QVariant(), text(p.agency),
                        text(p.agencyDigit), text(p.account), text(p.accountDigit), text(p.pixType), text(p.pixKey)});
         const Address &a = kAddresses[i];
-        m_load.execute(u"UPDATE \"TALIX_MAT.FORNECEDOR\" SET ENDERECO = ?2, NUMERO = ?3, CIDADE = ?4, UF = ?5, FONE = ?6"
-                       u" WHERE CODIGO_FORNECEDOR = ?1"_s,
+        m_load.execute(u"UPDATE TALIX_MAT.FORNECEDOR SET ENDERECO = :2, NUMERO = :3, CIDADE = :4, UF = :5, FONE = :6"
+                       u" WHERE CODIGO_FORNECEDOR = :1"_s,
                        {supplierCode(i), text(a.street), text(a.number), text(a.city), text(a.state), text(a.phone)});
     }
     m_suppliers = kDemoSuppliers;
@@ -376,8 +376,8 @@ void PayableData::approve(qint64 title, char situation, QDate day)
     m_load.insert("TALIX_FIN.TITULO_PAGAR_APROVACAO", columns,
                   {title, QString(QChar::fromLatin1(situation)), u"TALIX"_s, at.addSecs(5 * 3600)});
     if (situation == 'A')
-        m_load.execute(u"UPDATE \"TALIX_FIN.TITULO_PAGAR\" SET USUARIO_APROVACAO_PAGTO = 'TALIX', DATA_APROVACAO_PAGTO = ?2"
-                       u" WHERE SEQUENCIAL_TITULO_PAGAR = ?1"_s,
+        m_load.execute(u"UPDATE TALIX_FIN.TITULO_PAGAR SET USUARIO_APROVACAO_PAGTO = 'TALIX', DATA_APROVACAO_PAGTO = :2"
+                       u" WHERE SEQUENCIAL_TITULO_PAGAR = :1"_s,
                        {title, at.addSecs(5 * 3600)});
 }
 
@@ -386,7 +386,7 @@ double PayableData::rate(int currency, QDate day)
     const int key = currency * 100000 + static_cast<int>(m_today.daysTo(day)) + 50000;
     auto it = m_rateCache.find(key);
     if (it == m_rateCache.end())
-        it = m_rateCache.insert(key, m_load.scalar(u"SELECT coalesce(\"TALIX_FIN.VALOR_INDICE\"(?1, ?2), 1)"_s,
+        it = m_rateCache.insert(key, m_load.scalar(u"SELECT coalesce(TALIX_FIN.VALOR_INDICE(:1, :2), 1)"_s,
                                                     {currency, day})
                                          .toDouble());
     return *it;
@@ -469,8 +469,8 @@ void PayableData::reverse(const Payment &p, QDate day, const QString &reason)
 {
     const qint64 reversal = m_nextReversal++;
     const qint64 credit = movement(p.account, day, 'C', p.net, "EST",
-                                   m_load.scalar(u"SELECT DOCUMENTO FROM \"TALIX_FIN.MOVIMENTO_BANCARIO\""
-                                                 u" WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = ?1"_s,
+                                   m_load.scalar(u"SELECT DOCUMENTO FROM TALIX_FIN.MOVIMENTO_BANCARIO"
+                                                 u" WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :1"_s,
                                                  {p.movement})
                                        .toString());
     m_load.insert("TALIX_FIN.ESTORNO_PAGAMENTO",
@@ -480,17 +480,17 @@ void PayableData::reverse(const Payment &p, QDate day, const QString &reason)
     const QString paymentColumns = u"ID_TITULO_PAGAR_MODALIDADE, CODIGO_TIPO_BAIXA, DATA_PAGAMENTO, VALOR_BRUTO,"
                                    u" ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DESCONTO_DIARIO, VALOR_LIQUIDO,"
                                    u" CODIGO_INDICE, VALOR_COTACAO, OBSERVACAO, USUARIO, DATA_CRIACAO"_s;
-    m_load.execute(u"INSERT INTO \"TALIX_FIN.ESTORNO_PAGAMENTO_TITULO\" (ID_ESTORNO_PAGAMENTO, SEQUENCIAL_PAGAMENTO_TITULO,"
+    m_load.execute(u"INSERT INTO TALIX_FIN.ESTORNO_PAGAMENTO_TITULO (ID_ESTORNO_PAGAMENTO, SEQUENCIAL_PAGAMENTO_TITULO,"
                    u" SEQUENCIAL_TITULO_PAGAR, "_s
-                       + paymentColumns + u") SELECT ?1, SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, "_s
-                       + paymentColumns + u" FROM \"TALIX_FIN.PAGAMENTO_TITULO\" WHERE SEQUENCIAL_PAGAMENTO_TITULO = ?2"_s,
+                       + paymentColumns + u") SELECT :1, SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, "_s
+                       + paymentColumns + u" FROM TALIX_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_PAGAMENTO_TITULO = :2"_s,
                    {reversal, p.key});
-    m_load.execute(u"INSERT INTO \"TALIX_FIN.HISTORICO_CANCELAMENTO_LIQUIDA\" (ID_HIST_CANCELAMENTO_LIQUIDA, TIPO,"
+    m_load.execute(u"INSERT INTO TALIX_FIN.HISTORICO_CANCELAMENTO_LIQUIDA (ID_HIST_CANCELAMENTO_LIQUIDA, TIPO,"
                    u" SEQUENCIAL_TITULO, DATA_BAIXA, VALOR_PAGO, USUARIO_BAIXA, DATA_CANCELAMENTO, USUARIO, MOTIVO)"
-                   u" SELECT ?1, 'P', SEQUENCIAL_TITULO_PAGAR, DATA_BAIXA, VALOR_PAGO, USUARIO_BAIXA, ?3, 'MARIA', ?4"
-                   u"   FROM \"TALIX_FIN.TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ?2 AND DATA_BAIXA IS NOT NULL"_s,
+                   u" SELECT :1, 'P', SEQUENCIAL_TITULO_PAGAR, DATA_BAIXA, VALOR_PAGO, USUARIO_BAIXA, :3, 'MARIA', :4"
+                   u"   FROM TALIX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :2 AND DATA_BAIXA IS NOT NULL"_s,
                    {reversal, p.title, day.startOfDay().addSecs(14 * 3600), reason});
-    m_load.execute(u"DELETE FROM \"TALIX_FIN.PAGAMENTO_TITULO\" WHERE SEQUENCIAL_PAGAMENTO_TITULO = ?1"_s, {p.key});
+    m_load.execute(u"DELETE FROM TALIX_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_PAGAMENTO_TITULO = :1"_s, {p.key});
     settle(p.title);
 }
 
@@ -498,19 +498,21 @@ void PayableData::reverse(const Payment &p, QDate day, const QString &reason)
 // in ddl/talix_fin.sql), so the figures the windows show agree.
 void PayableData::settle(qint64 title)
 {
-    m_load.execute(u"UPDATE \"TALIX_FIN.TITULO_PAGAR\" SET VALOR_PAGO = 0, DATA_BAIXA = NULL, USUARIO_BAIXA = NULL"
-                   u" WHERE SEQUENCIAL_TITULO_PAGAR = ?1"_s,
+    m_load.execute(u"UPDATE TALIX_FIN.TITULO_PAGAR SET VALOR_PAGO = 0, DATA_BAIXA = NULL, USUARIO_BAIXA = NULL"
+                   u" WHERE SEQUENCIAL_TITULO_PAGAR = :1"_s,
                    {title});
-    const QVariant paid = m_load.scalar(u"SELECT \"TALIX_FIN.PKG_TITULO_PAGAR.VALOR_PAGO\"(?1)"_s, {title});
+    const QVariant paid = m_load.scalar(u"SELECT TALIX_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(:1)"_s, {title});
     const QVariant lastDay = m_load.scalar(
-        u"SELECT CASE WHEN \"TALIX_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO\"(?1) = 0 THEN floor(max(DIA)) END"
-        u"  FROM (SELECT DATA_PAGAMENTO DIA FROM \"TALIX_FIN.PAGAMENTO_TITULO\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1"
+        u"SELECT CASE WHEN TALIX_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(:1) = 0 THEN trunc(max(DIA)) END"
+        u"  FROM (SELECT DATA_PAGAMENTO DIA FROM TALIX_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :1"
         u"        UNION ALL"
-        u"        SELECT DATA_PAGAMENTO FROM \"TALIX_FIN.PAGAMENTO_FATURA\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1)"_s,
-        {title});
-    m_load.execute(u"UPDATE \"TALIX_FIN.TITULO_PAGAR\" SET VALOR_PAGO = ?2, DATA_BAIXA = ?3,"
-                   u" USUARIO_BAIXA = CASE WHEN ?3 IS NOT NULL THEN 'MARIA' END WHERE SEQUENCIAL_TITULO_PAGAR = ?1"_s,
+        u"        SELECT DATA_PAGAMENTO FROM TALIX_FIN.PAGAMENTO_FATURA WHERE SEQUENCIAL_TITULO_PAGAR = :1) P"_s,
+        {title}, db::FieldType::DateTime);  // a date on either engine, to be written back
+    m_load.execute(u"UPDATE TALIX_FIN.TITULO_PAGAR SET VALOR_PAGO = :2, DATA_BAIXA = :3 WHERE SEQUENCIAL_TITULO_PAGAR = :1"_s,
                    {title, paid, lastDay});
+    m_load.execute(u"UPDATE TALIX_FIN.TITULO_PAGAR SET USUARIO_BAIXA = 'MARIA'"
+                   u" WHERE SEQUENCIAL_TITULO_PAGAR = :1 AND DATA_BAIXA IS NOT NULL"_s,
+                   {title});
 }
 
 // A modality paying part of the title into the supplier's account, by PIX,
@@ -546,8 +548,8 @@ qint64 PayableData::modality(const Title &t, int supplier, int bank, const char 
                    slip || bill ? QVariant(barcode.code) : QVariant(), slip || bill ? QVariant(barcode.line) : QVariant(),
                    slip || bill ? QVariant(t.due) : QVariant(), slip || bill ? QVariant(value) : QVariant(0.0),
                    slip ? QVariant(u"%1"_s.arg(dueFactor(t.due))) : QVariant(), 2, Real});
-    m_load.execute(u"UPDATE \"TALIX_FIN.TITULO_PAGAR\" SET VALOR_CARTEIRA = max(0, VALOR_CARTEIRA - ?2)"
-                   u" WHERE SEQUENCIAL_TITULO_PAGAR = ?1"_s,
+    m_load.execute(u"UPDATE TALIX_FIN.TITULO_PAGAR SET VALOR_CARTEIRA = greatest(0, VALOR_CARTEIRA - :2)"
+                   u" WHERE SEQUENCIAL_TITULO_PAGAR = :1"_s,
                    {t.key, value});
     return key;
 }
@@ -574,11 +576,11 @@ void PayableData::occurrence(qint64 title, int type, QDate day, const QString &c
                    u"USUARIO"_s, u"COMPLEMENTO"_s, u"OBSERVACAO"_s, u"DATA_CRIACAO"_s},
                   {m_nextOccurrence++, type, title, day, u"MARIA"_s, complement, remark,
                    day.startOfDay().addSecs(16 * 3600)});
-    m_load.execute(u"UPDATE \"TALIX_FIN.TITULO_PAGAR\" SET ABATIMENTO = coalesce((SELECT sum(to_number(H.COMPLEMENTO))"
-                   u"   FROM \"TALIX_FIN.HISTORICO_OCORRENCIA\" H, \"TALIX_FIN.OCORRENCIA_PAGAR\" O"
-                   u"  WHERE H.SEQUENCIAL_TITULO_PAGAR = ?1 AND O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR"
+    m_load.execute(u"UPDATE TALIX_FIN.TITULO_PAGAR SET ABATIMENTO = coalesce((SELECT sum(to_number(H.COMPLEMENTO))"
+                   u"   FROM TALIX_FIN.HISTORICO_OCORRENCIA H, TALIX_FIN.OCORRENCIA_PAGAR O"
+                   u"  WHERE H.SEQUENCIAL_TITULO_PAGAR = :1 AND O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR"
                    u"    AND O.TIPO_COMPLEMENTO = 'N' AND O.CAMPO_MODIFICACAO = 'A' AND O.TIPO_MODIFICACAO = 'A'"
-                   u"    AND O.ATUALIZA_TITULO = 1), 0) WHERE SEQUENCIAL_TITULO_PAGAR = ?1"_s,
+                   u"    AND O.ATUALIZA_TITULO = 1), 0) WHERE SEQUENCIAL_TITULO_PAGAR = :1"_s,
                    {title});
     settle(title);
 }
@@ -586,13 +588,13 @@ void PayableData::occurrence(qint64 title, int type, QDate day, const QString &c
 void PayableData::costAllocation()
 {
     // The shares of entry-note titles come from their notes from a year ago on.
-    m_load.execute(u"UPDATE \"TALIX.CONFIG_TALIX\" SET DATA_SISTEMA_CUSTO_NE = ?1"_s, {m_today.addDays(-365)});
-    m_load.execute(u"UPDATE \"TALIX_RH.FUNCIONARIO\" SET PERMITE_EXCLUIR_DISTRIB_FIN = 1 WHERE USERNAME IN ('TALIX', 'MARIA')"_s,
+    m_load.execute(u"UPDATE TALIX.CONFIG_TALIX SET DATA_SISTEMA_CUSTO_NE = :1"_s, {m_today.addDays(-365)});
+    m_load.execute(u"UPDATE TALIX_RH.FUNCIONARIO SET PERMITE_EXCLUIR_DISTRIB_FIN = 1 WHERE USERNAME IN ('TALIX', 'MARIA')"_s,
                    {});
-    m_load.execute(u"UPDATE \"TALIX_FIN.PARAMETROS\" SET ID_PARAMETRO = CODIGO_EMPRESA"_s, {});
+    m_load.execute(u"UPDATE TALIX_FIN.PARAMETROS SET ID_PARAMETRO = CODIGO_EMPRESA"_s, {});
     // Bills must be distributed over their whole value.
-    m_load.execute(u"UPDATE \"TALIX_FIN.ESPECIE_TITULO\" SET OBRIGATORIO_RATEIO_CUSTO_PAGAR = 1"
-                   u" WHERE SEQUENCIAL_ESPECIE_TITULO = ?1"_s,
+    m_load.execute(u"UPDATE TALIX_FIN.ESPECIE_TITULO SET OBRIGATORIO_RATEIO_CUSTO_PAGAR = 1"
+                   u" WHERE SEQUENCIAL_ESPECIE_TITULO = :1"_s,
                    {Fat});
     m_load.insert("TALIX_FIS.PARAMETRO_CONTABIL", {u"NOME"_s, u"DESCRICAO"_s, u"VALOR_N"_s},
                   {u"p$_visualiza_historico_titulo_pagar"_s, u"Mostra o histórico contábil na distribuição financeira"_s, 1});
@@ -695,7 +697,7 @@ void PayableData::costAllocation()
 
 void PayableData::share(qint64 title, int budgetItem, QVariant costObject, double value)
 {
-    const QVariant key = m_load.scalar(u"SELECT nextval('TALIX_FIN.SQ_CUSTO_TITULO_PAGAR')"_s);
+    const QVariant key = m_load.scalar(u"SELECT TALIX_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL FROM DUAL"_s);
     m_load.insert("TALIX_FIN.CUSTO_TITULO_PAGAR",
                   {u"ID_CUSTO_TITULO_PAGAR"_s, u"SEQUENCIAL_TITULO_PAGAR"_s, u"CODIGO_EMPENHO"_s,
                    u"CODIGO_OBJETO_CUSTO"_s, u"VALOR"_s},
@@ -745,8 +747,8 @@ void PayableData::demoTitles()
     for (const Title &t : installments) {
         m_load.insert("TALIX_MAT.VENCIMENTOS_NOTA", {u"SEQUENCIAL_NOTA_ENTRADA"_s, u"SEQUENCIAL_TITULO_PAGAR"_s},
                       {note, t.key});
-        m_load.execute(u"UPDATE \"TALIX_FIN.TITULO_PAGAR\" SET SEQUENCIAL_NOTA_ENTRADA = ?2"
-                       u" WHERE SEQUENCIAL_TITULO_PAGAR = ?1"_s,
+        m_load.execute(u"UPDATE TALIX_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :2"
+                       u" WHERE SEQUENCIAL_TITULO_PAGAR = :1"_s,
                        {t.key, note});
     }
     pay(installments[0], day(-25), ContaItau, 6150, "TED");
@@ -760,7 +762,7 @@ void PayableData::demoTitles()
                    u"VALOR"_s},
                   {2, note, 3201, 30, 6450});
     for (const Title &t : installments)
-        m_load.scalar(u"SELECT \"TALIX_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR\"(?1, ?2, NULL)"_s, {note, t.key});
+        m_load.scalar(u"SELECT TALIX_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:1, :2, NULL)"_s, {note, t.key});
     // The note's own files, and the receipt of the installment paid.
     attachToNote(note, u"DANFE da nota fiscal"_s, u"danfe_%1.pdf"_s.arg(70000 + note),
                  QByteArray("%PDF-1.4\n% DANFE\n%%EOF\n"));
@@ -780,9 +782,9 @@ void PayableData::demoTitles()
     // Freight overdue, paid to the carrier's owner through his account; an abatement and two remarks.
     const Title freight = title({.supplier = code(RapidoSul), .value = 2380, .dueIn = -5, .approval = 'A'});
     const Party &owner = kParties[CarlosMendes];
-    m_load.execute(u"UPDATE \"TALIX_FIN.TITULO_PAGAR\" SET CODIGO_FAVORECIDO = ?2, ID_CONTA_CORRENTE_ENTIDADE = 1,"
-                   u" RAZAO_SOCIAL_FAVORECIDO = ?3, TIPO_PESSOA_FAVORECIDO = ?4, CNPJ_CPF_FAVORECIDO = ?5"
-                   u" WHERE SEQUENCIAL_TITULO_PAGAR = ?1"_s,
+    m_load.execute(u"UPDATE TALIX_FIN.TITULO_PAGAR SET CODIGO_FAVORECIDO = :2, ID_CONTA_CORRENTE_ENTIDADE = 1,"
+                   u" RAZAO_SOCIAL_FAVORECIDO = :3, TIPO_PESSOA_FAVORECIDO = :4, CNPJ_CPF_FAVORECIDO = :5"
+                   u" WHERE SEQUENCIAL_TITULO_PAGAR = :1"_s,
                    {freight.key, code(CarlosMendes), text(owner.name), text(owner.person), text(owner.document)});
     modality(freight, CarlosMendes, 341, "01", "Crédito Conta Corrente", 2330);
     occurrence(freight.key, Prorrogacao, day(-7), day(-5).toString(u"dd/MM/yyyy"_s), u"Pedido do transportador"_s);
@@ -882,8 +884,8 @@ void PayableData::demoTitles()
         m_load.insert("TALIX_PEC.ACERTO_NOTA_FISCAL", {u"ID_ACERTO"_s, u"SEQUENCIAL_NOTA_ENTRADA"_s}, {1, invoice});
         const Title cattle = title({.supplier = code(Ribeiro), .value = 71250, .dueIn = -15 + 30 * n, .approval = 'A',
                                     .issuedBefore = 30 + 30 * n});
-        m_load.execute(u"UPDATE \"TALIX_FIN.TITULO_PAGAR\" SET COMPRA_GADO_APROVADA = 1"
-                       u" WHERE SEQUENCIAL_TITULO_PAGAR = ?1"_s,
+        m_load.execute(u"UPDATE TALIX_FIN.TITULO_PAGAR SET COMPRA_GADO_APROVADA = 1"
+                       u" WHERE SEQUENCIAL_TITULO_PAGAR = :1"_s,
                        {cattle.key});
         m_load.insert("TALIX_PEC.ACERTO_FORMA_PAGAMENTO",
                       {u"ID_ACERTO_FORMA_PAGAMENTO"_s, u"ID_ACERTO"_s, u"SEQUENCIAL_TITULO_PAGAR"_s, u"DATA_VENCIMENTO"_s,
@@ -935,7 +937,7 @@ void PayableData::demoTitles()
     const qint64 freightNote = entryNote(code(RapidoSul), day(-12), "CTE", "FRETE SOBRE COMPRAS", 1870);
     const Title freightBill = title({.supplier = code(RapidoSul), .value = 1870, .dueIn = 18, .species = Nf,
                                      .origin = 'M', .issuedBefore = 30});
-    m_load.execute(u"UPDATE \"TALIX_FIN.TITULO_PAGAR\" SET SEQUENCIAL_NOTA_ENTRADA = ?2 WHERE SEQUENCIAL_TITULO_PAGAR = ?1"_s,
+    m_load.execute(u"UPDATE TALIX_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :2 WHERE SEQUENCIAL_TITULO_PAGAR = :1"_s,
                    {freightBill.key, freightNote});
     attach(freightBill.key, u"Canhoto de entrega assinado"_s, u"canhoto_entrega.pdf"_s,
            QByteArray("%PDF-1.4\n% canhoto\n%%EOF\n"));
@@ -1008,8 +1010,7 @@ void PayableData::finish()
         {"TALIX_MAT.SQ_NOTA_ENTRADA_ANEXOS", m_nextNoteAttachment - 1},
     };
     for (const auto &[name, last] : sequences)
-        m_load.execute(u"UPDATE TALIX_SEQUENCE SET LAST_VALUE = max(LAST_VALUE, ?2) WHERE NAME = ?1"_s,
-                       {QString::fromLatin1(name), last});
+        m_load.continueSequence(QString::fromLatin1(name), last);
 }
 
 } // namespace talix::database::demo

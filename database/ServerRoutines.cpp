@@ -1,5 +1,7 @@
 #include "database/ServerRoutines.h"
 
+#include "database/ServerScripts.h"
+
 #include <QString>
 
 namespace talix::database {

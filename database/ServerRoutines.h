@@ -6,9 +6,6 @@
 
 namespace talix::database {
 
-// The script's text.
-const char *serverRoutinesScript();
-
 // Creates or replaces the routines in the connected database, whose TALIX
 // tables must be there; safe to run again. Their calls need the server's
 // Oracle built-ins (PgConnection::installOracleCompat) on the calling session.

@@ -2,6 +2,7 @@
 
 #include "database/DdlText.h"
 #include "database/ServerRoutines.h"
+#include "database/ServerScripts.h"
 #include "database/TalixDatabase.h"
 #include "platform/Errors.h"
 #include "platform/db/SqlTokenizer.h"
@@ -215,23 +216,56 @@ QStringList serverStatements(const QString &fileSql)
     return out;
 }
 
+namespace {
+
+void refuseTalixSchemas(db::Connection &server)
+{
+    QStringList owners;
+    for (const QString &owner : schemas())
+        owners << u'\'' + owner.toLower() + u'\'';
+    const QString found = scalar(server, u"SELECT string_agg(nspname, ', ' ORDER BY nspname) FROM pg_catalog.pg_namespace"
+                                         u" WHERE nspname IN (%1)"_s.arg(owners.join(u", "_s)))
+                              .toString();
+    if (!found.isEmpty())
+        throw Error(u"O banco de dados \"%1\" do servidor já contém esquemas do TALIX (%2); crie um banco vazio"
+                    " (createdb) para o TALIX"_s.arg(scalar(server, u"SELECT current_database()"_s).toString(), found));
+}
+
+void addTables(db::Connection &server)
+{
+    for (const QString &owner : schemas())
+        server.execute(u"CREATE SCHEMA "_s + owner);
+    for (const QString &statement : serverTableStatements())
+        server.execute(statement);
+    server.execute(QString::fromUtf8(serverSessionTablesScript()));
+}
+
+void addViews(db::Connection &server)
+{
+    server.execute(QString::fromUtf8(serverViewsScript()));
+}
+
+} // namespace
+
 void createServerTables(db::Connection &server)
 {
-    if (scalar(server, u"SELECT count(*) FROM pg_namespace WHERE nspname = 'talix'"_s).toLongLong() > 0)
-        throw Error(u"O banco de dados já contém as tabelas do TALIX"_s);
-    server.execute(u"BEGIN"_s);
-    try {
-        for (const QString &owner : schemas())
-            server.execute(u"CREATE SCHEMA "_s + owner);
-        for (const QString &statement : serverTableStatements())
-            server.execute(statement);
+    refuseTalixSchemas(server);
+    loadInTransaction(server, [&] {
+        addTables(server);
         installServerRoutines(server);
-        server.execute(u"COMMIT"_s);
-    } catch (...) {
-        if (server.inTransaction())
-            server.execute(u"ROLLBACK"_s);
-        throw;
-    }
+    });
+}
+
+void createServerDatabase(db::PgConnection &server)
+{
+    refuseTalixSchemas(server);
+    loadInTransaction(server, [&] {
+        server.installOracleCompat();
+        addTables(server);
+        // The views come after the stored routines, as some call them.
+        installServerRoutines(server);
+        addViews(server);
+    });
 }
 
 } // namespace talix::database

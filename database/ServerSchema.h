@@ -4,7 +4,7 @@
 // deferred, so that a load checks them at its commit as the file's does.
 #pragma once
 
-#include "platform/db/Driver.h"
+#include "platform/db/PgConnection.h"
 
 #include <QStringList>
 
@@ -12,15 +12,21 @@ namespace talix::database {
 
 // The server statements of the tables, their keys, indexes, sequences and
 // configuration rows, in load order. Views and triggers are not among them:
-// the file's are written for its engine.
+// the file's are written for its engine (the server's: database/pg/views.sql).
 QStringList serverTableStatements();
 
-// Creates the owners' schemas and the tables in one transaction on a server
-// connection; fails when the TALIX tables are already there.
+// Creates the owners' schemas and the tables, the per-session ones included,
+// in one transaction on a server connection; fails when the database holds a
+// TALIX schema already.
 void createServerTables(db::Connection &server);
 
 // Rows written for the file's engine ("OWNER.TABLE" names), one server
 // statement each; dates must be written so that both engines take them.
 QStringList serverStatements(const QString &fileSql);
+
+// The whole TALIX database in the connected one, in one transaction: Oracle's
+// built-ins (PgConnection::installOracleCompat), the tables, then the views
+// and triggers. Fails when the database holds a TALIX schema already.
+void createServerDatabase(db::PgConnection &server);
 
 } // namespace talix::database

@@ -85,11 +85,13 @@ std::unique_ptr<db::SqliteConnection> create(const QString &path)
     return connection;
 }
 
-void loadInTransaction(db::SqliteConnection &connection, const std::function<void()> &load)
+void loadInTransaction(db::Connection &connection, const std::function<void()> &load)
 {
     connection.execute(u"BEGIN"_s);
     try {
-        connection.execute(u"PRAGMA defer_foreign_keys = ON"_s);
+        connection.execute(connection.dialect().target() == db::OracleDialect::Target::Sqlite
+                               ? u"PRAGMA defer_foreign_keys = ON"_s
+                               : u"SET CONSTRAINTS ALL DEFERRED"_s);
         load();
         connection.execute(u"COMMIT"_s);
     } catch (...) {
@@ -127,11 +129,37 @@ void setSessionUser(db::SqliteConnection &connection, const QString &userName)
 
 void addSessionRow(db::Connection &connection, const QString &name, const QString &value, int order)
 {
-    auto insert = connection.prepare(u"INSERT INTO \"TALIX.TALIX_SESSION\" (NAME, C_VALUE, N_VALUE) VALUES (?1, ?2, ?3)"_s);
-    insert->bind(1, name);
-    insert->bind(2, value);
-    insert->bind(3, order);
-    insert->step();
+    OracleStatement(connection, u"INSERT INTO TALIX.TALIX_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:1, :2, :3)"_s)
+        .run({name, value, order});
+}
+
+OracleStatement::OracleStatement(db::Connection &connection, const QString &oracleSql)
+{
+    const db::Translation translation = connection.dialect().translate(oracleSql);
+    if (translation.statements.size() != 1 || translation.statements.front().kind != db::EngineStatement::Sql)
+        throw Error(u"Não é uma só instrução SQL: "_s + oracleSql);
+    const db::EngineStatement &engine = translation.statements.front();
+    for (const QString &name : engine.parameters) {
+        bool number = false;
+        m_argumentOf << name.toInt(&number) - 1;
+        if (!number || m_argumentOf.back() < 0)
+            throw Error(u"Parâmetro :%1 não é uma posição (:1, :2, ...)"_s.arg(name));
+    }
+    m_statement = connection.prepare(engine.sql);
+}
+
+bool OracleStatement::run(const QVariantList &args)
+{
+    m_statement->reset();
+    for (int i = 0; i < m_argumentOf.size(); ++i)
+        m_statement->bind(i + 1, args.value(m_argumentOf[i]));
+    return m_statement->step();
+}
+
+QVariant oracleScalar(db::Connection &connection, const QString &oracleSql, const QVariantList &args)
+{
+    OracleStatement statement(connection, oracleSql);
+    return statement.run(args) ? statement.statement().value(0, db::FieldType::Unknown) : QVariant();
 }
 
 void execute(db::Connection &connection, const QString &sql, const QVariantList &args)

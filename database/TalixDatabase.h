@@ -25,8 +25,9 @@ int schemaVersion();
 std::unique_ptr<db::SqliteConnection> create(const QString &path);
 
 // Runs `load` in one engine transaction whose foreign keys are checked at its
-// end, so rows may come in any order; rolled back when `load` throws.
-void loadInTransaction(db::SqliteConnection &connection, const std::function<void()> &load);
+// end, so rows may come in any order; rolled back when `load` throws. On the
+// file or on a server.
+void loadInTransaction(db::Connection &connection, const std::function<void()> &load);
 
 // An existing TALIX database file; fails with a clear message when the file is
 // missing, is no TALIX database, or was created by another version of the schema.
@@ -44,6 +45,24 @@ void setSessionUser(db::SqliteConnection &connection, const QString &userName);
 // A session row of the suite's host (TALIX.TALIX_SESSION), read and deleted by
 // the module when it starts.
 void addSessionRow(db::Connection &connection, const QString &name, const QString &value, int order);
+
+// One statement of Oracle SQL whose parameters are :1, :2, ..., prepared in
+// the terms of the connection's engine (its dialect knows the TALIX owners).
+class OracleStatement {
+public:
+    OracleStatement(db::Connection &connection, const QString &oracleSql);
+    // Binds the values by position (:1 takes the first) and runs to the first row.
+    bool run(const QVariantList &args);
+    db::Statement &statement() { return *m_statement; }
+
+private:
+    std::unique_ptr<db::Statement> m_statement;
+    QList<int> m_argumentOf;  // the value each engine parameter takes
+};
+
+// The first column of the first row of Oracle SQL with parameters :1, :2, ...;
+// null when there is no row.
+QVariant oracleScalar(db::Connection &connection, const QString &oracleSql, const QVariantList &args = {});
 
 // Runs engine SQL that returns no rows, with positional arguments (?1, ?2, ...).
 void execute(db::Connection &connection, const QString &sql, const QVariantList &args);

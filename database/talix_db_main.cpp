@@ -1,7 +1,8 @@
-// talix-db: creates TALIX database files (demo or scale data) and reports what
-// one holds.
+// talix-db: creates TALIX databases (demo or scale data), in a file or on a
+// PostgreSQL server, and reports what one holds.
 #include "database/DemoData.h"
 #include "database/TalixDatabase.h"
+#include "database/TalixServer.h"
 
 #include "platform/Errors.h"
 
@@ -22,7 +23,7 @@ int fail(const QString &message)
     return 2;
 }
 
-void printCounts(talix::db::SqliteConnection &c)
+void printCounts(talix::db::Connection &c)
 {
     const std::pair<const char *, const char *> tables[] = {
         {"bulletins", "TALIX_VEN.BOLETIM_OCORRENCIA_DEV"}, {"bulletin items", "TALIX_VEN.BOLETIM_OCORRENCIA_DEV_ITEM"},
@@ -31,9 +32,27 @@ void printCounts(talix::db::SqliteConnection &c)
         {"payments", "TALIX_FIN.PAGAMENTO_TITULO"},        {"suppliers", "TALIX_MAT.FORNECEDOR"},
     };
     for (const auto &[label, table] : tables) {
-        const QVariant count = talix::database::scalar(c, u"SELECT count(*) FROM \""_s + QString::fromLatin1(table) + u'"');
+        const QVariant count = talix::database::oracleScalar(c, u"SELECT count(*) FROM "_s + QString::fromLatin1(table));
         std::printf("  %-18s %lld\n", label, static_cast<long long>(count.toLongLong()));
     }
+}
+
+// What a location is called in messages: a server address may hold a password.
+QString shownName(const QString &location, talix::db::Connection &c)
+{
+    if (!talix::database::isServerAddress(location))
+        return location;
+    return u"database "_s + talix::database::scalar(c, u"SELECT current_database()"_s).toString() + u" on the server"_s;
+}
+
+// A new TALIX database at the location, set up for TALIX.
+std::unique_ptr<talix::db::Connection> create(const QString &location)
+{
+    if (talix::database::isServerAddress(location))
+        return talix::database::createOnServer(location);
+    if (QFileInfo::exists(location))
+        throw talix::Error(u"\""_s + location + u"\" already exists"_s);
+    return talix::database::create(location);
 }
 
 } // namespace
@@ -44,11 +63,13 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(u"talix-db"_s);
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        u"Creates a TALIX database file.\n"
+        u"Creates a TALIX database, in a file or on a PostgreSQL server.\n"
         u"  talix-db demo FILE               demo data dated around today\n"
         u"  talix-db scale FILE --bulletins N   demo data plus N bulletins over the last year\n"
         u"  talix-db scale FILE --payables N    demo data plus N payable titles around today\n"
-        u"  talix-db info FILE               what a TALIX database holds"_s);
+        u"  talix-db info FILE               what a TALIX database holds\n"
+        u"FILE may be postgresql://user@host/database, an empty database made with createdb;\n"
+        u"the password comes from ~/.pgpass or PGPASSWORD."_s);
     parser.addHelpOption();
     const QCommandLineOption dateOption(u"date"_s, u"The day the data is dated around (dd/mm/yyyy; default today)."_s,
                                         u"DATE"_s);
@@ -59,7 +80,7 @@ int main(int argc, char **argv)
                                          u"0"_s);
     parser.addOptions({dateOption, seedOption, bulletinsOption, payablesOption, todayOption});
     parser.addPositionalArgument(u"command"_s, u"demo, scale or info"_s);
-    parser.addPositionalArgument(u"file"_s, u"The database file."_s);
+    parser.addPositionalArgument(u"file"_s, u"The database file or postgresql:// address."_s);
     if (!parser.parse(QCoreApplication::arguments()))
         return fail(parser.errorText());
     if (parser.isSet(u"help"_s) || parser.positionalArguments().size() != 2) {
@@ -81,8 +102,10 @@ int main(int argc, char **argv)
 
     try {
         if (command == u"info"_s) {
-            auto connection = talix::database::open(file);
-            printCounts(*connection);
+            if (talix::database::isServerAddress(file))
+                printCounts(*talix::database::openOnServer(file));
+            else
+                printCounts(*talix::database::open(file));
             return 0;
         }
         if (command != u"demo"_s && command != u"scale"_s)
@@ -96,17 +119,15 @@ int main(int argc, char **argv)
             if (!ok || !payablesOk || bulletins < 0 || payables < 0 || bulletins + payables == 0)
                 return fail(u"scale needs --bulletins N or --payables N (N > 0), or both"_s);
         }
-        if (QFileInfo::exists(file))
-            return fail(u"\""_s + file + u"\" already exists"_s);
         QElapsedTimer timer;
         timer.start();
-        auto connection = talix::database::create(file);
+        auto connection = create(file);
         if (command == u"scale"_s)
             talix::database::generateScale(*connection, today, bulletins, seed,
                                            parser.value(todayOption).toLongLong(), payables);
         else
             talix::database::generateDemo(*connection, today, seed);
-        std::printf("%s: TALIX database dated around %s, made in %.1f s\n", qPrintable(file),
+        std::printf("%s: TALIX database dated around %s, made in %.1f s\n", qPrintable(shownName(file, *connection)),
                     qPrintable(today.toString(u"dd/MM/yyyy"_s)), static_cast<double>(timer.elapsed()) / 1000.0);
         printCounts(*connection);
         return 0;

@@ -7,6 +7,7 @@
 #include "platform/db/SqliteConnection.h"
 #include "database/DemoData.h"
 #include "database/TalixDatabase.h"
+#include "database/TalixServer.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -36,7 +37,7 @@ int fail(const QString &message)
 
 // The session settings the suite hands the module before DBSync, as rows of
 // this connection's own.
-void writeSessionRows(talix::db::SqliteConnection &c, const QString &user, const QString &language)
+void writeSessionRows(talix::db::Connection &c, const QString &user, const QString &language)
 {
     const std::pair<QString, QString> rows[] = {
         {u"*BDE*USER NAME"_s, user}, {u"*BDE*LANGUAGE"_s, language}, {u"*BDE*DEFAULT COMPANY"_s, u"1"_s}};
@@ -86,8 +87,11 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Opens the Devolução Financeira module on a TALIX database."_s);
     parser.addHelpOption();
-    const QCommandLineOption dbOption(u"db"_s, u"TALIX database file (default talix-demo.db)."_s, u"FILE"_s,
-                                      u"talix-demo.db"_s);
+    const QCommandLineOption dbOption(
+        u"db"_s,
+        u"TALIX database file (default talix-demo.db), or postgresql://user@host/database for one on a server "
+        u"(the password from ~/.pgpass or PGPASSWORD)."_s,
+        u"FILE"_s, u"talix-demo.db"_s);
     const QCommandLineOption userOption(u"user"_s, u"Database user of the session."_s, u"NAME"_s, u"TALIX"_s);
     const QCommandLineOption languageOption(u"language"_s, u"1 Portuguese, 2 Spanish, 3 English."_s, u"N"_s, u"1"_s);
     const QCommandLineOption nonModalOption(u"nonmodal"_s, u"Open the window non-modally."_s);
@@ -136,23 +140,35 @@ int main(int argc, char **argv)
     if (language != u"1"_s && language != u"2"_s && language != u"3"_s)
         return fail(u"--language takes 1, 2 or 3"_s);
 
-    std::unique_ptr<talix::db::SqliteConnection> connection;
+    std::unique_ptr<talix::db::Connection> connection;
     try {
-        const QString file = parser.value(dbOption);
-        if (QFileInfo::exists(file)) {
-            connection = talix::database::open(file, memory);
-        } else {
-            connection = talix::database::create(file);
-            talix::database::generateDemo(*connection, QDate::currentDate());
-        }
+        const QString location = parser.value(dbOption);
         // As a login would, the host takes only a user the database knows.
         const QString user = parser.value(userOption).trimmed().toUpper();
-        if (talix::database::scalar(*connection, u"SELECT COUNT(*) FROM \"TALIX.USUARIO\" WHERE USERNAME = ?1"_s,
-                                    {user})
-                .toInt()
-            == 0)
-            return fail(u"the database knows no user "_s + user.left(60));
-        talix::database::setSessionUser(*connection, user);
+        const auto knowsUser = [&](talix::db::Connection &c) {
+            return talix::database::oracleScalar(c, u"SELECT COUNT(*) FROM TALIX.USUARIO WHERE USERNAME = :1"_s, {user})
+                       .toInt()
+                > 0;
+        };
+        if (talix::database::isServerAddress(location)) {
+            auto server = talix::database::openOnServer(location);
+            if (!knowsUser(*server))
+                return fail(u"the database knows no user "_s + user.left(60));
+            talix::database::setSessionUser(*server, user);
+            connection = std::move(server);
+        } else {
+            std::unique_ptr<talix::db::SqliteConnection> file;
+            if (QFileInfo::exists(location)) {
+                file = talix::database::open(location, memory);
+            } else {
+                file = talix::database::create(location);
+                talix::database::generateDemo(*file, QDate::currentDate());
+            }
+            if (!knowsUser(*file))
+                return fail(u"the database knows no user "_s + user.left(60));
+            talix::database::setSessionUser(*file, user);
+            connection = std::move(file);
+        }
         writeSessionRows(*connection, user, language);
     } catch (const talix::Error &e) {
         return fail(e.message());

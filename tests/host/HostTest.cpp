@@ -1,4 +1,5 @@
 #include "database/TalixDatabase.h"
+#include "tests/support/PgTalixDatabase.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -99,6 +100,58 @@ TEST(Host, TheWindowOptionPicksTheEntry)
     ASSERT_TRUE(wrong.finished);
     EXPECT_NE(wrong.exitCode, 0);
     EXPECT_TRUE(wrong.err.contains(u"--window takes"_s)) << wrong.err.toStdString();
+}
+
+// The host on a TALIX database on a PostgreSQL server (TALIX_PG_URL).
+class HostOnServer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TALIX_NEED_PG_SERVER();
+        server = std::make_unique<talix::test::PgTalixDatabase>();
+        talix::database::oracleScalar(server->connection(),
+                                      u"INSERT INTO TALIX.USUARIO (CODIGO_USUARIO, USERNAME) VALUES (1, 'TALIX')"_s);
+    }
+
+    std::unique_ptr<talix::test::PgTalixDatabase> server;
+    QTemporaryDir dir;
+};
+
+// Disabled until the server resolves the bulletin list's DECODE of a numeric
+// key against the literal 0 (no such overload of decode there yet).
+TEST_F(HostOnServer, DISABLED_OpensTheModule)
+{
+    if (!server->hasRoutines())
+        GTEST_SKIP() << "the server database has no stored routines, which the windows call";
+    const QString picture = dir.filePath(u"lista.png"_s);
+    const HostRun run = host({u"--db"_s, talix::test::serverAddress(server->name()), u"--screenshot"_s, picture});
+    ASSERT_TRUE(run.finished) << "the host hung";
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(QFile::exists(picture));
+}
+
+TEST_F(HostOnServer, RefusesWhatItCannotOpenWithoutShowingThePassword)
+{
+    const QString password = u"Segredo-42"_s;
+    talix::test::PgTestDatabase empty;
+    const struct {
+        QString database;
+        QString user;
+        QString message;
+    } cases[] = {
+        {server->name(), u"NINGUEM"_s, u"knows no user NINGUEM"_s},
+        {empty.name(), u"TALIX"_s, u"não é um banco de dados TALIX"_s},
+        {u"talix_nao_existe"_s, u"TALIX"_s, u"Não foi possível conectar ao PostgreSQL"_s},
+    };
+    for (const auto &c : cases) {
+        const HostRun run = host({u"--db"_s, talix::test::serverAddress(c.database, password), u"--user"_s, c.user,
+                                  u"--screenshot"_s, dir.filePath(u"s.png"_s)});
+        ASSERT_TRUE(run.finished);
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_FALSE((run.err + run.out).contains(password)) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(dir.filePath(u"s.png"_s)));
+    }
 }
 
 } // namespace

@@ -1,12 +1,6 @@
-# Writes a C++ source whose function FUNCTION returns the text of the SQL
-# script INPUT (run with cmake -P at build time). HEADER declares the function
-# in NAMESPACE (by default the server's Oracle compatibility script's).
-if(NOT DEFINED HEADER)
-  set(HEADER platform/db/PgOracleCompat.h)
-endif()
-if(NOT DEFINED NAMESPACE)
-  set(NAMESPACE talix::db)
-endif()
+# Writes a C++ source whose function FUNCTION, declared in HEADER within
+# NAMESPACE, returns the text of the SQL script INPUT (run with cmake -P at
+# build time).
 file(READ ${INPUT} text)
 file(RELATIVE_PATH name ${SOURCE_ROOT} ${INPUT})
 file(WRITE ${OUTPUT}.tmp

@@ -4,7 +4,7 @@
 -- pg_catalog in its search_path, so that a function or operator here hides
 -- the server's own of the same argument types; orafce's schema "oracle" comes
 -- next and gives what matches Oracle already (nvl, nvl2, decode, instr,
--- add_months, trunc and round of a date, dual).
+-- add_months, trunc and round of a date).
 --
 -- Dates are timestamp(0), Oracle's DATE. Empty text is NULL, as in Oracle.
 -- Number and date texts follow the Brazilian settings (decimal comma, group
@@ -12,6 +12,31 @@
 -- Run again at will: every object is created or replaced.
 
 CREATE SCHEMA IF NOT EXISTS talix_oracle;
+
+-- ---- DUAL ------------------------------------------------------------------------------------
+
+-- Oracle's one-row table, found before orafce's view: Oracle code runs
+-- UPDATE DUAL SET DUMMY = DUMMY as a harmless statement, which a view cannot
+-- take, and a second row would double every SELECT ... FROM DUAL.
+CREATE TABLE IF NOT EXISTS talix_oracle.dual (dummy varchar(1));
+
+CREATE OR REPLACE FUNCTION talix_oracle.dual_keeps_one_row() RETURNS trigger
+    LANGUAGE plpgsql
+    AS $$
+BEGIN
+    IF TG_OP = 'INSERT' AND NOT EXISTS (SELECT 1 FROM talix_oracle.dual) THEN
+        RETURN NEW;
+    END IF;
+    RAISE EXCEPTION 'DUAL holds exactly one row';
+END
+$$;
+
+INSERT INTO talix_oracle.dual (dummy) SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM talix_oracle.dual);
+
+CREATE OR REPLACE TRIGGER dual_one_row BEFORE INSERT OR DELETE ON talix_oracle.dual
+    FOR EACH ROW EXECUTE FUNCTION talix_oracle.dual_keeps_one_row();
+CREATE OR REPLACE TRIGGER dual_not_emptied BEFORE TRUNCATE ON talix_oracle.dual
+    FOR EACH STATEMENT EXECUTE FUNCTION talix_oracle.dual_keeps_one_row();
 
 -- ---- session values ------------------------------------------------------------------------
 

@@ -23,6 +23,9 @@ struct EngineForms {
     QChar parameterMark;
     QHash<QString, QString> pseudoColumns;  // SYSDATE and the like, as calls
     QHash<QString, QString> functions;      // Oracle functions the engine says otherwise
+    // DECODE as a CASE: the server has no DECODE for every mix of types (a
+    // numeric key against the literal 0), and a CASE takes any.
+    bool decodeAsCase = false;
 };
 
 const EngineForms &formsOf(OracleDialect::Target target)
@@ -31,7 +34,8 @@ const EngineForms &formsOf(OracleDialect::Target target)
         true, u"."_s, u'?',
         {{u"SYSDATE"_s, u"sysdate()"_s}, {u"SYSTIMESTAMP"_s, u"sysdate()"_s}, {u"USER"_s, u"user()"_s},
          {u"UID"_s, u"uid()"_s}},
-        {}};
+        {},
+        false};
     static const EngineForms server{
         false, u"__"_s, u'$',
         {{u"SYSDATE"_s, u"talix_oracle.sysdate()"_s}, {u"SYSTIMESTAMP"_s, u"talix_oracle.sysdate()"_s},
@@ -39,7 +43,8 @@ const EngineForms &formsOf(OracleDialect::Target target)
         // The server parses GREATEST, LEAST and TRIM as its own (which skip NULLs
         // or give empty text); orafce's NVL overloads leave NVL(NULL, 2) ambiguous.
         {{u"GREATEST"_s, u"oracle.greatest"_s}, {u"LEAST"_s, u"oracle.least"_s}, {u"TRIM"_s, u"talix_oracle.trim"_s},
-         {u"NVL"_s, u"coalesce"_s}}};
+         {u"NVL"_s, u"coalesce"_s}},
+        true};
     return target == OracleDialect::Target::Sqlite ? sqlite : server;
 }
 
@@ -315,6 +320,67 @@ void emptyTextAsNull(Tokens &tokens)
     for (SqlToken &t : tokens)
         if (t.kind == SqlToken::String && t.text == u"''")
             t = {SqlToken::Name, u"NULL"_s};
+}
+
+// ---- DECODE as CASE -----------------------------------------------------------------------
+
+// DECODE(e, s1, r1, ..., [d]) as CASE WHEN e = s1 OR both are NULL THEN r1 ...
+// ELSE d END: Oracle's DECODE takes NULL as matching NULL.
+Tokens decodeAsCase(const Tokens &in)
+{
+    Tokens out;
+    const auto append = [&out](const Tokens &part) { out.insert(out.end(), part.begin(), part.end()); };
+    const auto text = [&append](const QString &sql) { append(tokenizeSql(sql)); };
+    for (size_t i = 0; i < in.size(); ++i) {
+        size_t open = i + 1;
+        while (open < in.size() && in[open].isBlank())
+            ++open;
+        if (!in[i].isName(u"DECODE") || open >= in.size() || !in[open].isSymbol(u"(")) {
+            out.push_back(in[i]);
+            continue;
+        }
+        std::vector<Tokens> args(1);
+        int depth = 0;
+        size_t close = open + 1;
+        for (; close < in.size(); ++close) {
+            const SqlToken &t = in[close];
+            if (t.isSymbol(u"("))
+                ++depth;
+            else if (t.isSymbol(u")") && depth-- == 0)
+                break;
+            if (t.isSymbol(u",") && depth == 0)
+                args.emplace_back();
+            else
+                args.back().push_back(t);
+        }
+        if (close >= in.size() || args.size() < 3) {  // not Oracle's DECODE: left to the engine
+            out.push_back(in[i]);
+            continue;
+        }
+        for (Tokens &arg : args)
+            arg = decodeAsCase(arg);
+        const Tokens &expression = args.front();
+        text(u"(CASE"_s);
+        for (size_t a = 1; a + 1 < args.size(); a += 2) {
+            text(u" WHEN ("_s);
+            append(expression);
+            text(u") = ("_s);
+            append(args[a]);
+            text(u") OR (("_s);
+            append(expression);
+            text(u") IS NULL AND ("_s);
+            append(args[a]);
+            text(u") IS NULL) THEN "_s);
+            append(args[a + 1]);
+        }
+        if (args.size() % 2 == 0) {
+            text(u" ELSE "_s);
+            append(args.back());
+        }
+        text(u" END)"_s);
+        i = close;
+    }
+    return out;
 }
 
 // ---- || with Oracle's NULL rule and precedence ----------------------------------------------
@@ -600,6 +666,8 @@ EngineStatement OracleDialect::translateStatement(const QString &sql) const
     rownumAsLimit(tokens);
     addDeleteFrom(tokens);
     emptyTextAsNull(tokens);
+    if (forms.decodeAsCase)
+        tokens = decodeAsCase(tokens);
     const QString text = containsConcat(tokens) ? ConcatRewriter(tokens).render() : joinTokens(tokens);
     EngineStatement statement;
     statement.sql = numberParameters(text, forms.parameterMark, statement.parameters);

@@ -117,9 +117,7 @@ protected:
     QTemporaryDir dir;
 };
 
-// Disabled until the server resolves the bulletin list's DECODE of a numeric
-// key against the literal 0 (no such overload of decode there yet).
-TEST_F(HostOnServer, DISABLED_OpensTheModule)
+TEST_F(HostOnServer, OpensTheModule)
 {
     if (!server->hasRoutines())
         GTEST_SKIP() << "the server database has no stored routines, which the windows call";

@@ -114,7 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"select 'n: ' || nvl(a, b) || c from t", "select talix_concat(talix_concat('n: ', coalesce(a, b)), c) from t"},
         TextCase{"select a from t where rownum = 1 and x = 2", "select a from t where x = 2 LIMIT 1"},
         TextCase{"select (select b from u where u.k = t.k and rownum < 3) from t where x = 1",
-                 "select (select b from u where u.k = t.k LIMIT 2) from t where x = 1"}));
+                 "select (select b from u where u.k = t.k LIMIT 2) from t where x = 1"},
+        TextCase{"select decode(:c, 0, t.c, :c) from t",
+                 "select (CASE WHEN ($1) = ( 0) OR (($1) IS NULL AND ( 0) IS NULL) THEN  t.c ELSE  $1 END) from t"},
+        TextCase{"select decode(a, 'I', 'X', decode(b, 1, 'Y')) from t",
+                 "select (CASE WHEN (a) = ( 'I') OR ((a) IS NULL AND ( 'I') IS NULL) THEN  'X' ELSE  (CASE WHEN (b)"
+                 " = ( 1) OR ((b) IS NULL AND ( 1) IS NULL) THEN  'Y' END) END) from t"}));
 
 TEST(Dialect, BlockRunsEachStatementAndCallsRoutines)
 {

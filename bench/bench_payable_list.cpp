@@ -3,6 +3,7 @@
 // TALIX extension running the same translated statement with the same
 // parameters, side by side in one run; and the window's memory per row.
 #include "bench/ListStatement.h"
+#include "bench/PayableSearch.h"
 #include "bench/Median.h"
 #include "bench/Report.h"
 #include "bench/Memory.h"
@@ -15,15 +16,11 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 
-#include <QAbstractItemModel>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTableView>
 #include <QTemporaryFile>
-#include <QToolButton>
 
 #include <cstdio>
 
@@ -69,8 +66,6 @@ int main(int argc, char **argv)
     list.show();
     QCoreApplication::processEvents();
     const double shown = static_cast<double>(heapBytes()) - static_cast<double>(before);
-    auto *view = list.findChild<QTableView *>();
-    auto *search = list.findChild<QToolButton *>(u"B_Pesquisa"_s);
 
     // The shell's side: the statement as the list ran it, with its parameters.
     const talix::db::Query &q = *list.Q_TituloPagar;
@@ -93,15 +88,9 @@ int main(int argc, char **argv)
 
     int rows = 0;
     auto module = [&] {
-        list.Q_TituloPagar->Close();
-        QCoreApplication::processEvents();
-        QElapsedTimer t;
-        t.start();
-        search->click();
-        QCoreApplication::processEvents();  // painted
-        const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
-        rows = view->model()->rowCount();
-        return ms;
+        const PayableSearch search = searchPayables(list);
+        rows = search.rows;
+        return search.ms;
     };
 
     const ListRuns runs = measureList(

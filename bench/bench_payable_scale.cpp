@@ -3,20 +3,16 @@
 // 1 000 000 payable titles: the list's statement alone, and the search to the
 // rows on the screen.
 #include "bench/ListStatement.h"
+#include "bench/PayableSearch.h"
 #include "bench/ScaleDatabase.h"
 #include "bench/ScaleRuns.h"
-#include "payable/U_Titulo_Pagar.h"
 
 #include "database/DemoData.h"
 #include "database/TalixDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 
-#include <QAbstractItemModel>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QTableView>
-#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -48,8 +44,6 @@ int main(int argc, char **argv)
     TF_Titulo_Pagar list;
     list.show();
     QCoreApplication::processEvents();
-    auto *view = list.findChild<QTableView *>();
-    auto *search = list.findChild<QToolButton *>(u"B_Pesquisa"_s);
     const talix::db::Query &q = *list.Q_TituloPagar;
     const auto translated = files.front().connection->dialect().translate(q.SQL().Text()).statements.front();
     QVariantList values;
@@ -67,13 +61,8 @@ int main(int argc, char **argv)
         },
         [&](ScaleFile &f) {
             database.SetHandle(f.connection.get());
-            list.Q_TituloPagar->Close();
-            QCoreApplication::processEvents();
-            QElapsedTimer t;
-            t.start();
-            search->click();
-            QCoreApplication::processEvents();  // painted
-            return RowsRun{static_cast<double>(t.nsecsElapsed()) / 1e6, view->model()->rowCount()};
+            const PayableSearch shown = searchPayables(list);
+            return RowsRun{shown.ms, shown.rows};
         });
     printScale("payable titles", files);
     list.close();

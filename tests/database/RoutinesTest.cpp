@@ -1,3 +1,4 @@
+#include "tests/support/Engines.h"
 #include "tests/support/ServerRows.h"
 #include "tests/support/TalixDatabaseFixture.h"
 
@@ -119,12 +120,7 @@ void PrintTo(const Case &c, std::ostream *os)
     *os << c.expression;
 }
 
-enum class Engine { File, Server };
-
-void PrintTo(Engine engine, std::ostream *os)
-{
-    *os << (engine == Engine::File ? "File" : "Server");
-}
+using talix::test::Engine;
 
 // A table of routine cases on a fixture's rows that the file and the server
 // must answer alike. The server's rows are loaded once for a table: its
@@ -135,7 +131,7 @@ protected:
 
     void SetUp() override
     {
-        if (std::get<Engine>(GetParam()) == Engine::File) {
+        if (std::get<Engine>(GetParam()) == Engine::Sqlite) {
             file.emplace();
             file->load(QString::fromUtf8(m_rows));
             return;
@@ -169,7 +165,7 @@ private:
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<Engine, Case>> &info)
 {
-    return (std::get<Engine>(info.param) == Engine::File ? "File_" : "Server_") + std::to_string(info.index);
+    return (std::get<Engine>(info.param) == Engine::Sqlite ? "File_" : "Server_") + std::to_string(info.index);
 }
 
 class RoutineResults : public RoutineTable {
@@ -184,7 +180,7 @@ TEST_P(RoutineResults, AnswerFromTheRows)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RoutineResults,
-    ::testing::Combine(::testing::Values(Engine::File, Engine::Server), ::testing::Values(
+    ::testing::Combine(::testing::Values(Engine::Sqlite, Engine::PostgreSql), ::testing::Values(
         Case{"talix_ven.pkg_boletim_ocorrencia_dev.valor_taxa_cambio_bo(1)", 1.0},  // no rate: 1
         Case{"talix_ven.pkg_boletim_ocorrencia_dev.valor_taxa_cambio_bo(2)", 5.0},
         Case{"talix_ven.pkg_boletim_ocorrencia_dev.valor_adicional(1)", QVariant()},
@@ -426,7 +422,7 @@ class SessionRoutines : public ::testing::TestWithParam<Engine> {
 protected:
     void SetUp() override
     {
-        if (GetParam() == Engine::File) {
+        if (GetParam() == Engine::Sqlite) {
             file.emplace();
             file->load(QString::fromUtf8(kFixture));
             return;
@@ -453,12 +449,8 @@ protected:
     std::optional<talix::db::Database> server;
 };
 
-std::string engineName(const ::testing::TestParamInfo<Engine> &engine)
-{
-    return engine.param == Engine::File ? "File" : "Server";
-}
-
-INSTANTIATE_TEST_SUITE_P(Engines, SessionRoutines, ::testing::Values(Engine::File, Engine::Server), engineName);
+INSTANTIATE_TEST_SUITE_P(Engines, SessionRoutines, ::testing::Values(Engine::Sqlite, Engine::PostgreSql),
+                         [](const auto &engine) { return talix::test::engineName(engine.param); });
 
 TEST_P(SessionRoutines, KeepTheCompanyRefuseWritesUnderAReadOnlyQueryAndWrite)
 {
@@ -577,7 +569,7 @@ TEST_P(PayableRoutineResults, AnswerFromThePayments)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PayableRoutineResults,
-    ::testing::Combine(::testing::Values(Engine::File, Engine::Server), ::testing::Values(
+    ::testing::Combine(::testing::Values(Engine::Sqlite, Engine::PostgreSql), ::testing::Values(
         Case{"talix_fin.pkg_titulo_pagar.valor_aberto(1)", 300.0},  // paid in parts: open for the rest
         Case{"talix_fin.pkg_titulo_pagar.valor_aberto(1, " ON("06") ")", 600.0},
         Case{"talix_fin.pkg_titulo_pagar.valor_aberto(1, " ON("03") ")", 1000.0},
@@ -646,7 +638,7 @@ TEST_F(PayableRoutines, TheOpenValueFollowsThePaymentsAsTheyAreRecordedAndRevers
 // The printed forms of taxpayer numbers and registrations; what does not fit stays as typed.
 INSTANTIATE_TEST_SUITE_P(
     Documents, RoutineResults,
-    ::testing::Combine(::testing::Values(Engine::File, Engine::Server), ::testing::Values(
+    ::testing::Combine(::testing::Values(Engine::Sqlite, Engine::PostgreSql), ::testing::Values(
         Case{"talix.formata_cnpj('11222333000181')", u"11.222.333/0001-81"_s},
         Case{"talix.formata_cnpj('11.222.333/0001-81')", u"11.222.333/0001-81"_s},
         Case{"talix.formata_cnpj('1122233300018')", u"1122233300018"_s},

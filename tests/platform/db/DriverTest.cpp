@@ -1,5 +1,6 @@
 // What every engine driver must do alike, run against SQLite and PostgreSQL:
 // the data layer reads both through the same interface and cannot tell them apart.
+#include "tests/support/Engines.h"
 #include "tests/support/PgTestDatabase.h"
 
 #include "platform/Errors.h"
@@ -19,38 +20,9 @@ using talix::db::FieldType;
 
 namespace {
 
-enum class Engine { Sqlite, PostgreSql };
-
-const char *engineName(Engine engine)
-{
-    return engine == Engine::Sqlite ? "Sqlite" : "PostgreSql";
-}
-
-void PrintTo(Engine engine, std::ostream *os)
-{
-    *os << engineName(engine);
-}
-
-std::string describe(const QVariant &v)
-{
-    if (v.isNull())
-        return "null";
-    QString text;
-    switch (v.typeId()) {
-    case QMetaType::Double:
-        text = QString::number(v.toDouble(), 'g', 17);
-        break;
-    case QMetaType::QDateTime:
-        text = v.toDateTime().toString(Qt::ISODateWithMs);
-        break;
-    case QMetaType::QByteArray:
-        text = QString::fromLatin1(v.toByteArray().toHex(' '));
-        break;
-    default:
-        text = v.toString();
-    }
-    return std::string(v.typeName()) + "(" + text.toStdString() + ")";
-}
+using talix::test::describe;
+using talix::test::Engine;
+using talix::test::engineName;
 
 class DriverTest : public ::testing::TestWithParam<Engine> {
 protected:

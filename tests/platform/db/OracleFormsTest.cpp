@@ -1,5 +1,6 @@
 // Oracle's forms give the same result on SQLite and on the server: each case
 // is the module's Oracle text, translated by the engine's own dialect and run.
+#include "tests/support/Engines.h"
 #include "tests/support/PgTestDatabase.h"
 
 #include "platform/db/DateConv.h"
@@ -15,26 +16,9 @@ using talix::db::naiveDateTime;
 
 namespace {
 
-enum class Engine { Sqlite, PostgreSql };
-
-const char *engineName(Engine engine)
-{
-    return engine == Engine::Sqlite ? "Sqlite" : "PostgreSql";
-}
-
-void PrintTo(Engine engine, std::ostream *os)
-{
-    *os << engineName(engine);
-}
-
-std::string describe(const QVariant &v)
-{
-    if (v.isNull())
-        return "null";
-    if (v.typeId() == QMetaType::QDateTime)
-        return "datetime(" + v.toDateTime().toString(Qt::ISODate).toStdString() + ")";
-    return std::string(v.typeName()) + "(" + v.toString().toStdString() + ")";
-}
+using talix::test::describe;
+using talix::test::Engine;
+using talix::test::engineName;
 
 struct SessionClock {
     std::function<void(const QDateTime &)> set;

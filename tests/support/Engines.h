@@ -1,0 +1,46 @@
+// The engines a test runs on alike, named in test output, and a value written
+// out so that two engines' results compare as text.
+#pragma once
+
+#include <QDateTime>
+#include <QVariant>
+
+#include <ostream>
+#include <string>
+
+namespace talix::test {
+
+enum class Engine { Sqlite, PostgreSql };
+
+inline const char *engineName(Engine engine)
+{
+    return engine == Engine::Sqlite ? "Sqlite" : "PostgreSql";
+}
+
+inline void PrintTo(Engine engine, std::ostream *os)
+{
+    *os << engineName(engine);
+}
+
+inline std::string describe(const QVariant &v)
+{
+    if (v.isNull())
+        return "null";
+    QString text;
+    switch (v.typeId()) {
+    case QMetaType::Double:
+        text = QString::number(v.toDouble(), 'g', 17);
+        break;
+    case QMetaType::QDateTime:
+        text = v.toDateTime().toString(Qt::ISODateWithMs);
+        break;
+    case QMetaType::QByteArray:
+        text = QString::fromLatin1(v.toByteArray().toHex(' '));
+        break;
+    default:
+        text = v.toString();
+    }
+    return std::string(v.typeName()) + "(" + text.toStdString() + ")";
+}
+
+} // namespace talix::test

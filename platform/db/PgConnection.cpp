@@ -1,6 +1,7 @@
 #include "platform/db/PgConnection.h"
 
 #include "platform/Errors.h"
+#include "platform/db/LibPq.h"
 #include "platform/db/DateConv.h"
 #include "platform/db/PgOracleCompat.h"
 #include "platform/db/PgParameters.h"
@@ -8,7 +9,6 @@
 #include "platform/db/PgValues.h"
 #include "platform/db/StoredValue.h"
 
-#include <libpq-fe.h>
 
 using namespace Qt::StringLiterals;
 
@@ -27,7 +27,7 @@ public:
             m_session.deallocate(m_name);
     }
 
-    int parameterCount() const override { return PQnparams(description()); }
+    int parameterCount() const override { return libpq().PQnparams(description()); }
 
     void bind(int index, const QVariant &value) override
     {
@@ -42,7 +42,7 @@ public:
             m_pending = false;
             m_row = -1;
         }
-        if (++m_row < PQntuples(m_result.get()))
+        if (++m_row < libpq().PQntuples(m_result.get()))
             return true;
         m_pending = true;  // as on SQLite, a step after the last runs the statement again
         return false;
@@ -55,18 +55,18 @@ public:
         m_pending = true;
     }
 
-    int columnCount() const override { return PQnfields(shape()); }
+    int columnCount() const override { return libpq().PQnfields(shape()); }
     // The server folds unquoted names to lower case, Oracle to upper case: a
     // name all in lower case comes back as Oracle gives it.
     QString columnName(int column) const override
     {
-        const QString name = QString::fromUtf8(PQfname(shape(), column));
+        const QString name = QString::fromUtf8(libpq().PQfname(shape(), column));
         return name == name.toLower() ? name.toUpper() : name;
     }
     QString declaredType(int column) const override
     {
         const PGresult *s = shape();
-        return pgDeclaredType(PQftype(s, column), PQfmod(s, column), PQftable(s, column) != 0);
+        return pgDeclaredType(libpq().PQftype(s, column), libpq().PQfmod(s, column), libpq().PQftable(s, column) != 0);
     }
     FieldType storedType(int column) const override
     {
@@ -94,15 +94,15 @@ public:
     qint64 rowsAffected() const override { return m_changes; }
 
 private:
-    bool onRow() const { return m_result && !m_pending && m_row >= 0 && m_row < PQntuples(m_result.get()); }
+    bool onRow() const { return m_result && !m_pending && m_row >= 0 && m_row < libpq().PQntuples(m_result.get()); }
 
     StoredValue stored(int column) const
     {
         const PGresult *r = m_result.get();
-        if (PQgetisnull(r, m_row, column))
+        if (libpq().PQgetisnull(r, m_row, column))
             return {};
-        return pgStoredValue(m_kinds[static_cast<size_t>(column)], PQgetvalue(r, m_row, column),
-                             PQgetlength(r, m_row, column), m_scratch);
+        return pgStoredValue(m_kinds[static_cast<size_t>(column)], libpq().PQgetvalue(r, m_row, column),
+                             libpq().PQgetlength(r, m_row, column), m_scratch);
     }
 
     // Prepared for the types bound now: a value of another type than the one
@@ -145,11 +145,11 @@ private:
                                  m_params.formats());
         };
         m_result = m_readOnly ? m_session.readingOnly(work) : work();
-        const int columns = PQnfields(m_result.get());
+        const int columns = libpq().PQnfields(m_result.get());
         m_kinds.resize(static_cast<size_t>(columns));
         for (int c = 0; c < columns; ++c)
-            m_kinds[static_cast<size_t>(c)] = pgColumnKind(PQftype(m_result.get(), c));
-        m_changes = QByteArray(PQcmdTuples(m_result.get())).toLongLong();
+            m_kinds[static_cast<size_t>(c)] = pgColumnKind(libpq().PQftype(m_result.get(), c));
+        m_changes = QByteArray(libpq().PQcmdTuples(m_result.get())).toLongLong();
     }
 
     PgSession &m_session;
@@ -227,7 +227,7 @@ bool PgConnection::hasFunction(const QString &name) const
     const QByteArray schema = dot < 0 ? QByteArray() : name.left(dot).toUtf8();
     const QByteArray rest = dot < 0 ? QByteArray() : name.mid(dot + 1).toUtf8();
     const PgResult found = m_session->query(kFunctionLookup, {name.toUtf8(), schema, rest});
-    return PQgetvalue(found.get(), 0, 0)[0] == 't';
+    return libpq().PQgetvalue(found.get(), 0, 0)[0] == 't';
 }
 
 void PgConnection::setLockTimeout(int milliseconds)
@@ -244,7 +244,7 @@ void PgConnection::installOracleCompat()
 QByteArray PgConnection::setting(const char *name) const
 {
     const PgResult value = m_session->query("SELECT current_setting($1, true)", {name});
-    return QByteArray(PQgetvalue(value.get(), 0, 0));
+    return QByteArray(libpq().PQgetvalue(value.get(), 0, 0));
 }
 
 void PgConnection::setSessionUser(const QString &name, qint64 id)
@@ -278,7 +278,7 @@ void PgConnection::resetServerTime()
 QDateTime PgConnection::serverTime() const
 {
     const PgResult now = m_session->query("SELECT pg_catalog.to_char(talix_oracle.sysdate(), 'YYYY-MM-DD HH24:MI:SS')", {});
-    const QDateTime read = QDateTime::fromString(QString::fromLatin1(PQgetvalue(now.get(), 0, 0)),
+    const QDateTime read = QDateTime::fromString(QString::fromLatin1(libpq().PQgetvalue(now.get(), 0, 0)),
                                                  u"yyyy-MM-dd HH:mm:ss"_s);
     return naiveDateTime(read.date(), read.time());
 }

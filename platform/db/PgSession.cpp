@@ -1,9 +1,9 @@
 #include "platform/db/PgSession.h"
 
 #include "platform/Errors.h"
+#include "platform/db/LibPq.h"
 #include "platform/db/EngineErrors.h"
 
-#include <libpq-fe.h>
 
 #include <QByteArrayView>
 
@@ -18,7 +18,7 @@ constexpr char kReadOnlySavepoint[] = "talix_read_only";
 
 bool succeeded(const PGresult *result)
 {
-    switch (PQresultStatus(result)) {
+    switch (libpq().PQresultStatus(result)) {
     case PGRES_COMMAND_OK:
     case PGRES_TUPLES_OK:
     case PGRES_EMPTY_QUERY:
@@ -38,7 +38,7 @@ bool isBusy(QByteArrayView sqlState)
 
 void PgResultFree::operator()(pg_result *result) const
 {
-    PQclear(result);
+    libpq().PQclear(result);
 }
 
 int pgSqlStateCode(const char *sqlState)
@@ -54,9 +54,9 @@ std::unique_ptr<PgSession> PgSession::connect(const QString &connection, const Q
     const QByteArray conninfo = connection.toUtf8();
     // libpq's complaint about an address it cannot read quotes the address, password and all.
     char *parseError = nullptr;
-    PQconninfoOption *options = PQconninfoParse(conninfo.constData(), &parseError);
+    PQconninfoOption *options = libpq().PQconninfoParse(conninfo.constData(), &parseError);
     if (!options) {
-        PQfreemem(parseError);
+        libpq().PQfreemem(parseError);
         throw DatabaseError(u"Endereço de conexão ao PostgreSQL inválido"_s);
     }
     QByteArray password;
@@ -64,7 +64,7 @@ std::unique_ptr<PgSession> PgSession::connect(const QString &connection, const Q
         if (qstrcmp(o->keyword, "password") == 0 && o->val)
             password = o->val;
     }
-    PQconninfoFree(options);
+    libpq().PQconninfoFree(options);
 
     const QByteArray dbname = database.toUtf8();
     std::vector<const char *> keywords{"dbname", "fallback_application_name", "client_encoding"};
@@ -76,22 +76,22 @@ std::unique_ptr<PgSession> PgSession::connect(const QString &connection, const Q
     }
     keywords.push_back(nullptr);
     values.push_back(nullptr);
-    PGconn *pg = PQconnectdbParams(keywords.data(), values.data(), 1);
-    if (PQstatus(pg) != CONNECTION_OK) {
-        QByteArray message = pg ? QByteArray(PQerrorMessage(pg)).trimmed() : QByteArray("out of memory");
-        PQfinish(pg);
+    PGconn *pg = libpq().PQconnectdbParams(keywords.data(), values.data(), 1);
+    if (libpq().PQstatus(pg) != CONNECTION_OK) {
+        QByteArray message = pg ? QByteArray(libpq().PQerrorMessage(pg)).trimmed() : QByteArray("out of memory");
+        libpq().PQfinish(pg);
         if (!password.isEmpty())
             message.replace(password, "***");
         throw DatabaseError(u"Não foi possível conectar ao PostgreSQL: "_s + QString::fromUtf8(message));
     }
     // Notices (a table dropped in cascade, ...) are for a console, not a desktop program's stderr.
-    PQsetNoticeProcessor(pg, [](void *, const char *) {}, nullptr);
+    libpq().PQsetNoticeProcessor(pg, [](void *, const char *) {}, nullptr);
     return std::unique_ptr<PgSession>(new PgSession(pg));
 }
 
 PgSession::~PgSession()
 {
-    PQfinish(m_connection);
+    libpq().PQfinish(m_connection);
 }
 
 PgResult PgSession::checked(pg_result *result, const QString &statement) const
@@ -99,13 +99,13 @@ PgResult PgSession::checked(pg_result *result, const QString &statement) const
     PgResult owned(result);
     if (result && succeeded(result))
         return owned;
-    const char *sqlState = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const char *sqlState = result ? libpq().PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
     const int code = sqlState ? pgSqlStateCode(sqlState) : 0;
     if (sqlState && isBusy(sqlState))
         throw busyError(code);
-    const char *primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-    QString message = QString::fromUtf8(primary ? QByteArray(primary) : QByteArray(PQerrorMessage(m_connection)).trimmed());
-    if (const char *detail = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL) : nullptr)
+    const char *primary = result ? libpq().PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    QString message = QString::fromUtf8(primary ? QByteArray(primary) : QByteArray(libpq().PQerrorMessage(m_connection)).trimmed());
+    if (const char *detail = result ? libpq().PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL) : nullptr)
         message += u'\n' + QString::fromUtf8(detail);
     if (!statement.isEmpty())
         message += u'\n' + statement;
@@ -114,7 +114,7 @@ PgResult PgSession::checked(pg_result *result, const QString &statement) const
 
 void PgSession::execute(const QByteArray &sql) const
 {
-    checked(PQexec(m_connection, sql.constData()));
+    checked(libpq().PQexec(m_connection, sql.constData()));
 }
 
 PgResult PgSession::query(const QByteArray &sql, const std::vector<QByteArray> &parameters) const
@@ -123,7 +123,7 @@ PgResult PgSession::query(const QByteArray &sql, const std::vector<QByteArray> &
     values.reserve(parameters.size());
     for (const QByteArray &p : parameters)
         values.push_back(p.isNull() ? nullptr : p.constData());
-    return checked(PQexecParams(m_connection, sql.constData(), static_cast<int>(values.size()), nullptr,
+    return checked(libpq().PQexecParams(m_connection, sql.constData(), static_cast<int>(values.size()), nullptr,
                                 values.data(), nullptr, nullptr, 0));
 }
 
@@ -131,41 +131,41 @@ void PgSession::prepare(const QByteArray &name, const QByteArray &sql, const std
                         const QString &statement)
 {
     dropStale();
-    checked(PQprepare(m_connection, name.constData(), sql.constData(), static_cast<int>(types.size()), types.data()),
+    checked(libpq().PQprepare(m_connection, name.constData(), sql.constData(), static_cast<int>(types.size()), types.data()),
             statement);
 }
 
 PgResult PgSession::describe(const QByteArray &name) const
 {
-    return checked(PQdescribePrepared(m_connection, name.constData()));
+    return checked(libpq().PQdescribePrepared(m_connection, name.constData()));
 }
 
 PgResult PgSession::run(const QByteArray &name, int count, const char *const *values, const int *lengths,
                         const int *formats) const
 {
-    return checked(PQexecPrepared(m_connection, name.constData(), count, values, lengths, formats, 0));
+    return checked(libpq().PQexecPrepared(m_connection, name.constData(), count, values, lengths, formats, 0));
 }
 
 void PgSession::deallocate(const QByteArray &name)
 {
-    if (PQtransactionStatus(m_connection) == PQTRANS_INERROR) {
+    if (libpq().PQtransactionStatus(m_connection) == PQTRANS_INERROR) {
         m_stale.push_back(name);
         return;
     }
-    PQclear(PQexec(m_connection, ("DEALLOCATE " + name).constData()));
+    libpq().PQclear(libpq().PQexec(m_connection, ("DEALLOCATE " + name).constData()));
 }
 
 void PgSession::dropStale()
 {
-    if (m_stale.empty() || PQtransactionStatus(m_connection) == PQTRANS_INERROR)
+    if (m_stale.empty() || libpq().PQtransactionStatus(m_connection) == PQTRANS_INERROR)
         return;
     for (const QByteArray &name : std::exchange(m_stale, {}))
-        PQclear(PQexec(m_connection, ("DEALLOCATE " + name).constData()));
+        libpq().PQclear(libpq().PQexec(m_connection, ("DEALLOCATE " + name).constData()));
 }
 
 bool PgSession::inTransaction() const
 {
-    const PGTransactionStatusType status = PQtransactionStatus(m_connection);
+    const PGTransactionStatusType status = libpq().PQtransactionStatus(m_connection);
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
 }
 
@@ -181,7 +181,7 @@ PgResult PgSession::readingOnly(const std::function<PgResult()> &work) const
     try {
         result = work();
     } catch (...) {
-        PQclear(PQexec(m_connection, end.constData()));  // the work's refusal is the one to tell
+        libpq().PQclear(libpq().PQexec(m_connection, end.constData()));  // the work's refusal is the one to tell
         throw;
     }
     execute(end);

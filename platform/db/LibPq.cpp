@@ -1,0 +1,30 @@
+#include "platform/db/LibPq.h"
+
+#include "platform/Errors.h"
+
+#include <QLibrary>
+
+using namespace Qt::StringLiterals;
+
+namespace talix::db {
+
+const LibPq &libpq()
+{
+    // A failed load throws out of the initialiser, so the next call tries again.
+    static const LibPq api = [] {
+        auto *library = new QLibrary(u"pq"_s, 5);  // kept loaded for the process
+        if (!library->load())
+            throw Error(u"A biblioteca do PostgreSQL (libpq) não está instalada: "_s + library->errorString());
+        LibPq functions;
+#define TALIX_LIBPQ_RESOLVE(name)                                                                        \
+    functions.name = reinterpret_cast<decltype(functions.name)>(library->resolve(#name));               \
+    if (!functions.name)                                                                                 \
+        throw Error(u"A biblioteca do PostgreSQL (libpq) não tem "_s + QLatin1StringView(#name));
+        TALIX_LIBPQ_FUNCTIONS(TALIX_LIBPQ_RESOLVE)
+#undef TALIX_LIBPQ_RESOLVE
+        return functions;
+    }();
+    return api;
+}
+
+} // namespace talix::db

@@ -10,14 +10,15 @@ namespace talix::db {
 
 const LibPq &libpq()
 {
-    // A failed load throws out of the initialiser, so the next call tries again.
+    // Kept loaded for the process (destroying a QLibrary does not unload it). A
+    // failed load throws out of the initialiser, so the next call tries again.
+    static QLibrary library(u"pq"_s, 5);
     static const LibPq api = [] {
-        auto *library = new QLibrary(u"pq"_s, 5);  // kept loaded for the process
-        if (!library->load())
-            throw Error(u"A biblioteca do PostgreSQL (libpq) não está instalada: "_s + library->errorString());
+        if (!library.load())
+            throw Error(u"A biblioteca do PostgreSQL (libpq) não está instalada: "_s + library.errorString());
         LibPq functions;
 #define TALIX_LIBPQ_RESOLVE(name)                                                                        \
-    functions.name = reinterpret_cast<decltype(functions.name)>(library->resolve(#name));               \
+    functions.name = reinterpret_cast<decltype(functions.name)>(library.resolve(#name));                \
     if (!functions.name)                                                                                 \
         throw Error(u"A biblioteca do PostgreSQL (libpq) não tem "_s + QLatin1StringView(#name));
         TALIX_LIBPQ_FUNCTIONS(TALIX_LIBPQ_RESOLVE)

@@ -247,15 +247,6 @@ void addViews(db::Connection &server)
 
 } // namespace
 
-void createServerTables(db::Connection &server)
-{
-    refuseTalixSchemas(server);
-    loadInTransaction(server, [&] {
-        addTables(server);
-        installServerRoutines(server);
-    });
-}
-
 void createServerDatabase(db::PgConnection &server)
 {
     refuseTalixSchemas(server);

@@ -15,11 +15,6 @@ namespace talix::database {
 // the file's are written for its engine (the server's: database/pg/views.sql).
 QStringList serverTableStatements();
 
-// Creates the owners' schemas and the tables, the per-session ones included,
-// in one transaction on a server connection; fails when the database holds a
-// TALIX schema already.
-void createServerTables(db::Connection &server);
-
 // Rows written for the file's engine ("OWNER.TABLE" names), one server
 // statement each; dates must be written so that both engines take them.
 QStringList serverStatements(const QString &fileSql);

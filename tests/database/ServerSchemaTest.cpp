@@ -39,7 +39,7 @@ protected:
         TALIX_NEED_PG_SERVER();
         server = std::make_unique<talix::test::PgTestDatabase>();
         connection = server->connect();
-        talix::database::createServerTables(*connection);
+        talix::database::createServerDatabase(*connection);
     }
 
     std::unique_ptr<talix::test::PgTestDatabase> server;
@@ -88,7 +88,7 @@ TEST_F(ServerSchema, KeysChecksAndSequencesHoldOnTheServer)
                         u" INSERT INTO TALIX_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Um');"
                         u" COMMIT"_s);
     EXPECT_EQ(talix::database::scalar(*connection, u"SELECT count(*) FROM TALIX.EMPRESA_USUARIO"_s).toInt(), 1);
-    EXPECT_THROW(talix::database::createServerTables(*connection), talix::Error);
+    EXPECT_THROW(talix::database::createServerDatabase(*connection), talix::Error);
 }
 
 } // namespace

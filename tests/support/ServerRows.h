@@ -1,6 +1,6 @@
-// A test database on the PostgreSQL server with the TALIX tables, the stored
-// routines and the rows of a fixture written for the file's engine (dates in
-// a form both engines take), for cases that must answer alike on both.
+// A TALIX database on the PostgreSQL server, as talix-db makes it, with the
+// rows of a fixture written for the file's engine (dates in a form both
+// engines take), for cases that must answer alike on both.
 #pragma once
 
 #include "database/ServerSchema.h"
@@ -14,8 +14,7 @@ public:
     explicit ServerRows(const QString &rows) : m_connection(m_database.connect())
     {
         m_connection->dialect().setSchemas(database::schemas());
-        m_connection->installOracleCompat();
-        database::createServerTables(*m_connection);
+        database::createServerDatabase(*m_connection);
         // Checked at the commit, so that rows may come in any order, as on the file.
         m_connection->execute(QStringLiteral("BEGIN; SET CONSTRAINTS ALL DEFERRED"));
         for (const QString &statement : database::serverStatements(rows))

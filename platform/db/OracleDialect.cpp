@@ -26,6 +26,14 @@ struct EngineForms {
     // DECODE as a CASE: the server has no DECODE for every mix of types (a
     // numeric key against the literal 0), and a CASE takes any.
     bool decodeAsCase = false;
+    // Row locks (SELECT ... FOR UPDATE). An engine without them holds the one
+    // write lock from the start of every writing transaction instead.
+    bool rowLocks = true;
+    // A name on every subquery in a FROM list, which Oracle leaves optional.
+    bool namedDerivedTables = false;
+    // Constants in GROUP BY, which Oracle takes (they change no group) and the
+    // server refuses (text, NULL) or reads as column positions (numbers).
+    bool constantsInGroupBy = true;
 };
 
 const EngineForms &formsOf(OracleDialect::Target target)
@@ -35,6 +43,7 @@ const EngineForms &formsOf(OracleDialect::Target target)
         {{u"SYSDATE"_s, u"sysdate()"_s}, {u"SYSTIMESTAMP"_s, u"sysdate()"_s}, {u"USER"_s, u"user()"_s},
          {u"UID"_s, u"uid()"_s}},
         {},
+        false,
         false};
     static const EngineForms server{
         false, u"__"_s, u'$',
@@ -44,7 +53,10 @@ const EngineForms &formsOf(OracleDialect::Target target)
         // or give empty text); orafce's NVL overloads leave NVL(NULL, 2) ambiguous.
         {{u"GREATEST"_s, u"oracle.greatest"_s}, {u"LEAST"_s, u"oracle.least"_s}, {u"TRIM"_s, u"talix_oracle.trim"_s},
          {u"NVL"_s, u"coalesce"_s}},
-        true};
+        true,
+        true,
+        true,
+        false};
     return target == OracleDialect::Target::Sqlite ? sqlite : server;
 }
 
@@ -302,6 +314,142 @@ void rownumAsLimit(Tokens &tokens)
             tokens.erase(tokens.begin() + sig[s], tokens.begin() + sig[next + 1]);
         } else {
             tokens.erase(tokens.begin() + sig[s - 2] + 1, tokens.begin() + sig[s + 2] + 1);
+        }
+    }
+}
+
+// ---- subqueries in FROM ----------------------------------------------------------------------
+
+// Names each subquery of a FROM list that has no name: "FROM (SELECT ...) WHERE"
+// becomes "FROM (SELECT ...) talix_from_1 WHERE".
+void nameDerivedTables(Tokens &tokens)
+{
+    static const QStringList notNames = {u"CONNECT"_s, u"START"_s, u"FOR"_s, u"LIMIT"_s, u"NATURAL"_s, u"USING"_s};
+    static const QStringList endFrom = {u"WHERE"_s, u"GROUP"_s, u"ORDER"_s, u"HAVING"_s, u"UNION"_s, u"MINUS"_s,
+                                        u"EXCEPT"_s, u"INTERSECT"_s, u"CONNECT"_s, u"START"_s, u"FOR"_s, u"LIMIT"_s};
+    const auto sig = significant(tokens);
+    const int count = static_cast<int>(sig.size());
+    const auto tok = [&](int k) -> const SqlToken & { return tokens[static_cast<size_t>(sig[k])]; };
+    const auto isOneOf = [](const SqlToken &t, const QStringList &words) {
+        return std::any_of(words.begin(), words.end(), [&t](const QString &w) { return t.isName(w); });
+    };
+    std::vector<bool> inFrom{false}, derived{false};  // per open parenthesis
+    std::vector<int> unnamed;                          // the ")" that close one without a name
+    for (int k = 0; k < count; ++k) {
+        const SqlToken &t = tok(k);
+        if (t.isSymbol(u"(")) {
+            const bool query = k + 1 < count && (tok(k + 1).isName(u"SELECT") || tok(k + 1).isName(u"WITH"));
+            const bool listed = k > 0
+                && (tok(k - 1).isName(u"FROM") || tok(k - 1).isName(u"JOIN") || (tok(k - 1).isSymbol(u",") && inFrom.back()));
+            inFrom.push_back(false);
+            derived.push_back(query && listed);
+        } else if (t.isSymbol(u")") && inFrom.size() > 1) {
+            const bool wasDerived = derived.back();
+            inFrom.pop_back();
+            derived.pop_back();
+            const bool named = k + 1 < count
+                && (tok(k + 1).kind == SqlToken::QuotedName
+                    || (tok(k + 1).kind == SqlToken::Name && !isKeyword(tok(k + 1)) && !isOneOf(tok(k + 1), notNames)));
+            if (wasDerived && !named)
+                unnamed.push_back(sig[k]);
+        } else if (t.isName(u"FROM")) {
+            inFrom.back() = true;
+        } else if (isOneOf(t, endFrom)) {
+            inFrom.back() = false;
+        }
+    }
+    for (int i = static_cast<int>(unnamed.size()) - 1; i >= 0; --i)
+        tokens.insert(tokens.begin() + unnamed[static_cast<size_t>(i)] + 1,
+                      {{SqlToken::Space, u" "_s}, {SqlToken::Name, u"talix_from_%1"_s.arg(i + 1)}});
+}
+
+// ---- constants in GROUP BY ------------------------------------------------------------------
+
+// Drops the constants (NULL, text, numbers) of each GROUP BY list that groups
+// by something else too.
+void dropGroupConstants(Tokens &tokens)
+{
+    static const QStringList ends = {u"HAVING"_s, u"ORDER"_s, u"UNION"_s, u"MINUS"_s, u"EXCEPT"_s, u"INTERSECT"_s,
+                                     u"LIMIT"_s, u"FOR"_s, u"WINDOW"_s};
+    const auto sig = significant(tokens);
+    const int count = static_cast<int>(sig.size());
+    const auto tok = [&](int k) -> const SqlToken & { return tokens[static_cast<size_t>(sig[k])]; };
+    struct List {
+        int first, last;                           // token indexes of its first and last item's ends
+        std::vector<std::pair<int, int>> items;  // token ranges
+        std::vector<bool> constant;
+    };
+    std::vector<List> lists;
+    for (int k = 0; k + 1 < count; ++k) {
+        if (!(tok(k).isName(u"GROUP") && tok(k + 1).isName(u"BY")))
+            continue;
+        List list{};
+        int depth = 0, start = k + 2, j = k + 2;
+        const auto close = [&](int end) {
+            if (end >= start) {
+                list.items.emplace_back(sig[start], sig[end]);
+                list.constant.push_back(end == start
+                                        && (tok(start).kind == SqlToken::String || tok(start).kind == SqlToken::Number
+                                            || tok(start).isName(u"NULL")));
+            }
+        };
+        for (; j < count; ++j) {
+            const SqlToken &t = tok(j);
+            if (t.isSymbol(u"(")) {
+                ++depth;
+            } else if (t.isSymbol(u")")) {
+                if (depth-- == 0)
+                    break;
+            } else if (depth == 0 && (t.isSymbol(u";") || std::any_of(ends.begin(), ends.end(), [&t](const QString &w) {
+                                          return t.isName(w);
+                                      }))) {
+                break;
+            } else if (depth == 0 && t.isSymbol(u",")) {
+                close(j - 1);
+                start = j + 1;
+            }
+        }
+        close(j - 1);
+        const bool some = std::find(list.constant.begin(), list.constant.end(), true) != list.constant.end();
+        const bool all = std::find(list.constant.begin(), list.constant.end(), false) == list.constant.end();
+        if (some && !all && !list.items.empty()) {
+            list.first = list.items.front().first;
+            list.last = list.items.back().second;
+            lists.push_back(std::move(list));
+        }
+        k = j - 1;
+    }
+    for (auto l = lists.rbegin(); l != lists.rend(); ++l) {
+        Tokens kept;
+        for (size_t i = 0; i < l->items.size(); ++i) {
+            if (l->constant[i])
+                continue;
+            if (!kept.empty())
+                kept.insert(kept.end(), {{SqlToken::Symbol, u","_s}, {SqlToken::Space, u" "_s}});
+            kept.insert(kept.end(), tokens.begin() + l->items[i].first, tokens.begin() + l->items[i].second + 1);
+        }
+        tokens.erase(tokens.begin() + l->first, tokens.begin() + l->last + 1);
+        tokens.insert(tokens.begin() + l->first, kept.begin(), kept.end());
+    }
+}
+
+// ---- FOR UPDATE ------------------------------------------------------------------------------
+
+// Drops the statement's closing FOR UPDATE [OF ...] [NOWAIT | WAIT n].
+void dropRowLock(Tokens &tokens)
+{
+    const auto sig = significant(tokens);
+    int depth = 0;
+    for (size_t k = 0; k + 1 < sig.size(); ++k) {
+        const SqlToken &t = tokens[static_cast<size_t>(sig[k])];
+        if (t.isSymbol(u"("))
+            ++depth;
+        else if (t.isSymbol(u")"))
+            --depth;
+        else if (depth == 0 && t.isName(u"FOR") && tokens[static_cast<size_t>(sig[k + 1])].isName(u"UPDATE")) {
+            const int from = k > 0 ? sig[k - 1] + 1 : sig[k];
+            tokens.erase(tokens.begin() + from, tokens.end());
+            return;
         }
     }
 }
@@ -664,6 +812,12 @@ EngineStatement OracleDialect::translateStatement(const QString &sql) const
     const EngineForms &forms = formsOf(m_target);
     Tokens tokens = rewriteNames(tokenizeSql(sql), m_schemas, m_isRoutine, forms);
     rownumAsLimit(tokens);
+    if (!forms.rowLocks)
+        dropRowLock(tokens);
+    if (forms.namedDerivedTables)
+        nameDerivedTables(tokens);
+    if (!forms.constantsInGroupBy)
+        dropGroupConstants(tokens);
     addDeleteFrom(tokens);
     emptyTextAsNull(tokens);
     if (forms.decodeAsCase)

@@ -10,8 +10,19 @@ namespace talix::db {
 
 QVariant Param::boundValue() const
 {
-    if (m_value.isNull())
-        return {};
+    // A NULL keeps its declared type: a server must know what TRUNC(:d) takes.
+    if (m_value.isNull()) {
+        switch (m_type) {
+        case FieldType::Integer:
+            return QVariant(QMetaType::fromType<qlonglong>());
+        case FieldType::Float:
+            return QVariant(QMetaType::fromType<double>());
+        case FieldType::DateTime:
+            return QVariant(QMetaType::fromType<QDateTime>());
+        default:
+            return {};
+        }
+    }
     switch (m_type) {
     case FieldType::Integer:
         return m_value.typeId() == QMetaType::Double ? m_value : QVariant(m_value.toLongLong());

@@ -37,6 +37,24 @@ QByteArray numberText(double value)
     return QByteArray(text, end - text);
 }
 
+// A NULL of a number or date type goes as that type; any other is left for
+// the server to infer, as text is.
+unsigned nullType(int typeId)
+{
+    switch (typeId) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return kInt8;
+    case QMetaType::Double:
+        return kNumeric;
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+        return kTimestamp;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 void PgParameters::bind(int index, const QVariant &value)
@@ -52,7 +70,7 @@ void PgParameters::bind(int index, const QVariant &value)
         m_formats.resize(at + 1, 0);  // the byte arrays moved, their bytes (which m_values points at) did not
     }
     if (value.isNull()) {
-        set(at, 0, {});
+        set(at, nullType(value.typeId()), {});
         return;
     }
     switch (value.typeId()) {

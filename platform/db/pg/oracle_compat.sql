@@ -427,6 +427,15 @@ CREATE OR REPLACE FUNCTION talix_oracle.trim(value text) RETURNS text
     LANGUAGE sql IMMUTABLE
     AS $$ SELECT nullif(pg_catalog.btrim(value), '') $$;
 
+-- A number or date trimmed is first written as text, as Oracle converts it.
+CREATE OR REPLACE FUNCTION talix_oracle.trim(value numeric) RETURNS text
+    LANGUAGE sql IMMUTABLE
+    AS $$ SELECT talix_oracle.to_char(value) $$;
+
+CREATE OR REPLACE FUNCTION talix_oracle.trim(value timestamp) RETURNS text
+    LANGUAGE sql IMMUTABLE
+    AS $$ SELECT talix_oracle.to_char(value) $$;
+
 CREATE OR REPLACE FUNCTION talix_oracle.ltrim(value text, set text DEFAULT ' ') RETURNS text
     LANGUAGE sql IMMUTABLE
     AS $$ SELECT nullif(pg_catalog.ltrim(value, set), '') $$;

@@ -76,8 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "select case when x = 1 then talix_concat(a, b) else c end from t"},
         TextCase{"select t.a || '-' || :p from t", "select talix_concat(talix_concat(t.a, '-'), ?1) from t"},
         TextCase{"select a from t where rownum = 1", "select a from t LIMIT 1"},
+        // The file's writing transaction holds its only write lock: a row lock has nothing to add.
         TextCase{"select a from t where x = 1 and rownum <= 5 for update",
-                 "select a from t where x = 1 LIMIT 5 for update"}));
+                 "select a from t where x = 1 LIMIT 5"},
+        TextCase{"select k from t where k = (select max(k) from u) for update of t.k nowait",
+                 "select k from t where k = (select max(k) from u)"}));
 
 class ServerDialectText : public ::testing::TestWithParam<TextCase> {};
 
@@ -119,7 +122,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "select (CASE WHEN ($1) = ( 0) OR (($1) IS NULL AND ( 0) IS NULL) THEN  t.c ELSE  $1 END) from t"},
         TextCase{"select decode(a, 'I', 'X', decode(b, 1, 'Y')) from t",
                  "select (CASE WHEN (a) = ( 'I') OR ((a) IS NULL AND ( 'I') IS NULL) THEN  'X' ELSE  (CASE WHEN (b)"
-                 " = ( 1) OR ((b) IS NULL AND ( 1) IS NULL) THEN  'Y' END) END) from t"}));
+                 " = ( 1) OR ((b) IS NULL AND ( 1) IS NULL) THEN  'Y' END) END) from t"},
+        TextCase{"select a from t where k = :k for update", "select a from t where k = $1 for update"},
+        // The server wants a name on a subquery in FROM; one in a select list or a condition keeps none.
+        TextCase{"select x.* from (select a from t) x, (select (select max(b) from u) m from v where c in (select c from w))"
+                 " where 1 = 1",
+                 "select x.* from (select a from t) x, (select (select max(b) from u) m from v where c in (select c from w))"
+                 " talix_from_1 where 1 = 1"},
+        TextCase{"select * from (select a from t) join (select a from u) on 1 = 1",
+                 "select * from (select a from t) talix_from_1 join (select a from u) talix_from_2 on 1 = 1"},
+        // Constants group nothing: the server refuses text and NULL there and reads numbers as positions.
+        TextCase{"select a, null n, sum(b) from t group by a, null, 'x', f(c, 1) having sum(b) > 0",
+                 "select a, null n, sum(b) from t group by a, f(c, 1) having sum(b) > 0"},
+        TextCase{"select (select 1 from u group by null) from t group by null",
+                 "select (select 1 from u group by null) from t group by null"}));
 
 TEST(Dialect, BlockRunsEachStatementAndCallsRoutines)
 {

@@ -97,6 +97,7 @@ TEST_P(OracleFormsTest, EachFormGivesOraclesResult)
         {"SELECT NVL(NULL, 2) FROM DUAL", FieldType::Integer, qint64(2)},
         {"SELECT NVL('', 'vazio') FROM DUAL", FieldType::String, u"vazio"_s},
         {"SELECT NVL(TRIM('   '), 'vazio') FROM DUAL", FieldType::String, u"vazio"_s},
+        {"SELECT '(' || TRIM(12) || ')' FROM DUAL", FieldType::String, u"(12)"_s},
         {"SELECT TO_DATE('15/12/2026','DD/MM/YYYY') + 1.5 FROM DUAL", FieldType::DateTime, day(16, 12, 2026, QTime(12, 0))},
         {"SELECT TO_DATE('15/12/2026','DD/MM/YYYY') - 1 FROM DUAL", FieldType::DateTime, day(14, 12, 2026)},
         {"SELECT TO_DATE('15/12/2026','DD/MM/YYYY') - TO_DATE('10/12/2026 12:00','DD/MM/YYYY HH24:MI') FROM DUAL",

@@ -466,12 +466,13 @@ void TF_BoletimDevolucaoFinanceiraDetalheInstrucao::B_GravaClick()
                            u" WHERE sequencial_titulo_receber = :sequencial_titulo_receber"_s});
     const bool comAcordo = m_boletim.temAcordoComercial();
 
-    // The transaction holds the write lock from its start, so the balance read
-    // in it cannot move before the commit; one that moved since the window
+    // The bulletin is held from the start of the transaction, so the balance
+    // read in it cannot move before the commit; one that moved since the window
     // opened (another station settled the bulletin) refuses the whole set.
     std::optional<double> saldoMovido;
     try {
         talix::db::runInTransaction(Q_Instrucao->database(), [&] {
+            TravaRegistro(u"TALIX_VEN.BOLETIM_OCORRENCIA_DEV"_s, u"ID_BOLETIM_OCORRENCIA_DEV"_s, m_boletim.idBoletim);
             if (const double saldo = saldoAtual(); std::abs(saldo - m_boletim.saldo) >= 0.005) {
                 saldoMovido = saldo;
                 throw talix::Abort();

@@ -304,8 +304,10 @@ void AbaModalidade::Q_Titulo_ModalidadeBeforePost()
         break;
     }
 
-    // 2. The modalities may not pay more than the title is worth.
+    // 2. The modalities may not pay more than the title is worth. The title is
+    // held first, so a modality another station is writing is waited for and counted.
     F_Modalidade->SetaValorCampoBoleto(true);
+    TravaRegistro(u"TALIX_FIN.TITULO_PAGAR"_s, u"SEQUENCIAL_TITULO_PAGAR"_s, m_detalhe.sequencial());
     const double lancado = totalJaLancado();
     const double novo = campo("VALOR").AsFloat();
     const double aPagar = Q_Titulo_Modalidade->State() == talix::db::DataSetState::Insert ? lancado + novo

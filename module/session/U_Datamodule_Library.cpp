@@ -221,6 +221,15 @@ std::unique_ptr<talix::db::Params> BuscaCampos(const QString &tabela, const QStr
     return result;
 }
 
+void TravaRegistro(const QString &tabela, const QString &campoChave, const QVariant &chave)
+{
+    talix::db::Query q(nullptr);
+    q.SQL().SetLines({u"SELECT "_s + campoChave + u" FROM "_s + tabela, u" WHERE "_s + campoChave + u" = :CHAVE"_s,
+                      u"   FOR UPDATE"_s});
+    q.ParamByName(u"CHAVE"_s)->SetValue(chave);
+    q.Open();
+}
+
 QVariant BuscaConfiguracao(const QString &campo)
 {
     auto q = temporaryQuery({u"SELECT "_s + campo + u" FROM TALIX.CONFIG_TALIX"_s});

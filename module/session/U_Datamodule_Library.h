@@ -59,6 +59,11 @@ QVariant BuscaCampo(const QString &tabela, const QString &campo, const QString &
                     const QVariant &chave);
 std::unique_ptr<talix::db::Params> BuscaCampos(const QString &tabela, const QString &campos, const QString &campoChave,
                                                const QString &condicao, const QVariant &chave);
+// Holds the row until the open transaction ends, so that a figure read after
+// it cannot be changed by another station before the commit. A hold another
+// station keeps is waited for at most the lock wait, then refused as busy.
+// The names are fixed in the callers' code, as BuscaCampo's.
+void TravaRegistro(const QString &tabela, const QString &campoChave, const QVariant &chave);
 QVariant BuscaConfiguracao(const QString &campo);
 int EntidadeAtiva(double id_entidade);
 QString NomeEstacao();

@@ -211,8 +211,23 @@ QStringList serverTableStatements()
 QStringList serverStatements(const QString &fileSql)
 {
     QStringList out;
-    for (const Tokens &statement : statementsOf(fileSql))
+    for (const Tokens &statement : statementsOf(fileSql)) {
+        // A counter moved past loaded keys: UPDATE TALIX_SEQUENCE SET LAST_VALUE = n WHERE NAME = 'OWNER.SEQ'.
+        if (leadingWords(statement, 2) == QStringList{u"UPDATE"_s, u"TALIX_SEQUENCE"_s}) {
+            QString last, name;
+            for (const db::SqlToken &t : statement) {
+                if (t.kind == db::SqlToken::Number && last.isEmpty())
+                    last = t.text;
+                else if (t.kind == db::SqlToken::String)
+                    name = t.text;
+            }
+            if (last.isEmpty() || name.isEmpty())
+                throw Error(u"Só se move uma sequência com LAST_VALUE = n WHERE NAME = 'SEQ': "_s + serverText(statement));
+            out << u"SELECT setval(%1, %2)"_s.arg(name.toLower(), last);
+            continue;
+        }
         out << serverText(statement);
+    }
     return out;
 }
 

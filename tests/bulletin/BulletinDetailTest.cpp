@@ -41,16 +41,16 @@ protected:
 
     double balance(int bulletin)
     {
-        return db.scalar(u"select talix_ven.pkg_boletim_ocorrencia_dev.valor_saldo(%1, 'D') from dual"_s.arg(bulletin))
+        return db->scalar(u"select talix_ven.pkg_boletim_ocorrencia_dev.valor_saldo(%1, 'D') from dual"_s.arg(bulletin))
             .toDouble();
     }
-    int instructions() { return db.count(u"select * from talix_fin.instrucao_titulo"_s); }
+    int instructions() { return db->count(u"select * from talix_fin.instrucao_titulo"_s); }
 
     talix::test::ModalDriver driver;
     std::unique_ptr<TF_BoletimDevolucaoFinanceira> list;
 };
 
-TEST_F(BulletinDetail, ShowsTheBulletinsFiguresAndItsOrderAndInvoice)
+TEST_P(BulletinDetail, ShowsTheBulletinsFiguresAndItsOrderAndInvoice)
 {
     withDetail(b::kPartlySettled, [&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
         EXPECT_EQ(d.windowTitle(), u"Devolução Financeira Detalhe"_s);
@@ -83,7 +83,7 @@ TEST_F(BulletinDetail, ShowsTheBulletinsFiguresAndItsOrderAndInvoice)
     EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u"; "_s).toStdString();
 }
 
-TEST_F(BulletinDetail, AForeignCurrencyShowsItsSymbol)
+TEST_P(BulletinDetail, AForeignCurrencyShowsItsSymbol)
 {
     withDetail(b::kForeign, [&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
         EXPECT_EQ(d.Q_BO->FieldByName(u"CIFRA"_s)->AsString(), u"US$"_s);
@@ -95,7 +95,7 @@ TEST_F(BulletinDetail, AForeignCurrencyShowsItsSymbol)
     });
 }
 
-TEST_F(BulletinDetail, NoBalanceRefusesEveryAdd)
+TEST_P(BulletinDetail, NoBalanceRefusesEveryAdd)
 {
     ASSERT_EQ(balance(b::kSettled), 0.0);
     withDetail(b::kSettled, [&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
@@ -108,7 +108,7 @@ TEST_F(BulletinDetail, NoBalanceRefusesEveryAdd)
 }
 
 // The discount grid's own menu keys: Insert adds, Ctrl+Delete removes, as its buttons do.
-TEST_F(BulletinDetail, TheDiscountGridAnswersItsMenuKeys)
+TEST_P(BulletinDetail, TheDiscountGridAnswersItsMenuKeys)
 {
     withDetail(b::kSettled, [&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
         QTableView &grid = child<talix::ui::DBGrid>(d, u"cxGrid1DBTableView1"_s).view();
@@ -125,7 +125,7 @@ TEST_F(BulletinDetail, TheDiscountGridAnswersItsMenuKeys)
 }
 
 // A removal refused leaves every instruction of the title where it was.
-TEST_F(BulletinDetail, RemovalsRefusedKeepEveryInstruction)
+TEST_P(BulletinDetail, RemovalsRefusedKeepEveryInstruction)
 {
     const struct {
         const char *why;
@@ -142,7 +142,7 @@ TEST_F(BulletinDetail, RemovalsRefusedKeepEveryInstruction)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
-        talix::database::setSessionUser(db.connection(), c.user);
+        db->setSessionUser(c.user);
         withDetail(c.bulletin, [&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
             ASSERT_FALSE(d.Q_TituloReceber->IsEmpty());
             child<QToolButton>(d, u"b_del_TituloReceber"_s).click();
@@ -152,7 +152,7 @@ TEST_F(BulletinDetail, RemovalsRefusedKeepEveryInstruction)
     }
 }
 
-TEST_F(BulletinDetail, RemovingAnUnsentDiscountGivesItsAmountBack)
+TEST_P(BulletinDetail, RemovingAnUnsentDiscountGivesItsAmountBack)
 {
     double shown = -1;
     withDetail(b::kSettled, [&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
@@ -164,13 +164,13 @@ TEST_F(BulletinDetail, RemovingAnUnsentDiscountGivesItsAmountBack)
     EXPECT_DOUBLE_EQ(balance(b::kSettled), 45.5);
     EXPECT_DOUBLE_EQ(shown, 45.5);
     EXPECT_EQ(instructions(), 3);
-    EXPECT_FALSE(db.database.InTransaction());
+    EXPECT_FALSE(db->database.InTransaction());
     // Closing the detail ran the list again: the bulletin is no longer settled.
     EXPECT_FALSE(list->MainTable->Locate(u"ID_BOLETIM_OCORRENCIA_DEV"_s, b::kSettled));
     EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u"; "_s).toStdString();
 }
 
-TEST_F(BulletinDetail, OrderLabelDropsOnlyAdjacentRepeats)
+TEST_P(BulletinDetail, OrderLabelDropsOnlyAdjacentRepeats)
 {
     // A second order on bulletin 1, of customer 2 but invoiced to customer 1: the first half
     // of the label query finds both orders, the second half only the first.
@@ -237,16 +237,17 @@ UPDATE "TALIX_VEN.BOLETIM_OCORRENCIA_DEV" SET OPERACAO = 'I' WHERE ID_BOLETIM_OC
         });
         child<QToolButton>(*list, u"B_Detalhes"_s).click();
     }
-    int titles() { return db.count(u"select 1 from talix_fin.titulo_pagar where id_boletim_ocorrencia_gnre = 9"_s); }
-    int history() { return db.count(u"select 1 from talix_fin.historico_ocorrencia where sequencial_titulo_pagar = 1"_s); }
+    int titles() { return db->count(u"select 1 from talix_fin.titulo_pagar where id_boletim_ocorrencia_gnre = 9"_s); }
+    int history() { return db->count(u"select 1 from talix_fin.historico_ocorrencia where sequencial_titulo_pagar = 1"_s); }
     QString commission()
     {
-        return db.scalar(u"select group_concat(valor_new || '/' || valor_old, ';') from talix_ven.boletim_devolucao_comissao"_s)
-            .toString();
+        return db->texts(u"select valor_new || '/' || valor_old from talix_ven.boletim_devolucao_comissao"
+                         u" order by id_boletim_devolucao_comissao"_s)
+            .join(u';');
     }
 };
 
-TEST_F(Reimbursement, RefusalsLeaveTheTitleAndItsHistory)
+TEST_P(Reimbursement, RefusalsLeaveTheTitleAndItsHistory)
 {
     withGnre([&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
         ASSERT_EQ(d.Q_TituloPagar->RecordCount(), 1);
@@ -262,7 +263,7 @@ TEST_F(Reimbursement, RefusalsLeaveTheTitleAndItsHistory)
               (QStringList{u"O Saldo de GNRE é \"Zero\", já foi feita a Devolução Financeira para GNRE!"_s,
                            u"O usuário 'TALIX' não tem permissão para alterar o título selecionado!"_s,
                            u"O usuário 'TALIX' não tem permissão para excluir o título selecionado!"_s}));
-    db.execute(u"UPDATE \"TALIX_FIN.TITULO_PAGAR\" SET DATA_BAIXA = VALOR WHERE SEQUENCIAL_TITULO_PAGAR = 1"_s);
+    db->execute(u"UPDATE TALIX_FIN.TITULO_PAGAR SET DATA_BAIXA = SYSDATE WHERE SEQUENCIAL_TITULO_PAGAR = 1"_s);
     dialogs.clear();
     withGnre([&](TF_BoletimDevolucaoFinanceiraDetalhe &d) { child<QToolButton>(d, u"b_del_TituloPagar"_s).click(); });
     EXPECT_EQ(dialogs.texts(), QStringList{u"Exclusão não permitida. O Título selecionado já foi baixado!"_s});
@@ -271,7 +272,7 @@ TEST_F(Reimbursement, RefusalsLeaveTheTitleAndItsHistory)
     EXPECT_TRUE(commission().isEmpty());
 }
 
-TEST_F(Reimbursement, DeletingTakesTheHistoryAndGivesTheCommissionBack)
+TEST_P(Reimbursement, DeletingTakesTheHistoryAndGivesTheCommissionBack)
 {
     double saldo = 0;
     withGnre([&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
@@ -309,7 +310,7 @@ UPDATE TALIX_SEQUENCE SET LAST_VALUE = 1 WHERE NAME = 'TALIX_FIN.SQ_TITULO_PAGAR
     }
 };
 
-TEST_F(ReimbursementByPayable, ModifyingTheValueTakesTheCommissionAlong)
+TEST_P(ReimbursementByPayable, ModifyingTheValueTakesTheCommissionAlong)
 {
     withGnre([&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
         driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &w) {
@@ -323,13 +324,13 @@ TEST_F(ReimbursementByPayable, ModifyingTheValueTakesTheCommissionAlong)
         EXPECT_EQ(d.Q_TituloPagar->FieldByName(u"VALOR"_s)->AsFloat(), 50);
     });
     EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
-    EXPECT_EQ(db.scalar(u"select valor from talix_fin.titulo_pagar where sequencial_titulo_pagar = 1"_s).toDouble(), 50);
+    EXPECT_EQ(db->scalar(u"select valor from talix_fin.titulo_pagar where sequencial_titulo_pagar = 1"_s).toDouble(), 50);
     EXPECT_EQ(commission(), u"50/40"_s);
     EXPECT_EQ(history(), 0);
 }
 
 // Opened and closed unchanged, the commission hears the same value twice and the history stays.
-TEST_F(ReimbursementByPayable, AnUnchangedValueKeepsTheHistory)
+TEST_P(ReimbursementByPayable, AnUnchangedValueKeepsTheHistory)
 {
     withGnre([&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
         driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &w) { child<QToolButton>(w, u"B_Sair"_s).click(); });
@@ -342,7 +343,7 @@ TEST_F(ReimbursementByPayable, AnUnchangedValueKeepsTheHistory)
 
 // A GNRE balance is reimbursed by a new payable title to the customer as
 // supplier, pre-filled from the bulletin; saving it lowers the balance.
-TEST_F(ReimbursementByPayable, AddingANewTitleReimbursesTheGnreBalance)
+TEST_P(ReimbursementByPayable, AddingANewTitleReimbursesTheGnreBalance)
 {
     withGnre([&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
         SubstituiSQL(*d.Q_BO, u"0 SALDO_GNRE,"_s, u"25 SALDO_GNRE,"_s);
@@ -367,13 +368,13 @@ TEST_F(ReimbursementByPayable, AddingANewTitleReimbursesTheGnreBalance)
     });
     EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
     EXPECT_EQ(titles(), 2);
-    EXPECT_EQ(db.scalar(u"select sum(valor) from talix_fin.titulo_pagar where id_boletim_ocorrencia_gnre = 9"_s).toDouble(), 65);
+    EXPECT_EQ(db->scalar(u"select sum(valor) from talix_fin.titulo_pagar where id_boletim_ocorrencia_gnre = 9"_s).toDouble(), 65);
     EXPECT_TRUE(commission().isEmpty());  // adding leaves the commission to the title's own life
 }
 
 // With a GNRE balance, a customer that is no supplier, or a user without the
 // reimbursement's species, is refused before any payable window opens.
-TEST_F(ReimbursementByPayable, AddingNeedsASupplierAndTheSpeciesRight)
+TEST_P(ReimbursementByPayable, AddingNeedsASupplierAndTheSpeciesRight)
 {
     const auto adiciona = [&] {
         withGnre([&](TF_BoletimDevolucaoFinanceiraDetalhe &d) {
@@ -383,9 +384,9 @@ TEST_F(ReimbursementByPayable, AddingNeedsASupplierAndTheSpeciesRight)
             child<QToolButton>(d, u"b_add_TituloPagar"_s).click();
         });
     };
-    db.execute(u"DELETE FROM \"TALIX_FIN.ESPECIE_TITULO_USUARIO\""_s);
+    db->execute(u"DELETE FROM TALIX_FIN.ESPECIE_TITULO_USUARIO"_s);
     adiciona();
-    db.execute(u"UPDATE \"TALIX_FIN.CLIENTE\" SET ID_ENTIDADE = NULL WHERE CODIGO_CLIENTE = 2"_s);
+    db->execute(u"UPDATE TALIX_FIN.CLIENTE SET ID_ENTIDADE = NULL WHERE CODIGO_CLIENTE = 2"_s);
     adiciona();
     EXPECT_EQ(dialogs.texts(), (QStringList{u"Espécie de Título não permitida para o usuário! Por favor, verifique!"_s,
                                             u"O Cliente selecionado não é um Fornecedor!!"_s}));
@@ -394,7 +395,7 @@ TEST_F(ReimbursementByPayable, AddingNeedsASupplierAndTheSpeciesRight)
 
 // With a commercial agreement, the new value's share is recorded as the
 // commission's cancellation occurrence: 5% of 200,00 is "10,00".
-TEST_F(ReimbursementByPayable, AnAgreementRecordsItsShareOfTheNewValue)
+TEST_P(ReimbursementByPayable, AnAgreementRecordsItsShareOfTheNewValue)
 {
     load(R"SQL(
 INSERT INTO "TALIX_VEN.ITEM_PEDIDO" (SEQUENCIAL_PEDIDO, SEQUENCIAL_ITEM, SEQUENCIAL_PRODUTO, QUANTIDADE,
@@ -414,10 +415,14 @@ UPDATE "TALIX_VEN.PARAMETROS" SET OCORRENCIA_PAGAR_CANCELAMENTO = 3, ESPECIE_COM
     });
     EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
     EXPECT_EQ(commission(), u"60/40"_s);  // the new value, never above the balance before the change
-    EXPECT_EQ(db.scalar(u"select id_ocorrencia_pagar || '|' || complemento || '|' || observacao || '|' || situacao_aprovacao"
+    EXPECT_EQ(db->scalar(u"select id_ocorrencia_pagar || '|' || complemento || '|' || observacao || '|' || situacao_aprovacao"
                         u" || '|' || usuario from talix_fin.historico_ocorrencia where sequencial_titulo_pagar = 1"_s)
                   .toString(),
               u"3|10,00|CANC REF A ACORDO COMERCIAL|A|TALIX"_s);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, BulletinDetail, TALIX_BOTH_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, Reimbursement, TALIX_BOTH_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, ReimbursementByPayable, TALIX_BOTH_ENGINES);
 
 } // namespace

@@ -86,7 +86,7 @@ protected:
     TF_BoletimDevolucaoFinanceira list;
 };
 
-TEST_F(BulletinList, StartsOnTodaysPendingBulletinsOfEveryCustomer)
+TEST_P(BulletinList, StartsOnTodaysPendingBulletinsOfEveryCustomer)
 {
     EXPECT_EQ(list.windowTitle(), u"Devolução Financeira"_s);
     EXPECT_EQ(child<QLabel>(list, u"lblCliente"_s).text(), u"< Todos >"_s);
@@ -100,7 +100,7 @@ TEST_F(BulletinList, StartsOnTodaysPendingBulletinsOfEveryCustomer)
     EXPECT_FALSE(child<QAction>(list, u"Novo1"_s).isEnabled());
 }
 
-TEST_F(BulletinList, SettledBulletinsAreThoseWithNoBalanceLeft)
+TEST_P(BulletinList, SettledBulletinsAreThoseWithNoBalanceLeft)
 {
     child<talix::ui::DBRadioGroup>(list, u"rgSituacao"_s).SetItemIndex(1);
     period(kToday.addDays(-60), kToday);
@@ -111,13 +111,13 @@ TEST_F(BulletinList, SettledBulletinsAreThoseWithNoBalanceLeft)
     EXPECT_EQ(grid.FooterText(grid.Column(7)), u"-15,50"_s);
 }
 
-TEST_F(BulletinList, ABulletinWithoutIncomingInvoiceIsRed)
+TEST_P(BulletinList, ABulletinWithoutIncomingInvoiceIsRed)
 {
     EXPECT_EQ(fontColour(b::kNoIncomingInvoice), QColor(Qt::red));
     EXPECT_NE(fontColour(b::kIncomingNotClosed), QColor(Qt::red));
 }
 
-TEST_F(BulletinList, ABulletinWithoutAClosedIncomingInvoiceCannotBeOpened)
+TEST_P(BulletinList, ABulletinWithoutAClosedIncomingInvoiceCannotBeOpened)
 {
     const std::pair<int, QString> cases[] = {
         {b::kNoIncomingInvoice, u"Operação não permitida! Não existe registro de nota fiscal de entrada para este"
@@ -144,7 +144,7 @@ TEST_F(BulletinList, ABulletinWithoutAClosedIncomingInvoiceCannotBeOpened)
     EXPECT_TRUE(collected.errors.isEmpty());  // the refusals end silently
 }
 
-TEST_F(BulletinList, CustomerFilterAndItsRefusal)
+TEST_P(BulletinList, CustomerFilterAndItsRefusal)
 {
     const QLabel &name = child<QLabel>(list, u"lblCliente"_s);
     customer(1);
@@ -161,7 +161,7 @@ TEST_F(BulletinList, CustomerFilterAndItsRefusal)
     EXPECT_EQ(list.MainTable->RecordCount(), 6);
 }
 
-TEST_F(BulletinList, OnlyTheEndDateRefreshes)
+TEST_P(BulletinList, OnlyTheEndDateRefreshes)
 {
     DBDateEdit &from = child<DBDateEdit>(list, u"dtInicial"_s);
     DBDateEdit &to = child<DBDateEdit>(list, u"dtFinal"_s);
@@ -179,5 +179,7 @@ TEST_F(BulletinList, OnlyTheEndDateRefreshes)
     EXPECT_EQ(list.MainTable->RecordCount(), 7);
     EXPECT_TRUE(bulletins().contains(b::kReimbursed));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, BulletinList, TALIX_BOTH_ENGINES);
 
 } // namespace

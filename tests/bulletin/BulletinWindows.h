@@ -11,7 +11,7 @@
 #include "tests/support/CollectedErrors.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/ModalDriver.h"
-#include "tests/support/TalixDatabaseFixture.h"
+#include "tests/support/EngineTalixDatabase.h"
 
 #include <QDate>
 #include <QStringList>
@@ -20,21 +20,25 @@
 
 #include <gtest/gtest.h>
 
-class BulletinWindows : public ::testing::Test {
+// On either engine: the suites that use it instantiate with TALIX_BOTH_ENGINES.
+class BulletinWindows : public ::testing::TestWithParam<talix::test::Engine> {
 protected:
     static inline const QDate kToday{2026, 12, 15};
 
     // The database in memory, or in the file a test that needs a second station gives.
-    explicit BulletinWindows(const QString &path = QStringLiteral(":memory:")) : db(path) {}
+    explicit BulletinWindows(const QString &path = QStringLiteral(":memory:")) : m_path(path) {}
 
     void SetUp() override
     {
-        db.connection().setServerTime(QDateTime(kToday, QTime(10, 0), Qt::UTC));
-        talix::test::loadBulletinRows(db.connection(), kToday);
+        if (GetParam() == talix::test::Engine::PostgreSql)
+            TALIX_NEED_PG_SERVER();
+        db = std::make_unique<talix::test::EngineTalixDatabase>(GetParam(), m_path);
+        db->setServerTime(QDateTime(kToday, QTime(10, 0), Qt::UTC));
+        load(talix::test::kBulletinRows);
     }
 
     // Further rows of a test, dated from kToday as the bulletin rows are.
-    void load(const char *rows) { db.load(talix::test::datedFrom(kToday, rows)); }
+    void load(const char *rows) { db->load(talix::test::datedFrom(db->day(kToday), rows)); }
 
     // The list shown over the last 60 days, pending or settled ("P", "F"), on the bulletin.
     std::unique_ptr<TF_BoletimDevolucaoFinanceira> listOn(int bulletin, const QString &situation = QStringLiteral("P"))
@@ -52,7 +56,8 @@ protected:
         return list;
     }
 
-    talix::test::TalixDatabaseFixture db;
+    QString m_path;
+    std::unique_ptr<talix::test::EngineTalixDatabase> db;
     talix::test::CollectedErrors collected;
     talix::test::DialogRecorder dialogs;
 };

@@ -22,6 +22,10 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <chrono>
+#include <latch>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -43,10 +47,10 @@ protected:
 
     double balance(int bulletin)
     {
-        return db.scalar(u"select talix_ven.pkg_boletim_ocorrencia_dev.valor_saldo(%1, 'D') from dual"_s.arg(bulletin))
+        return db->scalar(u"select talix_ven.pkg_boletim_ocorrencia_dev.valor_saldo(%1, 'D') from dual"_s.arg(bulletin))
             .toDouble();
     }
-    int instructions() { return db.count(u"select * from talix_fin.instrucao_titulo"_s); }
+    int instructions() { return db->count(u"select * from talix_fin.instrucao_titulo"_s); }
 
     // Opens the list, the bulletin's detail and, through "add", its instruction window.
     void withWindow(int bulletin, const std::function<void(Window &)> &act)
@@ -106,7 +110,7 @@ protected:
     double detailSaldo = 0;
 };
 
-TEST_F(Instruction, ConfirmingWritesTheDiscountAndLowersTheBalance)
+TEST_P(Instruction, ConfirmingWritesTheDiscountAndLowersTheBalance)
 {
     ASSERT_EQ(balance(b::kOpen), 107.5);
     withWindow(b::kOpen, [&](Window &w) {
@@ -146,48 +150,122 @@ TEST_F(Instruction, ConfirmingWritesTheDiscountAndLowersTheBalance)
     EXPECT_EQ(written.FieldByName(u"DATA"_s)->AsDateTime().date(), kToday);
     EXPECT_TRUE(written.FieldByName(u"SEQUENCIAL_REMESSA"_s)->IsNull());
     EXPECT_EQ(written.FieldByName(u"USUARIO"_s)->AsInteger(), 1);  // TALIX's user code, the session's uid
-    EXPECT_EQ(db.scalar(u"select uid from dual"_s).toInt(), 1);
+    EXPECT_EQ(db->scalar(u"select uid from dual"_s).toInt(), 1);
     EXPECT_NEAR(balance(b::kOpen), 95.16, 0.005);  // 107,50 - 12,34
     EXPECT_NEAR(detailSaldo, 95.16, 0.005);        // the detail read its figures anew
 }
 
-// Two stations on one database file: the bulletin's balance moves under an open instruction window.
+// Two stations on one database: the bulletin's balance moves under an open instruction window.
 class TwoStations : public Instruction {
 protected:
     TwoStations() : Instruction(file()) {}
+    // On the file's engine a second station needs the database in a file.
     static QString file()
     {
         static QTemporaryDir dir;
-        return dir.filePath(u"talix.db"_s);
+        static int made = 0;
+        return dir.filePath(u"talix-%1.db"_s.arg(++made));
     }
+    // Runs Oracle SQL on the other station's session.
+    static void run(talix::db::Connection &station, const QString &oracleSql)
+    {
+        for (const auto &statement : station.dialect().translate(oracleSql).statements)
+            station.execute(statement.sql);
+    }
+    // What the other station's confirmation does for bulletin 1: it holds the
+    // bulletin, then gives 50,00 of it back.
+    static void holdAndGiveBack(talix::db::Connection &station)
+    {
+        station.beginTransaction();
+        run(station, u"SELECT ID_BOLETIM_OCORRENCIA_DEV FROM TALIX_VEN.BOLETIM_OCORRENCIA_DEV"
+                     u" WHERE ID_BOLETIM_OCORRENCIA_DEV = 1 FOR UPDATE"_s);
+        run(station, u"INSERT INTO TALIX_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, CODIGO_INSTRUCAO_COBRANCA,"
+                     u" SEQUENCIAL_TITULO_RECEBER, DATA, USUARIO, COMPLEMENTO, ID_BOLETIM_OCORRENCIA_DEV)"
+                     u" VALUES (90, 4, 111, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 1, '50,00', 1)"_s);
+    }
+    static inline const QString kMoved =
+        u"O saldo do boletim passou a 57,50 enquanto estas instruções eram compostas: outra estação confirmou uma "
+        u"devolução. Nada foi gravado. Feche esta janela e abra-a novamente para compor a devolução sobre o saldo "
+        u"atual."_s;
 };
 
-TEST_F(TwoStations, AConfirmationAfterTheOtherStationsFindsTheBalanceMovedAndWritesNothing)
+TEST_P(TwoStations, AConfirmationAfterTheOtherStationsFindsTheBalanceMovedAndWritesNothing)
 {
-    const auto other = talix::database::open(file());
+    const auto other = db->station();
     const int before = instructions();
     withWindow(b::kOpen, [&](Window &w) {
         add(w, kAbatimento, u"12,34"_s);
-        // The other station gives 50,00 of the same bulletin back first.
-        other->execute(u"INSERT INTO \"TALIX_FIN.INSTRUCAO_TITULO\" (SEQUENCIAL_INSTRUCAO_RECEBER,"
-                       u" CODIGO_INSTRUCAO_COBRANCA, SEQUENCIAL_TITULO_RECEBER, DATA, USUARIO, COMPLEMENTO,"
-                       u" ID_BOLETIM_OCORRENCIA_DEV) VALUES (90, 4, 111, %1, 1, '50,00', %2)"_s
-                           .arg(talix::db::dateToDays(kToday))
-                           .arg(b::kOpen));
+        holdAndGiveBack(*other);
+        other->execute(u"COMMIT"_s);
         child<QToolButton>(w, u"B_Grava"_s).click();
-        EXPECT_EQ(dialogs.last().text,
-                  u"O saldo do boletim passou a 57,50 enquanto estas instruções eram compostas: outra estação "
-                  u"confirmou uma devolução. Nada foi gravado. Feche esta janela e abra-a novamente para compor a "
-                  u"devolução sobre o saldo atual."_s);
+        EXPECT_EQ(dialogs.last().text, kMoved);
         EXPECT_EQ(w.Q_Instrucao->RecordCount(), 1) << "the pending row stays in the window";
         EXPECT_TRUE(w.isVisible());
     });
     EXPECT_EQ(instructions(), before + 1);  // the other station's only
     EXPECT_NEAR(balance(b::kOpen), 57.5, 0.005);
-    EXPECT_FALSE(db.database.InTransaction());
+    EXPECT_FALSE(db->database.InTransaction());
 }
 
-TEST_F(Instruction, RefusalsOfTheInstructionAndItsDate)
+// Both confirm at once: this one waits while the other holds the bulletin,
+// then sees the balance the other used and does not spend it again.
+TEST_P(TwoStations, AConfirmationDuringTheOtherStationsWaitsAndDoesNotSpendItsBalanceAgain)
+{
+    const auto other = db->station();
+    const int before = instructions();
+    std::latch holding(1), confirming(1);
+    QString stationError;
+    std::thread station([&] {
+        try {
+            holdAndGiveBack(*other);
+            holding.count_down();
+            confirming.wait();
+            // Long enough for this station's confirmation to be waiting.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            other->execute(u"COMMIT"_s);
+        } catch (const std::exception &e) {
+            stationError = QString::fromUtf8(e.what());
+            holding.count_down();
+        }
+    });
+    holding.wait();
+    withWindow(b::kOpen, [&](Window &w) {
+        add(w, kAbatimento, u"12,34"_s);
+        confirming.count_down();
+        child<QToolButton>(w, u"B_Grava"_s).click();
+        EXPECT_EQ(dialogs.last().text, kMoved);
+        EXPECT_EQ(w.Q_Instrucao->RecordCount(), 1);
+    });
+    confirming.count_down();
+    station.join();
+    EXPECT_TRUE(stationError.isEmpty()) << stationError.toStdString();
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u"; "_s).toStdString();
+    EXPECT_EQ(instructions(), before + 1);
+    EXPECT_NEAR(balance(b::kOpen), 57.5, 0.005);
+}
+
+// The other station holds the bulletin longer than this one waits: the
+// confirmation ends with the busy message, writes nothing and keeps its rows.
+TEST_P(TwoStations, ALockHeldLongerThanTheWaitEndsWithAMessage)
+{
+    db->setLockWait(200);
+    const auto other = db->station();
+    const int before = instructions();
+    withWindow(b::kOpen, [&](Window &w) {
+        add(w, kAbatimento, u"12,34"_s);
+        holdAndGiveBack(*other);
+        child<QToolButton>(w, u"B_Grava"_s).click();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.Q_Instrucao->RecordCount(), 1);
+        EXPECT_FALSE(w.Q_Instrucao->database().InTransaction());
+    });
+    other->execute(u"ROLLBACK"_s);
+    EXPECT_EQ(collected.errors, QStringList{u"O banco de dados está ocupado com o trabalho de outra estação. Tente novamente."_s});
+    EXPECT_EQ(instructions(), before);
+    EXPECT_NEAR(balance(b::kOpen), 107.5, 0.005);
+}
+
+TEST_P(Instruction, RefusalsOfTheInstructionAndItsDate)
 {
     withWindow(b::kOpen, [&](Window &w) {
         DBDateEdit &date = child<DBDateEdit>(w, u"cxDataInstrucao"_s);
@@ -214,11 +292,11 @@ TEST_F(Instruction, RefusalsOfTheInstructionAndItsDate)
 }
 
 // The GNRE side, which the shipped figures never open, wants an instruction that keeps the commission.
-TEST_F(Instruction, TheGnreSideRefusesAReversingInstruction)
+TEST_P(Instruction, TheGnreSideRefusesAReversingInstruction)
 {
     BoletimInstrucao gnre;
     gnre.idBoletim = b::kOpen;
-    gnre.codigoCliente = db.scalar(u"select codigo_cliente from talix_ven.boletim_ocorrencia_dev"
+    gnre.codigoCliente = db->scalar(u"select codigo_cliente from talix_ven.boletim_ocorrencia_dev"
                                    u" where id_boletim_ocorrencia_dev = %1"_s.arg(b::kOpen)).toDouble();
     gnre.saldo = 107.5;
     gnre.lado = LadoDesconto::Gnre;
@@ -232,7 +310,7 @@ TEST_F(Instruction, TheGnreSideRefusesAReversingInstruction)
     EXPECT_TRUE(window.Q_Instrucao->IsEmpty());
 }
 
-TEST_F(Instruction, CancelledOrZeroAmountsAddNothingAndRemovingGivesEveryFigureBack)
+TEST_P(Instruction, CancelledOrZeroAmountsAddNothingAndRemovingGivesEveryFigureBack)
 {
     withWindow(b::kOpen, [&](Window &w) {
         QToolButton &remove = child<QToolButton>(w, u"b_remove"_s);
@@ -264,7 +342,7 @@ TEST_F(Instruction, CancelledOrZeroAmountsAddNothingAndRemovingGivesEveryFigureB
     EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u"; "_s).toStdString();
 }
 
-TEST_F(Instruction, TheSuggestedAmountSurvivesTheValueDialog)
+TEST_P(Instruction, TheSuggestedAmountSurvivesTheValueDialog)
 {
     withWindow(b::kOpen, [&](Window &w) {
         // Title 111 has 300,00 open; the bulletin's balance, 107,50, is less.
@@ -277,11 +355,11 @@ TEST_F(Instruction, TheSuggestedAmountSurvivesTheValueDialog)
     EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u"; "_s).toStdString();
 }
 
-TEST_F(Instruction, AnAgreementDiscountGoesFirstAndEveryRowTakesItsOwnKeys)
+TEST_P(Instruction, AnAgreementDiscountGoesFirstAndEveryRowTakesItsOwnKeys)
 {
     ASSERT_EQ(instructions(), 4);
     // The rows' keys end at 4: the sequence goes on from 5.
-    ASSERT_EQ(db.scalar(u"select talix_fin.sq_instrucao_titulo.nextval from dual"_s).toInt(), 5);
+    ASSERT_EQ(db->scalar(u"select talix_fin.sq_instrucao_titulo.nextval from dual"_s).toInt(), 5);
     withWindow(b::kAgreement, [&](Window &w) {
         ASSERT_EQ(w.Q_TituloReceber->FieldByName(u"Chave"_s)->AsInteger(), 411);
         add(w, kAbatimento, u"100"_s);
@@ -293,7 +371,7 @@ TEST_F(Instruction, AnAgreementDiscountGoesFirstAndEveryRowTakesItsOwnKeys)
     EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u"; "_s).toStdString();
     // Each pending row writes the agreement's cancellation of 10% first, then itself: keys 6 to 11.
     EXPECT_EQ(instructions(), 4 + 6);
-    EXPECT_EQ(db.scalar(u"select talix_fin.sq_instrucao_titulo.nextval from dual"_s).toInt(), 12);
+    EXPECT_EQ(db->scalar(u"select talix_fin.sq_instrucao_titulo.nextval from dual"_s).toInt(), 12);
     talix::db::Query written(nullptr);
     written.SQL().Add(u"select sequencial_instrucao_receber, complemento, observacao, codigo_instrucao_cobranca"
                       u" from talix_fin.instrucao_titulo where sequencial_instrucao_receber > 5"
@@ -309,10 +387,9 @@ TEST_F(Instruction, AnAgreementDiscountGoesFirstAndEveryRowTakesItsOwnKeys)
     EXPECT_EQ(written.FieldByName(u"CODIGO_INSTRUCAO_COBRANCA"_s)->AsInteger(), kAbatimento);
 }
 
-TEST_F(Instruction, AFailedInsertWritesNothingAndKeepsThePendingRows)
+TEST_P(Instruction, AFailedInsertWritesNothingAndKeepsThePendingRows)
 {
-    db.connection().execute(u"CREATE TEMP TRIGGER falha BEFORE INSERT ON \"TALIX_FIN.INSTRUCAO_TITULO\""
-                            u" WHEN NEW.OBSERVACAO = 'falha' BEGIN SELECT RAISE(ABORT, 'gravação recusada'); END"_s);
+    db->refuseInserts(u"TALIX_FIN.INSTRUCAO_TITULO"_s, u"NEW.OBSERVACAO = 'falha'"_s, u"gravação recusada"_s);
     withWindow(b::kOpen, [&](Window &w) {
         add(w, kAbatimento, u"5"_s);
         add(w, kAbatimento, u"6"_s, u"falha"_s);
@@ -327,7 +404,7 @@ TEST_F(Instruction, AFailedInsertWritesNothingAndKeepsThePendingRows)
 }
 
 // Title 311 of bulletin 4 is in dollars, quoted 5,25 today and 5,10 yesterday.
-TEST_F(Instruction, AForeignTitleTakesItsAbatementAtTheDaysQuotation)
+TEST_P(Instruction, AForeignTitleTakesItsAbatementAtTheDaysQuotation)
 {
     withWindow(b::kForeign, [&](Window &w) {
         ASSERT_EQ(w.Q_TituloReceber->FieldByName(u"CODIGO_INDICE"_s)->AsInteger(), 2);
@@ -345,7 +422,7 @@ TEST_F(Instruction, AForeignTitleTakesItsAbatementAtTheDaysQuotation)
     EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u"; "_s).toStdString();
 }
 
-TEST_F(Instruction, AQuotationDayPickedFromTheCalendarConvertsAtThatDaysRate)
+TEST_P(Instruction, AQuotationDayPickedFromTheCalendarConvertsAtThatDaysRate)
 {
     withWindow(b::kForeign, [&](Window &w) {
         add(w, kAbatimento, [](QDialog &dialog) {
@@ -361,7 +438,7 @@ TEST_F(Instruction, AQuotationDayPickedFromTheCalendarConvertsAtThatDaysRate)
     EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u"; "_s).toStdString();
 }
 
-TEST_F(Instruction, CandidateTitlesAreOpenAndListedOnce)
+TEST_P(Instruction, CandidateTitlesAreOpenAndListedOnce)
 {
     // Besides titles 111 and 112 of its invoice 5011, customer 1 has: title 113 of that invoice,
     // paid and converted into title 116; title 114, abated to nothing; title 121 of its order 12,
@@ -414,7 +491,7 @@ INSERT INTO "TALIX_FIN.ITEM_CONVERSAO_RECEBER" (SEQUENCIAL_CONVERSAO, SEQUENCIAL
     }
 }
 
-TEST_F(Instruction, F3SearchesTheInstructionsTheUserMayUse)
+TEST_P(Instruction, F3SearchesTheInstructionsTheUserMayUse)
 {
     TF_PesquisaGlobal5 search;
     modulo::F_PesquisaGlobal5 = &search;
@@ -440,5 +517,8 @@ TEST_F(Instruction, F3SearchesTheInstructionsTheUserMayUse)
     EXPECT_EQ(rowsForTheRestrictedOne, 0);
     EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u"; "_s).toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Instruction, TALIX_BOTH_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, TwoStations, TALIX_BOTH_ENGINES);
 
 } // namespace

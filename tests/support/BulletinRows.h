@@ -144,9 +144,14 @@ INSERT INTO "TALIX_FIN.TITULO_PAGAR" (SEQUENCIAL_TITULO_PAGAR, VALOR, ID_BOLETIM
 )SQL";
 
 // Engine SQL whose dates are written from TODAY (TODAY - 1 is yesterday), for that day.
+inline QString datedFrom(const QString &today, const char *sql)
+{
+    return QString::fromUtf8(sql).replace(QStringLiteral("TODAY"), today);
+}
+
 inline QString datedFrom(QDate today, const char *sql)
 {
-    return QString::fromUtf8(sql).replace(QStringLiteral("TODAY"), QString::number(db::dateToDays(today)));
+    return datedFrom(QString::number(db::dateToDays(today)), sql);
 }
 
 // Loads the bulletin rows, dated from `today`, in one transaction.

@@ -22,6 +22,12 @@ inline void PrintTo(Engine engine, std::ostream *os)
     *os << engineName(engine);
 }
 
+// The values and test-name suffixes of a suite that runs on both engines:
+// INSTANTIATE_TEST_SUITE_P(Engines, Suite, TALIX_BOTH_ENGINES).
+#define TALIX_BOTH_ENGINES                                                                                       \
+    ::testing::Values(::talix::test::Engine::Sqlite, ::talix::test::Engine::PostgreSql),                         \
+        [](const auto &engine) { return std::string(::talix::test::engineName(engine.param)); }
+
 inline std::string describe(const QVariant &v)
 {
     if (v.isNull())

@@ -1,13 +1,15 @@
 // A private database named "Data_Base" on one engine connection, for one test:
 // the connection, the database component on it and single-value reads.
+// A fixture that makes the connection says which engine it is.
 #pragma once
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
-#include "platform/db/SqliteConnection.h"
+#include "platform/db/Driver.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -16,12 +18,10 @@ namespace talix::test {
 
 class FixtureDatabase {
 public:
-    explicit FixtureDatabase(std::unique_ptr<db::SqliteConnection> connection) : m_connection(std::move(connection))
+    explicit FixtureDatabase(std::unique_ptr<db::Connection> connection) : m_connection(std::move(connection))
     {
         database.SetHandle(m_connection.get());
     }
-
-    db::SqliteConnection &connection() { return *m_connection; }
 
     // The first column of the first row of an Oracle query (null when no row).
     QVariant scalar(const QString &oracleSql)
@@ -38,14 +38,29 @@ public:
         return q.IsEmpty() ? QVariant() : q.Fields(0)->Value();
     }
 
+    // The first column of every row of an Oracle query, as text.
+    QStringList texts(const QString &oracleSql)
+    {
+        db::Query q(nullptr);
+        q.SQL().Add(oracleSql);
+        q.Open();
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next())
+            out << q.Fields(0)->AsString();
+        return out;
+    }
+
     // How many rows an Oracle query returns.
     int count(const QString &oracleSql)
     {
         return scalar(QStringLiteral("select count(*) from (") + oracleSql + QStringLiteral(")")).toInt();
     }
 
+protected:
+    db::Connection &handle() { return *m_connection; }
+
 private:
-    std::unique_ptr<db::SqliteConnection> m_connection;  // outlives the database component below
+    std::unique_ptr<db::Connection> m_connection;  // outlives the database component below
 
 public:
     db::Database database;

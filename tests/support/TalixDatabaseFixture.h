@@ -16,6 +16,8 @@ public:
         database::setSessionUser(connection(), QStringLiteral("TALIX"));
     }
 
+    db::SqliteConnection &connection() { return static_cast<db::SqliteConnection &>(handle()); }
+
     // Loads fixture rows (engine SQL) in one transaction; keys are checked at the end.
     void load(const QString &sql)
     {

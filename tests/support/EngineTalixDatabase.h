@@ -1,0 +1,148 @@
+// A TALIX database named "Data_Base" for one test on either engine: on the
+// file's in memory (or in a file that a second station opens too), or on the
+// test server, made as talix-db makes it. Fixture rows are written for the
+// file's engine ("OWNER.TABLE" names) with their days as day() writes them.
+#pragma once
+
+#include "database/ServerSchema.h"
+#include "database/TalixDatabase.h"
+#include "database/TalixServer.h"
+#include "platform/db/DateConv.h"
+#include "platform/db/SqliteConnection.h"
+#include "tests/support/Engines.h"
+#include "tests/support/FixtureDatabase.h"
+#include "tests/support/PgTestDatabase.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <memory>
+#include <optional>
+
+namespace talix::test {
+
+namespace detail {
+// The server's database, made before the connection to it and dropped after.
+struct ServerDatabaseHolder {
+    explicit ServerDatabaseHolder(Engine engine)
+    {
+        if (engine == Engine::PostgreSql)
+            server.emplace();
+    }
+    std::optional<PgTestDatabase> server;
+};
+} // namespace detail
+
+class EngineTalixDatabase : private detail::ServerDatabaseHolder, public FixtureDatabase {
+public:
+    // Call TALIX_NEED_PG_SERVER() before making one on the server.
+    explicit EngineTalixDatabase(Engine engine, const QString &path = QStringLiteral(":memory:"))
+        : ServerDatabaseHolder(engine), FixtureDatabase(connect(server, path)), m_engine(engine), m_path(path)
+    {
+        if (m_engine == Engine::PostgreSql)
+            database::createServerDatabase(pg());
+        setSessionUser(QStringLiteral("TALIX"));
+    }
+
+    Engine engine() const { return m_engine; }
+
+    void setServerTime(const QDateTime &now)
+    {
+        if (m_engine == Engine::Sqlite)
+            sqlite().setServerTime(now);
+        else
+            pg().setServerTime(now);
+    }
+
+    void setSessionUser(const QString &name)
+    {
+        if (m_engine == Engine::Sqlite) {
+            database::setSessionUser(sqlite(), name);
+        } else {
+            database::install(pg());
+            database::setSessionUser(pg(), name);
+        }
+    }
+
+    // Rows for the file's engine, in one transaction; keys are checked at the commit.
+    void load(const QString &rows)
+    {
+        database::loadInTransaction(handle(), [&] {
+            if (m_engine == Engine::Sqlite) {
+                handle().execute(rows);
+                return;
+            }
+            for (const QString &statement : database::serverStatements(rows))
+                handle().execute(statement);
+        });
+        // The server reads the user's id when the user is set; the rows may have registered it.
+        if (m_engine == Engine::PostgreSql)
+            database::setSessionUser(pg(), pg().sessionUser());
+    }
+
+    void execute(const QString &oracleSql) { database.execute(oracleSql); }
+
+    // How long this session waits for a lock another station holds.
+    void setLockWait(int milliseconds)
+    {
+        if (m_engine == Engine::Sqlite)
+            sqlite().setBusyTimeout(milliseconds);
+        else
+            pg().setLockTimeout(milliseconds);
+    }
+
+    // The engine refuses, with the message, an insert into the table
+    // ("OWNER.TABLE") whose new row meets the condition (on NEW.column).
+    void refuseInserts(const QString &table, const QString &condition, const QString &message)
+    {
+        if (m_engine == Engine::Sqlite) {
+            handle().execute(QStringLiteral("CREATE TEMP TRIGGER refusal BEFORE INSERT ON \"%1\" WHEN %2"
+                                            " BEGIN SELECT RAISE(ABORT, '%3'); END")
+                                 .arg(table, condition, message));
+            return;
+        }
+        handle().execute(QStringLiteral("CREATE FUNCTION public.refusal() RETURNS trigger LANGUAGE plpgsql AS $$"
+                                        " BEGIN IF %1 THEN RAISE EXCEPTION '%2'; END IF; RETURN NEW; END $$;"
+                                        " CREATE TRIGGER refusal BEFORE INSERT ON %3 FOR EACH ROW"
+                                        " EXECUTE FUNCTION public.refusal()")
+                             .arg(condition, message, table.toLower()));
+    }
+
+    // A day in fixture rows: a day number on the file, a date on the server
+    // (where "day - 1" is a date too).
+    QString day(QDate date) const
+    {
+        return m_engine == Engine::Sqlite ? QString::number(db::dateToDays(date))
+                                          : QStringLiteral("DATE '%1'").arg(date.toString(Qt::ISODate));
+    }
+
+    // Another station's session on the same database, set up as the host sets up
+    // its own. On the file's engine the database must be in a file.
+    std::unique_ptr<db::Connection> station() const
+    {
+        if (m_engine == Engine::Sqlite) {
+            auto c = database::open(m_path);
+            database::setSessionUser(*c, QStringLiteral("TALIX"));
+            return c;
+        }
+        auto c = server->connect();
+        database::install(*c);
+        database::setSessionUser(*c, QStringLiteral("TALIX"));
+        return c;
+    }
+
+private:
+    static std::unique_ptr<db::Connection> connect(const std::optional<PgTestDatabase> &server, const QString &path)
+    {
+        if (server)
+            return server->connect();
+        return database::create(path);
+    }
+    db::SqliteConnection &sqlite() { return static_cast<db::SqliteConnection &>(handle()); }
+    db::PgConnection &pg() { return static_cast<db::PgConnection &>(handle()); }
+
+    Engine m_engine;
+    QString m_path;
+};
+
+} // namespace talix::test

@@ -108,6 +108,9 @@ QString serverText(const Tokens &tokens, bool indexStatement = false)
             firstName = false;
         } else if (t.kind == db::SqlToken::Name && serverTypes().contains(t.text.toUpper())) {
             out += serverTypes().value(t.text.toUpper());
+        } else if ((t.isName(u"X")) && i + 1 < tokens.size() && tokens[i + 1].kind == db::SqlToken::String) {
+            // X'00FF', the file's blob literal: the server's is '\x00FF'::bytea.
+            out += u"'\\x"_s + tokens[++i].text.mid(1) + u"::bytea"_s;
         } else if (t.isName(u"GLOB")) {
             out += u"SIMILAR TO"_s;
             while (i + 1 < tokens.size() && tokens[i + 1].isBlank())

@@ -360,7 +360,8 @@ void nameDerivedTables(Tokens &tokens)
     }
     for (int i = static_cast<int>(unnamed.size()) - 1; i >= 0; --i)
         tokens.insert(tokens.begin() + unnamed[static_cast<size_t>(i)] + 1,
-                      {{SqlToken::Space, u" "_s}, {SqlToken::Name, u"talix_from_%1"_s.arg(i + 1)}});
+                      {{SqlToken::Space, u" "_s}, {SqlToken::Name, u"talix_from_%1"_s.arg(i + 1)},
+                       {SqlToken::Space, u" "_s}});
 }
 
 // ---- constants in GROUP BY ------------------------------------------------------------------

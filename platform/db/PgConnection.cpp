@@ -32,6 +32,8 @@ public:
     void bind(int index, const QVariant &value) override
     {
         m_params.bind(index, value);
+        if (m_numbersInText)
+            m_params.typeNumberInText(index);
         m_pending = true;
     }
 
@@ -114,7 +116,19 @@ private:
         if (!m_name.isEmpty())
             m_session.deallocate(std::exchange(m_name, {}));
         const QByteArray name = m_session.newStatementName();
-        m_session.prepare(name, m_sql, m_params.types(), m_text);
+        try {
+            m_session.prepare(name, m_sql, m_params.types(), m_text);
+        } catch (const DatabaseError &e) {
+            // A text parameter compared with a number and also used as text
+            // ("WHERE T.CODIGO = :P ... :P COLUNA"): Oracle converts the text
+            // to a number, so a number in text is bound as a number.
+            if (e.engineCode() != pgSqlStateCode("42P08") || m_numbersInText)
+                throw;
+            m_numbersInText = true;
+            for (int i = 1; i <= static_cast<int>(m_params.types().size()); ++i)
+                m_params.typeNumberInText(i);
+            m_session.prepare(name, m_sql, m_params.types(), m_text);
+        }
         m_name = name;
         m_preparedTypes = m_params.types();
         m_description.reset();
@@ -156,7 +170,8 @@ private:
     QString m_text;
     QByteArray m_sql;
     bool m_readOnly;
-    PgParameters m_params;
+    mutable PgParameters m_params;
+    mutable bool m_numbersInText = false;
     mutable QByteArray m_name;  // on the server; empty until prepared
     mutable std::vector<unsigned> m_preparedTypes;
     mutable PgResult m_description;

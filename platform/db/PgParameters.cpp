@@ -113,6 +113,17 @@ void PgParameters::bind(int index, const QVariant &value)
     }
 }
 
+void PgParameters::typeNumberInText(int index)
+{
+    const auto at = static_cast<size_t>(index - 1);
+    if (at >= m_types.size() || m_types[at] != 0 || m_data[at].isNull())
+        return;
+    bool number = false;
+    m_data[at].trimmed().toDouble(&number);
+    if (number)
+        m_types[at] = kNumeric;
+}
+
 void PgParameters::clear()
 {
     for (size_t i = 0; i < m_types.size(); ++i)

@@ -18,6 +18,8 @@ public:
 
     int count() const { return static_cast<int>(m_types.size()); }
     const std::vector<unsigned> &types() const { return m_types; }
+    // A text parameter that holds a number goes as a number from now on.
+    void typeNumberInText(int index);
     const char *const *values() const { return m_values.data(); }
     const int *lengths() const { return m_lengths.data(); }
     const int *formats() const { return m_formats.data(); }

@@ -144,14 +144,26 @@ void Query::applyChange(UpdateKind kind, const std::vector<QVariant> &values, co
     m_updateObject->apply(database(), kind, *this, values, oldValues);
 }
 
+// The changes are applied all or none: back to a savepoint of the open
+// transaction, or as a transaction of their own (a server takes no savepoint
+// outside a transaction).
 void Query::beginApply()
 {
-    database().connection().execute(u"SAVEPOINT talix_apply"_s);
+    Connection &conn = database().connection();
+    m_applyOwnsTransaction = !conn.inTransaction();
+    if (m_applyOwnsTransaction)
+        conn.beginTransaction();
+    else
+        conn.execute(u"SAVEPOINT talix_apply"_s);
 }
 
 void Query::endApply(bool succeeded)
 {
     Connection &conn = database().connection();
+    if (m_applyOwnsTransaction) {
+        conn.execute(succeeded ? u"COMMIT"_s : u"ROLLBACK"_s);
+        return;
+    }
     if (!succeeded)
         conn.execute(u"ROLLBACK TO talix_apply"_s);
     conn.execute(u"RELEASE talix_apply"_s);

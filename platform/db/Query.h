@@ -62,6 +62,7 @@ private:
 
     QString m_databaseName;
     bool m_readOnlySql = false;
+    bool m_applyOwnsTransaction = false;  // the changes being applied began the transaction
     SqlLines m_sql;
     db::Params m_params;
     QPointer<UpdateSQL> m_updateObject;

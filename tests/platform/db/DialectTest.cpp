@@ -128,9 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"select x.* from (select a from t) x, (select (select max(b) from u) m from v where c in (select c from w))"
                  " where 1 = 1",
                  "select x.* from (select a from t) x, (select (select max(b) from u) m from v where c in (select c from w))"
-                 " talix_from_1 where 1 = 1"},
+                 " talix_from_1  where 1 = 1"},
         TextCase{"select * from (select a from t) join (select a from u) on 1 = 1",
-                 "select * from (select a from t) talix_from_1 join (select a from u) talix_from_2 on 1 = 1"},
+                 "select * from (select a from t) talix_from_1  join (select a from u) talix_from_2  on 1 = 1"},
+        TextCase{"select * from (select a from t)order by 1", "select * from (select a from t) talix_from_1 order by 1"},
         // Constants group nothing: the server refuses text and NULL there and reads numbers as positions.
         TextCase{"select a, null n, sum(b) from t group by a, null, 'x', f(c, 1) having sum(b) > 0",
                  "select a, null n, sum(b) from t group by a, f(c, 1) having sum(b) > 0"},

@@ -131,6 +131,22 @@ TEST_P(DriverTest, AStatementReadRowByRowLetsOthersRunInBetween)
     EXPECT_EQ(read, (QList<qint64>{1, 2, 3}));
 }
 
+// Text bound where the statement both compares it with a number and reads it
+// back as a column, as a search by a code typed into a text box does.
+TEST_P(DriverTest, ANumberBoundAsTextComparesWithANumberAndReadsBackAsText)
+{
+    connection->execute(u"INSERT INTO t (i, s) VALUES (11, 'onze'); INSERT INTO t (i, s) VALUES (12, 'doze')"_s);
+    auto s = connection->prepare(u"SELECT s, %1 p FROM t WHERE i = %1"_s.arg(param(1)));
+    for (const char *code : {"11", "12"}) {
+        s->reset();
+        s->bind(1, QString::fromLatin1(code));
+        ASSERT_TRUE(s->step()) << code;
+        EXPECT_EQ(s->value(0, FieldType::String).toString(), QString::fromLatin1(code) == u"11"_s ? u"onze"_s : u"doze"_s);
+        EXPECT_EQ(s->value(1, FieldType::String).toString(), QString::fromLatin1(code));
+        EXPECT_FALSE(s->step());
+    }
+}
+
 TEST_P(DriverTest, ATransactionKeepsItsRowsOnlyWhenCommitted)
 {
     for (const bool commit : {true, false}) {

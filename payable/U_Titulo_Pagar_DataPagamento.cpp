@@ -130,12 +130,11 @@ bool TF_Titulo_Pagar_DataPagamento::temPagamento(const Titulo &atual)
 bool TF_Titulo_Pagar_DataPagamento::propoeData(const Titulo &atual)
 {
     const auto ultimo = ConsultaTemporaria(recibo_sql::UltimoPagamento(), {{"SEQUENCIAL_TITULO_PAGAR", atual.sequencial}});
-    const QVariant dia = ultimo->Fields(0)->Value();
-    if (dia.isNull()) {
+    if (ultimo->Fields(0)->IsNull()) {
         talix::ui::MessageDlg(tr("Não existe Pagamento nesta data!"), talix::ui::MsgDlgType::Warning, talix::ui::MsgDlgBtn::OK);
         return false;
     }
-    data_pagamento->SetDate(talix::db::daysToDate(dia.toDouble()));
+    data_pagamento->SetDate(ultimo->Fields(0)->AsDateTime().date());
     return talix::ui::showModal(*this) == talix::ui::ModalResult::OK;
 }
 

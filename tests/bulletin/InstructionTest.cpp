@@ -389,7 +389,7 @@ TEST_P(Instruction, AnAgreementDiscountGoesFirstAndEveryRowTakesItsOwnKeys)
 
 TEST_P(Instruction, AFailedInsertWritesNothingAndKeepsThePendingRows)
 {
-    db->refuseInserts(u"TALIX_FIN.INSTRUCAO_TITULO"_s, u"NEW.OBSERVACAO = 'falha'"_s, u"gravação recusada"_s);
+    db->refuse(u"INSERT"_s, u"TALIX_FIN.INSTRUCAO_TITULO"_s, u"NEW.OBSERVACAO = 'falha'"_s, u"gravação recusada"_s);
     withWindow(b::kOpen, [&](Window &w) {
         add(w, kAbatimento, u"5"_s);
         add(w, kAbatimento, u"6"_s, u"falha"_s);

@@ -165,7 +165,7 @@ public:
         return file.fileName();
     }
 
-    int anexos() { return db.count(u"select * from talix_fin.titulo_pagar_anexos"_s); }
+    int anexos() { return db->count(u"select * from talix_fin.titulo_pagar_anexos"_s); }
 
     talix::db::Query titulo;
     QDialog janela;
@@ -189,10 +189,10 @@ TEST_F(Anexos, AFileWithEveryByteValueGoesIntoTheDatabaseAndOutToThePrivateFolde
     EXPECT_EQ(mensagens(dialogs), QStringList());
     EXPECT_EQ(collected.errors, QStringList());
     EXPECT_EQ(dialogs.records().at(0).kind, DialogRecord::Kind::OpenFile);
-    EXPECT_EQ(db.scalar(u"select arquivo from talix_fin.titulo_pagar_anexos where id_titulo_pagar_anexos = 2"_s)
+    EXPECT_EQ(db->scalar(u"select arquivo from talix_fin.titulo_pagar_anexos where id_titulo_pagar_anexos = 2"_s)
                   .toByteArray(),
               bytes);
-    EXPECT_EQ(db.scalar(u"select descricao || '|' || nome_arquivo || '|' || sequencial_titulo_pagar"
+    EXPECT_EQ(db->scalar(u"select descricao || '|' || nome_arquivo || '|' || sequencial_titulo_pagar"
                         u" from talix_fin.titulo_pagar_anexos where id_titulo_pagar_anexos = 2"_s)
                   .toString(),
               u"Planilha de custos|todos os bytes.bin|1"_s);
@@ -212,9 +212,9 @@ TEST_F(Anexos, ChangingOnlyTheDescriptionKeepsTheStoredFile)
         descreve(anexo, u"Depois"_s);
         grava(anexo);
     });
-    EXPECT_EQ(db.scalar(u"select descricao || '|' || nome_arquivo from talix_fin.titulo_pagar_anexos"_s).toString(),
+    EXPECT_EQ(db->scalar(u"select descricao || '|' || nome_arquivo from talix_fin.titulo_pagar_anexos"_s).toString(),
               u"Depois|antigo.bin"_s);
-    EXPECT_EQ(db.scalar(u"select arquivo from talix_fin.titulo_pagar_anexos"_s).toByteArray(),
+    EXPECT_EQ(db->scalar(u"select arquivo from talix_fin.titulo_pagar_anexos"_s).toByteArray(),
               QByteArray::fromHex("0001FF7F"));
 }
 
@@ -456,9 +456,9 @@ TEST_F(AnexosDoDetalhe, AFileChosenOnTheTitlesTabIsStoredWithIt)
     });
     list.B_Altera->click();
     EXPECT_TRUE(mensagens(dialogs).isEmpty()) << mensagens(dialogs).join(u'\n').toStdString();
-    EXPECT_EQ(db.scalar(u"select descricao || ' ' || nome_arquivo from talix_fin.titulo_pagar_anexos"_s).toString(),
+    EXPECT_EQ(db->scalar(u"select descricao || ' ' || nome_arquivo from talix_fin.titulo_pagar_anexos"_s).toString(),
               u"Nota fiscal nota.pdf"_s);
-    EXPECT_EQ(db.scalar(u"select arquivo from talix_fin.titulo_pagar_anexos"_s).toByteArray(), QByteArray("%PDF-1.4 nota\n"));
+    EXPECT_EQ(db->scalar(u"select arquivo from talix_fin.titulo_pagar_anexos"_s).toByteArray(), QByteArray("%PDF-1.4 nota\n"));
 }
 
 } // namespace

@@ -272,7 +272,7 @@ TEST_F(Distribution, AMandatoryDistributionMustMatchTheValueToCloseTheTitle)
         EXPECT_EQ(dialogs.texts(),
                   QStringList{u"O total do rateio custo ( 99,99 ) não confere com o \r\nvalor do título ( 100,00 ) !"_s});
         // Rounded to the cent the totals agree.
-        db.execute(u"UPDATE talix_fin.custo_titulo_pagar SET valor = 39.999 WHERE id_custo_titulo_pagar = 2"_s);
+        db->execute(u"UPDATE talix_fin.custo_titulo_pagar SET valor = 39.999 WHERE id_custo_titulo_pagar = 2"_s);
         dialogs.clear();
         d.close();
         EXPECT_FALSE(d.isVisible());
@@ -349,6 +349,7 @@ TEST_P(ShareSearch, OffersWhatTheShareMayNameAndTakesTheChoice)
     modulo::F_PesquisaGlobal2 = &pesquisa;
     const auto semPesquisa = qScopeGuard([] { modulo::F_PesquisaGlobal2 = nullptr; });
     QStringList offered;
+    QString chosen;
     onTab(1, [&](QDialog &d) {
         driver.on(u"F_Titulo_Pagar_Detalhe_Custo"_s, [&](QDialog &w) {
             if (c.item)
@@ -359,11 +360,12 @@ TEST_P(ShareSearch, OffersWhatTheShareMayNameAndTakesTheChoice)
                     offered << q.Fields(1)->AsString();
                 offered.sort();
                 q.Last();
+                chosen = q.Fields(1)->AsString();
                 pesquisa.B_OK->click();
             });
             child<QToolButton>(w, QLatin1StringView(c.button)).click();
             auto &janela = static_cast<TF_Titulo_Pagar_Detalhe_Custo &>(w);
-            EXPECT_EQ(janela.MainTable->FieldByName(QLatin1StringView(c.column))->AsString(), offered.value(offered.size() - 1));
+            EXPECT_EQ(janela.MainTable->FieldByName(QLatin1StringView(c.column))->AsString(), chosen);
             janela.MainTable->Cancel();
             w.close();
         });

@@ -129,7 +129,7 @@ public:
         q.Open();
         return talix::test::columnTexts(q, q.Fields(0)->FieldName());
     }
-    int custosNovos() { return db.count(u"select 1 from talix_fin.custo_titulo_pagar where id_custo_titulo_pagar > 50"_s); }
+    int custosNovos() { return db->count(u"select 1 from talix_fin.custo_titulo_pagar where id_custo_titulo_pagar > 50"_s); }
 
     // Empties an edit as a user does.
     static void apaga(QLineEdit &edit)
@@ -164,18 +164,18 @@ TEST_F(GerarParcelas, ProjectedDaysContinueTheNumberWithTheTitlesValueOriginAndS
     EXPECT_EQ(gravacoes, 1);
     EXPECT_EQ(rateios, 1);
     // A copy of the title's row, made by the session's user.
-    EXPECT_EQ(db.count(u"select 1 from talix_fin.titulo_pagar where sequencial_titulo_pagar > 100 and codigo_empresa = 1"
+    EXPECT_EQ(db->count(u"select 1 from talix_fin.titulo_pagar where sequencial_titulo_pagar > 100 and codigo_empresa = 1"
                        u" and sequencial_especie_titulo = 1 and codigo_fornecedor = 10 and codigo_empresa_local = 1"
                        u" and observacao = 'ALUGUEL JANEIRO' and usuario_criacao = 'TALIX' and codigo_usuario = 1"
                        u" and trunc(data_emissao) = trunc(sysdate)"_s),
               3);
     for (int chave : {101, 102, 103})
         EXPECT_EQ(custos(chave), (QStringList{u"3101/10=60,00 "_s, u"3102/20=40,00 "_s})) << chave;
-    EXPECT_EQ(db.scalar(u"select min(id_custo_titulo_pagar) || '-' || max(id_custo_titulo_pagar) from"
+    EXPECT_EQ(db->scalar(u"select min(id_custo_titulo_pagar) || '-' || max(id_custo_titulo_pagar) from"
                         u" talix_fin.custo_titulo_pagar where sequencial_titulo_pagar > 100"_s),
               u"51-56"_s);
-    EXPECT_EQ(db.count(u"select 1 from talix_fin.custo_titulo_pagar where observacao is not null"_s), 1);
-    EXPECT_EQ(parcelas().size() + 2, db.count(u"select 1 from talix_fin.titulo_pagar where sequencial_titulo_pagar >= 20"_s));
+    EXPECT_EQ(db->count(u"select 1 from talix_fin.custo_titulo_pagar where observacao is not null"_s), 1);
+    EXPECT_EQ(parcelas().size() + 2, db->count(u"select 1 from talix_fin.titulo_pagar where sequencial_titulo_pagar >= 20"_s));
 }
 
 struct CasoVencimento {
@@ -236,7 +236,7 @@ class Numeros : public GerarParcelas, public ::testing::WithParamInterface<CasoN
 
 TEST_P(Numeros, ContinueTheTitlesNumber)
 {
-    db.execute(u"update talix_fin.titulo_pagar set numero_titulo = '"_s + QString::fromLatin1(GetParam().numero)
+    db->execute(u"update talix_fin.titulo_pagar set numero_titulo = '"_s + QString::fromLatin1(GetParam().numero)
                + u"' where sequencial_titulo_pagar = 20"_s);
     gera([&] { quantidade(u"2"_s); });
     EXPECT_EQ(linhas(u"select numero_titulo from talix_fin.titulo_pagar where sequencial_titulo_pagar > 100"
@@ -291,7 +291,7 @@ TEST_F(GerarParcelas, AForecastTakesTheIssueDateAndPayingCompanyChosen)
         },
         titulo(21));
     EXPECT_EQ(parcelas(), (QStringList{u"77-2 09/02/2027 09/02/2027 100,00 P"_s, u"77-3 11/03/2027 11/03/2027 100,00 P"_s}));
-    EXPECT_EQ(db.count(u"select 1 from talix_fin.titulo_pagar where sequencial_titulo_pagar > 100"
+    EXPECT_EQ(db->count(u"select 1 from talix_fin.titulo_pagar where sequencial_titulo_pagar > 100"
                        u" and codigo_empresa_local = 2 and data_emissao = to_date('05/12/2026', 'DD/MM/YYYY')"_s),
               2);
     EXPECT_EQ(custos(102), QStringList{u"3102/10=100,00 A"_s});
@@ -379,8 +379,7 @@ TEST_F(GerarParcelas, ANumberTakenAtTheSecondInstallmentWritesNone)
 // shares, and the refusal reaches the error window.
 TEST_F(GerarParcelas, ADatabaseFailureAtTheThirdInstallmentWritesNone)
 {
-    db.load(uR"SQL(CREATE TRIGGER RECUSA_PARCELA BEFORE INSERT ON "TALIX_FIN.TITULO_PAGAR"
-                  WHEN NEW.NUMERO_TITULO = '123-4' BEGIN SELECT RAISE(ABORT, 'parcela 123-4 recusada'); END;)SQL"_s);
+    db->refuse(u"INSERT"_s, u"TALIX_FIN.TITULO_PAGAR"_s, u"NEW.NUMERO_TITULO = '123-4'"_s, u"parcela 123-4 recusada"_s);
     gera([&] {
         quantidade(u"3"_s);
         janela.v_new_sequencial = 7;

@@ -68,7 +68,7 @@ TEST_F(PaymentHistory, ListsEveryKindOfPaymentOfTheTitle)
             EXPECT_EQ(valor("ESTORNO"), l.estorno);
             // What the approved rows add up to is what the title says it paid.
             EXPECT_DOUBLE_EQ(valor("VALOR_LIQUIDADO"),
-                             db.scalar(u"select valor_pago from talix_fin.titulo_pagar where sequencial_titulo_pagar = "_s
+                             db->scalar(u"select valor_pago from talix_fin.titulo_pagar where sequencial_titulo_pagar = "_s
                                        + QString::number(c.key)).toDouble());
             aba.Q_Baixa->Next();
         }
@@ -123,7 +123,7 @@ TEST_F(PaymentHistory, TheSummaryNamesEachCurrencyItWasPaidIn)
     for (const char *visivel : {"lbLiquidado1", "lbLiquidado2", "pnlCotacao", "pnlMoedaEstrangeira"})
         EXPECT_TRUE(child<QWidget>(aba, QLatin1StringView(visivel)).isVisibleTo(&aba)) << visivel;
     // Open for a foreign title: what is left in its currency at today's rate.
-    const double liquidado = db.scalar(u"select round(talix_fin.pkg_titulo_pagar.valor_liquidado(8, to_date('15/12/2026',"
+    const double liquidado = db->scalar(u"select round(talix_fin.pkg_titulo_pagar.valor_liquidado(8, to_date('15/12/2026',"
                                        u" 'dd/mm/yyyy'), 2), 2) from dual"_s).toDouble();
     EXPECT_DOUBLE_EQ(valor("VALOR_ABERTO"), (100 - liquidado) * 5);
 

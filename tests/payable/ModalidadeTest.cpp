@@ -3,6 +3,7 @@
 // the bank-slip barcode split by its configured layout, the checks of every
 // barcode edit, the PIX key, the supplier update and the barcode reader.
 #include "tests/payable/PayableWindows.h"
+#include "tests/support/TalixDatabaseFixture.h"
 
 #include "banking/LeitorCodBar.h"
 #include "framework/C_PesquisaGlobal.h"
@@ -161,7 +162,7 @@ public:
     }
     QVariant gravado(const QString &coluna)
     {
-        return db.scalar(u"select "_s + coluna + u" from talix_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 1"_s);
+        return db->scalar(u"select "_s + coluna + u" from talix_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 1"_s);
     }
 
     std::unique_ptr<TF_Titulo_Pagar> list;
@@ -445,7 +446,7 @@ TEST_F(Modalidade, TheBankChoosesItsPage)
         escolheBanco(u"237"_s);
         EXPECT_EQ(paginasVisiveis(), QStringList{u"TabBradesco"_s});
         EXPECT_EQ(w.leiaute(), u"CNAB 500"_s);
-        db.execute(u"UPDATE \"TALIX_FIN.BANCO\" SET LEIAUTE_PAGFOR = 'CNAB 240' WHERE CODIGO_BANCO = 237"_s);
+        db->execute(u"UPDATE TALIX_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 240' WHERE CODIGO_BANCO = 237"_s);
         escolheBanco(u"237"_s);
         EXPECT_EQ(paginasVisiveis(), QStringList{u"TabBradescoCNAB240"_s});
         escolheBanco(u"341"_s);
@@ -507,7 +508,7 @@ class ModalitySave : public Modalidade, public ::testing::WithParamInterface<Sav
 TEST_P(ModalitySave, ChecksTheRowBeforeWritingIt)
 {
     const SaveCase &c = GetParam();
-    db.execute(u"UPDATE TALIX.CONFIG_TALIX SET VALIDAR_CNPJ_CPF = 1"_s);
+    db->execute(u"UPDATE TALIX.CONFIG_TALIX SET VALIDAR_CNPJ_CPF = 1"_s);
     adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &w) {
         escolheBanco(u"1"_s);
         c.fill(modalidades());
@@ -516,7 +517,7 @@ TEST_P(ModalitySave, ChecksTheRowBeforeWritingIt)
         EXPECT_EQ(dialogs.texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
         EXPECT_EQ(modalidades().State(), c.message.isEmpty() ? DataSetState::Browse : DataSetState::Insert);
     });
-    EXPECT_EQ(db.scalar(u"select count(*) from talix_fin.titulo_pagar_modalidade"_s).toInt(), c.message.isEmpty() ? 1 : 0);
+    EXPECT_EQ(db->scalar(u"select count(*) from talix_fin.titulo_pagar_modalidade"_s).toInt(), c.message.isEmpty() ? 1 : 0);
 }
 
 void set(talix::db::Query &m, std::initializer_list<std::pair<const char *, QVariant>> valores)
@@ -642,9 +643,9 @@ TEST_F(Modalidade, TheSupplierTakesTheModalityAccount)
         w.B_AtualizaCadForn->click();
         EXPECT_EQ(dialogs.texts().last(), u"Dados atualizados!"_s);
     });
-    EXPECT_EQ(db.scalar(u"select codigo_agencia from talix_mat.fornecedor where codigo_fornecedor = 10"_s).toString(),
+    EXPECT_EQ(db->scalar(u"select codigo_agencia from talix_mat.fornecedor where codigo_fornecedor = 10"_s).toString(),
               u"0777"_s);
-    EXPECT_EQ(db.scalar(u"select conta_corrente_fornecedor from talix_mat.fornecedor where codigo_fornecedor = 10"_s)
+    EXPECT_EQ(db->scalar(u"select conta_corrente_fornecedor from talix_mat.fornecedor where codigo_fornecedor = 10"_s)
                   .toString(),
               u"98765"_s);
 }
@@ -652,7 +653,7 @@ TEST_F(Modalidade, TheSupplierTakesTheModalityAccount)
 // A title of a closed incoming invoice is only shown; a fixed favoured supplier's account cannot be changed.
 TEST_F(Modalidade, ClosedInvoiceAndFavouredSupplierLockTheAccount)
 {
-    db.execute(u"UPDATE \"TALIX_FIN.TITULO_PAGAR\" SET CODIGO_FAVORECIDO = 11 WHERE SEQUENCIAL_TITULO_PAGAR = 1"_s);
+    db->execute(u"UPDATE TALIX_FIN.TITULO_PAGAR SET CODIGO_FAVORECIDO = 11 WHERE SEQUENCIAL_TITULO_PAGAR = 1"_s);
     list->B_PesquisaClick();
     ASSERT_TRUE(list->Q_TituloPagar->Locate(u"SEQUENCIAL_TITULO_PAGAR"_s, 1));
     adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &w) {
@@ -776,7 +777,7 @@ TEST_F(Modalidade, TheReaderPortIsSetInItsDialog)
 TEST_F(Modalidade, TwoModalitiesCoverTheTitle)
 {
     const auto carteira = [this] {
-        return db.scalar(u"select valor_carteira from talix_fin.titulo_pagar where sequencial_titulo_pagar = 1"_s).toDouble();
+        return db->scalar(u"select valor_carteira from talix_fin.titulo_pagar where sequencial_titulo_pagar = 1"_s).toDouble();
     };
     QList<double> propostos, carteiras;
     driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &detalhe) {
@@ -808,7 +809,7 @@ TEST_F(Modalidade, TwoModalitiesCoverTheTitle)
     list->B_Altera->click();
     EXPECT_EQ(propostos, (QList<double>{100, 40}));
     EXPECT_EQ(carteiras, (QList<double>{100, 40, 0}));
-    EXPECT_EQ(db.scalar(u"select count(*) || ':' || sum(valor) || ':' || min(valor) from talix_fin.titulo_pagar_modalidade"
+    EXPECT_EQ(db->scalar(u"select count(*) || ':' || sum(valor) || ':' || min(valor) from talix_fin.titulo_pagar_modalidade"
                         u" where sequencial_titulo_pagar = 1"_s)
                   .toString(),
               u"2:100:40"_s);
@@ -838,7 +839,7 @@ INSERT INTO "TALIX_FIN.PAGAMENTO_TITULO" (SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIA
     list->B_Altera->click();
     EXPECT_TRUE(adicionaHabilitado);
     // 100 less 30 paid outside the modalities, less the 20 the accepted modality covers.
-    EXPECT_EQ(db.scalar(u"select valor_carteira from talix_fin.titulo_pagar where sequencial_titulo_pagar = 1"_s).toDouble(),
+    EXPECT_EQ(db->scalar(u"select valor_carteira from talix_fin.titulo_pagar where sequencial_titulo_pagar = 1"_s).toDouble(),
               50);
 }
 
@@ -861,7 +862,7 @@ TEST_P(LaunchType, StoresItsCodeShowsItsSheetAndSetsItsColumns)
 {
     const LaunchCase &c = GetParam();
     if (c.sql)
-        db.execute(QString::fromUtf8(c.sql));
+        db->load(QString::fromUtf8(c.sql));
     adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &) {
         escolheBanco(QString::fromLatin1(c.banco));
         for (const auto &[coluna, valor] : c.antes)
@@ -959,7 +960,7 @@ INSTANTIATE_TEST_SUITE_P(
 // warns where the chosen type cannot carry the title's note to the bank.
 TEST_F(Modalidade, SantanderCreditNeedsASantanderAccount)
 {
-    db.execute(u"UPDATE \"TALIX_FIN.TITULO_PAGAR\" SET OBSERVACAO_PAGFOR = 'PAGAR ATE 10H' WHERE SEQUENCIAL_TITULO_PAGAR = 1"_s);
+    db->execute(u"UPDATE TALIX_FIN.TITULO_PAGAR SET OBSERVACAO_PAGFOR = 'PAGAR ATE 10H' WHERE SEQUENCIAL_TITULO_PAGAR = 1"_s);
     list->B_PesquisaClick();
     ASSERT_TRUE(list->Q_TituloPagar->Locate(u"SEQUENCIAL_TITULO_PAGAR"_s, 1));
     adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &) {

@@ -102,7 +102,7 @@ public:
     }
 
     talix::db::Query &ocorrencias() { return *list->Detalhe().abaOcorrencias->Q_HistoricoOcorrencia; }
-    QVariant stored(const QString &sql) { return db.scalar(sql); }
+    QVariant stored(const QString &sql) { return db->scalar(sql); }
     double abatement() { return stored(u"select abatimento from talix_fin.titulo_pagar where sequencial_titulo_pagar = 1"_s).toDouble(); }
 
     std::unique_ptr<TF_Titulo_Pagar> list;

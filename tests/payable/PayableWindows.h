@@ -1,5 +1,5 @@
 // The payable windows' tests: the payable rows (tests/support/PayableRows.h)
-// on a fixed day, with the server's clock on it.
+// on a fixed day, with the server's clock on it, on the engine under test.
 #pragma once
 
 #include "payable/U_Titulo_Pagar.h"
@@ -9,9 +9,11 @@
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/PayableRows.h"
-#include "tests/support/TalixDatabaseFixture.h"
+#include "tests/support/EngineTalixDatabase.h"
 
 #include <QDate>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -19,14 +21,25 @@ class PayableWindows : public ::testing::Test {
 public:
     static inline const QDate kToday{2026, 12, 15};
 
+    // Fixtures build their windows in their constructors, on this database.
+    // Without the server they are built on the file's, and SetUp skips.
+    PayableWindows()
+        : db(std::make_unique<talix::test::EngineTalixDatabase>(
+              talix::test::PgTestDatabase::serverUrl().isEmpty() ? talix::test::Engine::Sqlite
+                                                                 : talix::test::engineUnderTest()))
+    {
+    }
+
     void SetUp() override
     {
-        db.connection().setServerTime(QDateTime(kToday, QTime(10, 0), Qt::UTC));
+        if (talix::test::engineUnderTest() == talix::test::Engine::PostgreSql)
+            TALIX_NEED_PG_SERVER();
+        db->setServerTime(QDateTime(kToday, QTime(10, 0), Qt::UTC));
         load(talix::test::kPayableRows);
     }
 
     // Further rows of a test; TODAY is the server's day.
-    void load(const char *rows) { db.load(talix::test::datedFrom(kToday, rows)); }
+    void load(const char *rows) { db->load(talix::test::datedFrom(db->day(kToday), rows)); }
 
     // The keys the list shows, in key order.
     static QList<int> keys(TF_Titulo_Pagar &list)
@@ -39,7 +52,7 @@ public:
         return shown;
     }
 
-    talix::test::TalixDatabaseFixture db;
+    std::unique_ptr<talix::test::EngineTalixDatabase> db;
     talix::test::CollectedErrors collected;
     talix::test::DialogRecorder dialogs;
     talix::test::ModalDriver driver;

@@ -99,7 +99,7 @@ protected:
 
     void layout(const char *valor)
     {
-        db.execute(u"UPDATE TALIX.CONFIG_TALIX SET IMPRIME_RECIBO_PAGAR = '"_s + QLatin1StringView(valor) + u"'"_s);
+        db->execute(u"UPDATE TALIX.CONFIG_TALIX SET IMPRIME_RECIBO_PAGAR = '"_s + QLatin1StringView(valor) + u"'"_s);
     }
 
     // Selects the titles in the grid; the list stands on the last one.
@@ -164,7 +164,7 @@ TEST_F(Recibos, TheButtonShowsWhereTheInstallationPrintsReceipts)
 {
     EXPECT_TRUE(list->B_Recibo->isVisible());
     EXPECT_EQ(list->B_Recibo->text(), u"&Recibo"_s);
-    db.execute(u"UPDATE TALIX.CONFIG_TALIX SET RECIBO_TITULO_PAGAR = 0"_s);
+    db->execute(u"UPDATE TALIX.CONFIG_TALIX SET RECIBO_TITULO_PAGAR = 0"_s);
     TF_Titulo_Pagar outra;
     outra.show();
     EXPECT_FALSE(outra.B_Recibo->isVisible());
@@ -180,7 +180,7 @@ TEST_F(Recibos, LayoutBPrintsTwoCopiesOfWhatWasPaid)
     QByteArray png;
     QBuffer buffer(&png);
     logo.save(&buffer, "PNG");
-    db.load(u"UPDATE \"TALIX_FIS.EMPRESA\" SET LOGOTIPO = X'"_s + QString::fromLatin1(png.toHex()) + u"'"_s);
+    db->load(u"UPDATE \"TALIX_FIS.EMPRESA\" SET LOGOTIPO = X'"_s + QString::fromLatin1(png.toHex()) + u"'"_s);
     seleciona({2});
     QTemporaryDir dir;
     const QString pdf = dir.filePath(u"recibo.pdf"_s);
@@ -205,7 +205,7 @@ TEST_F(Recibos, LayoutBPrintsTwoCopiesOfWhatWasPaid)
     const QString texto = talix::test::pdfText(pdf);
     contem(texto, {u"1ª Via"_s, u"2ª Via"_s, u"205,00"_s, u"duzentos e cinco reais"_s, u"NF-100/2"_s, u"ALFA COMERCIO"_s});
     // The key list 0 holds what was selected.
-    EXPECT_EQ(db.count(u"select 1 from talix.clausula_in where chave = 0 and numero = 2"_s), 1);
+    EXPECT_EQ(db->count(u"select 1 from talix.clausula_in where chave = 0 and numero = 2"_s), 1);
 }
 
 // "LAYOUT_E" adds the due dates; "LAYOUT_F" the formatted CNPJ and registration,
@@ -296,7 +296,7 @@ TEST_F(Recibos, LayoutCListsFourPaymentsAndLayoutDAllInOneCopy)
         QDate proposta;
         respondeData(proposta);
         const QStringList paginas = recibo();
-        ASSERT_EQ(paginas.size(), 1) << valor;
+        ASSERT_EQ(paginas.size(), 1) << valor << "\n" << collected.errors.join(u'\n').toStdString();
         EXPECT_EQ(proposta, kToday.addDays(-2));
         EXPECT_EQ(paginas[0].count(cash), vias * descricoes) << valor << "\n" << paginas[0].toStdString();
         EXPECT_EQ(paginas[0].contains(u"2ª Via"_s), vias == 2) << valor;
@@ -328,7 +328,7 @@ TEST_F(Recibos, AnotherLayoutPrintsThePlainReceiptOfEachTitle)
 TEST_F(Recibos, FromElsewhereTheReceiptGoesToThePrinter)
 {
     layout("LAYOUT_B");
-    db.execute(u"INSERT INTO TALIX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 8)"_s);
+    db->execute(u"INSERT INTO TALIX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 8)"_s);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(u"impresso.pdf"_s);
     qputenv("TALIX_PRINT_TO_PDF", pdf.toUtf8());
@@ -347,7 +347,7 @@ TEST_F(Recibos, StopsWithTheirMessages)
     list->B_Recibo->click();
     EXPECT_EQ(dialogs.texts(), QStringList{u"Não existe pagamento para o título NF-100/1!"_s});
     EXPECT_EQ(dialogs.last().type, talix::ui::MsgDlgType::Warning);
-    EXPECT_EQ(db.count(u"select 1 from talix.clausula_in where chave = 0 and numero = 1"_s), 1);
+    EXPECT_EQ(db->count(u"select 1 from talix.clausula_in where chave = 0 and numero = 1"_s), 1);
 
     // Two suppliers: only the first one's payments are looked at (ALFA, unpaid, before BETA).
     dialogs.clear();

@@ -113,7 +113,7 @@ public:
     TituloConsultado titulo(int key)
     {
         const auto value = [&](const char *expression) {
-            return db.scalar(QStringLiteral("select ") + QString::fromLatin1(expression)
+            return db->scalar(QStringLiteral("select ") + QString::fromLatin1(expression)
                              + QStringLiteral(" from talix_fin.titulo_pagar t"
                                               " join talix_fin.indice i on i.codigo_indice = t.codigo_indice"
                                               " join talix_mat.fornecedor f on f.codigo_fornecedor = t.codigo_fornecedor"

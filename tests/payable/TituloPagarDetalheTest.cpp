@@ -83,7 +83,7 @@ public:
     }
     QVariant stored(int key, const QString &column)
     {
-        return db.scalar(u"select "_s + column + u" from talix_fin.titulo_pagar where sequencial_titulo_pagar = "_s
+        return db->scalar(u"select "_s + column + u" from talix_fin.titulo_pagar where sequencial_titulo_pagar = "_s
                          + QString::number(key));
     }
 
@@ -135,7 +135,7 @@ TEST_F(PayableDetail, AnApprovedTitleOpensReadOnlyUnlessTheCompanyAllowsChanges)
     });
     list->B_Altera->click();
 
-    db.load(u"INSERT INTO \"TALIX_FIN.PARAMETROS\" (CODIGO_EMPRESA, ALTERA_TITULO_PAGAR) VALUES (1, 1)"_s);
+    db->load(u"INSERT INTO \"TALIX_FIN.PARAMETROS\" (CODIGO_EMPRESA, ALTERA_TITULO_PAGAR) VALUES (1, 1)"_s);
     driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &) {
         EXPECT_EQ(list->Q_TituloPagar->State(), DataSetState::Edit);
         EXPECT_TRUE(detalhe().AtivaOuDesativa);
@@ -181,8 +181,7 @@ TEST_F(PayableDetail, OpeningATitleWritesItsPortfolioValueUnlessItIsRefused)
     EXPECT_EQ(stored(2, u"valor_carteira"_s).toDouble(), 200);  // stored as 0 until opened
 
     // The database refuses to write title 1.
-    db.execute(u"CREATE TRIGGER BLOQUEIA BEFORE UPDATE ON \"TALIX_FIN.TITULO_PAGAR\" WHEN NEW.SEQUENCIAL_TITULO_PAGAR = 1"
-               u" BEGIN SELECT RAISE(ABORT, 'titulo bloqueado'); END"_s);
+    db->refuse(u"UPDATE"_s, u"TALIX_FIN.TITULO_PAGAR"_s, u"NEW.SEQUENCIAL_TITULO_PAGAR = 1"_s, u"titulo bloqueado"_s);
     ASSERT_TRUE(list->Q_TituloPagar->Locate(u"SEQUENCIAL_TITULO_PAGAR"_s, 1));
     bool aberta = false;
     driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &w) {
@@ -247,7 +246,7 @@ TEST_F(PayableDetail, ATitleNeedsItsNumberAndSpeciesToBeSaved)
         detalhe().B_Sair->click();
     });
     list->B_Novo->click();
-    EXPECT_EQ(db.scalar(u"select count(*) from talix_fin.titulo_pagar"_s).toInt(), 7);
+    EXPECT_EQ(db->scalar(u"select count(*) from talix_fin.titulo_pagar"_s).toInt(), 7);
 }
 
 // A save the database refuses half way writes nothing: the row stays as typed.
@@ -271,7 +270,7 @@ TEST_F(PayableDetail, ASaveTheDatabaseRefusesWritesNothing)
     list->B_Novo->click();
     ASSERT_EQ(collected.errors.size(), 1);
     EXPECT_TRUE(collected.errors.first().contains(u"FOREIGN KEY"_s, Qt::CaseInsensitive)) << collected.errors.first().toStdString();
-    EXPECT_EQ(db.count(u"select 1 from talix_fin.titulo_pagar where numero_titulo = 'FALHA-1'"_s), 0);
+    EXPECT_EQ(db->count(u"select 1 from talix_fin.titulo_pagar where numero_titulo = 'FALHA-1'"_s), 0);
     EXPECT_FALSE(list->Q_TituloPagar->UpdatesPending());
 }
 
@@ -344,7 +343,7 @@ TEST_F(PayableDetail, NewAfterAChangeAndGravarSaveTheTitleAndGoOnEditing)
         detalhe().B_Sair->click();
     });
     list->B_Altera->click();
-    EXPECT_EQ(db.scalar(u"select count(*) from talix_fin.titulo_pagar"_s).toInt(), 7);
+    EXPECT_EQ(db->scalar(u"select count(*) from talix_fin.titulo_pagar"_s).toInt(), 7);
 }
 
 // Deleting asks first; a title of an entry note is refused once the list is shown.
@@ -357,13 +356,13 @@ TEST_F(PayableDetail, DeletingAsksAndFollowsTheOriginRule)
     EXPECT_EQ(dialogs.texts(), (QStringList{u"Deseja excluir registro?"_s,
                                             u"Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, "
                                             u"Contratos, Adiantamentos e Conversão por suas respectivas Telas!"_s}));
-    EXPECT_EQ(db.count(u"select 1 from talix_fin.titulo_pagar where sequencial_titulo_pagar = 3"_s), 1);
+    EXPECT_EQ(db->count(u"select 1 from talix_fin.titulo_pagar where sequencial_titulo_pagar = 3"_s), 1);
 
     dialogs.clear();
     ASSERT_TRUE(list->Q_TituloPagar->Locate(u"SEQUENCIAL_TITULO_PAGAR"_s, 2));
     dialogs.answer(talix::ui::ModalResult::Yes);
     list->B_Exclui->click();
-    EXPECT_EQ(db.count(u"select 1 from talix_fin.titulo_pagar where sequencial_titulo_pagar = 2"_s), 0);
+    EXPECT_EQ(db->count(u"select 1 from talix_fin.titulo_pagar where sequencial_titulo_pagar = 2"_s), 0);
     EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
 }
 
@@ -381,7 +380,7 @@ TEST_F(PayableWindows, AnOriginWithoutNotesUnlinksThemOnlyWhenConfirmed)
         q.ParamByName(QLatin1StringView(name))->SetValue(value);
     q.Open();
     const auto vinculadas = [&] {
-        return db.count(u"select 1 from talix_mat.vencimentos_nota where sequencial_titulo_pagar = 1"_s);
+        return db->count(u"select 1 from talix_mat.vencimentos_nota where sequencial_titulo_pagar = 1"_s);
     };
     driver.on(u"F_Titulo_Pagar_Detalhe"_s, [&](QDialog &w) {
         auto &origem = child<talix::ui::DBRadioGroup>(w, u"RG_Origem"_s);

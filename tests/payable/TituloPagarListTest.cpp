@@ -222,13 +222,13 @@ TEST_F(PayableList, TitlesAreColouredByDueDateAndSettlement)
 TEST_F(PayableList, AUserWithoutTheRightSeesOnlyHisOwnTitles)
 {
     EXPECT_FALSE(TF_Titulo_Pagar::RestringeTitulosUsuario());
-    talix::database::setSessionUser(db.connection(), u"ANA"_s);
+    db->setSessionUser(u"ANA"_s);
     EXPECT_TRUE(TF_Titulo_Pagar::RestringeTitulosUsuario());
     statuses(true, true, true);
     child<QToolButton>(*list, u"B_Pesquisa"_s).click();
     EXPECT_EQ(keys(*list), (QList<int>{7}));
 
-    db.load(u"DELETE FROM \"TALIX_RH.FUNCIONARIO\" WHERE USERNAME = 'ANA'"_s);
+    db->load(u"DELETE FROM \"TALIX_RH.FUNCIONARIO\" WHERE USERNAME = 'ANA'"_s);
     EXPECT_TRUE(TF_Titulo_Pagar::RestringeTitulosUsuario());
 }
 
@@ -302,8 +302,8 @@ TEST_F(PayableList, AChequeRequestPrintsTheSelectedTitlesAndMarksThem)
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(u"nf-700"_s));
     EXPECT_TRUE(talix::test::pdfText(pdf).contains(u"BOL-600"_s));
-    EXPECT_EQ(db.count(u"select 1 from talix_fin.titulo_pagar where pedido_cheque = 1"_s), 2);
-    EXPECT_EQ(db.scalar(u"select pedido_cheque from talix_fin.titulo_pagar where sequencial_titulo_pagar = 6"_s).toInt(), 1);
+    EXPECT_EQ(db->count(u"select 1 from talix_fin.titulo_pagar where pedido_cheque = 1"_s), 2);
+    EXPECT_EQ(db->scalar(u"select pedido_cheque from talix_fin.titulo_pagar where sequencial_titulo_pagar = 6"_s).toInt(), 1);
 }
 
 // The bulletin uses the list without showing it: it sets the parameters and

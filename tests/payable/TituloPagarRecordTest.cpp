@@ -39,7 +39,7 @@ public:
     }
     QVariant stored(int key, const QString &column)
     {
-        return db.scalar(u"select "_s + column + u" from talix_fin.titulo_pagar where sequencial_titulo_pagar = "_s
+        return db->scalar(u"select "_s + column + u" from talix_fin.titulo_pagar where sequencial_titulo_pagar = "_s
                          + QString::number(key));
     }
 
@@ -48,7 +48,7 @@ public:
 
 TEST_F(PayableRecord, ANewTitleStartsWithItsDefaults)
 {
-    db.load(u"INSERT INTO \"TALIX_FIN.PARAMETROS\" (CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL_TIT_PAGAR) VALUES (1, 2)"_s);
+    db->load(u"INSERT INTO \"TALIX_FIN.PARAMETROS\" (CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL_TIT_PAGAR) VALUES (1, 2)"_s);
     titulo().Insert();
     EXPECT_EQ(campo("SEQUENCIAL_TITULO_PAGAR").AsInteger(), 8);
     EXPECT_EQ(campo("CODIGO_EMPRESA").AsInteger(), 1);  // the session company, "<Todas>" being chosen
@@ -125,17 +125,17 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NoSupplier", [](PayableRecord &rec) { rec.campo("RAZAO_SOCIAL_FORNECEDOR").Clear(); },
                 "Fornecedor inexistente ou inativo!", MsgDlgType::Error},
         Refusal{"InactiveSupplier",
-                [](PayableRecord &rec) { rec.db.load(u"UPDATE \"TALIX_MAT.FORNECEDOR\" SET SITUACAO = 'I' WHERE CODIGO_FORNECEDOR = 10"_s); },
+                [](PayableRecord &rec) { rec.db->load(u"UPDATE \"TALIX_MAT.FORNECEDOR\" SET SITUACAO = 'I' WHERE CODIGO_FORNECEDOR = 10"_s); },
                 "ATENÇÃO: Este fornecedor está inativo !", MsgDlgType::Error},
         Refusal{"InactiveEntity",
-                [](PayableRecord &rec) { rec.db.load(u"UPDATE \"TALIX_VEN.ENTIDADE\" SET ATIVA = 0 WHERE ID_ENTIDADE = 10"_s); },
+                [](PayableRecord &rec) { rec.db->load(u"UPDATE \"TALIX_VEN.ENTIDADE\" SET ATIVA = 0 WHERE ID_ENTIDADE = 10"_s); },
                 "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
                 MsgDlgType::Error},
         Refusal{"ContractMissing", [](PayableRecord &rec) { rec.campo("ORIGEM").SetAsString(u"T"_s); },
                 "É necessário informar o contrato !", MsgDlgType::Warning},
         Refusal{"ContractOfAnother",
                 [](PayableRecord &rec) {
-                    rec.db.load(u"INSERT INTO \"TALIX_FIN.TIPO_CONTRATO\" (ID_TIPO_CONTRATO, DESCRICAO, TIPO) VALUES (1, 'FORN', 'FO');"
+                    rec.db->load(u"INSERT INTO \"TALIX_FIN.TIPO_CONTRATO\" (ID_TIPO_CONTRATO, DESCRICAO, TIPO) VALUES (1, 'FORN', 'FO');"
                               u"INSERT INTO \"TALIX_FIN.CONTRATO\" (ID_CONTRATO, ID_TIPO_CONTRATO, CODIGO_EMPRESA, CODIGO_FORNECEDOR)"
                               u" VALUES (5, 1, 1, 11)"_s);
                     rec.campo("ORIGEM").SetAsString(u"T"_s);
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "A matrícula informada não pertence a mesma empresa do título!", MsgDlgType::Error},
         Refusal{"FavouredOfAnApprovedTitle",
                 [](PayableRecord &rec) {
-                    rec.db.load(u"UPDATE \"TALIX_FIN.TITULO_PAGAR\" SET SITUACAO_APROVACAO = 'A' WHERE SEQUENCIAL_TITULO_PAGAR = 1"_s);
+                    rec.db->load(u"UPDATE \"TALIX_FIN.TITULO_PAGAR\" SET SITUACAO_APROVACAO = 'A' WHERE SEQUENCIAL_TITULO_PAGAR = 1"_s);
                     rec.campo("CODIGO_FAVORECIDO").SetAsInteger(11);
                 },
                 "Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de aprovação!",
@@ -185,7 +185,7 @@ TEST_F(PayableRecord, TheAbatementIsWhatTheAbatingOccurrencesAddUpTo)
 // A title typed by hand may carry an issue date up to n days back.
 TEST_F(PayableRecord, TheIssueDateOfAHandTypedTitleStaysWithinTheAllowedDays)
 {
-    db.load(u"INSERT INTO \"TALIX_FIS.PARAMETRO_CONTABIL\" (NOME, VALOR_N) VALUES ('p$dias_emissao_titulo_avulso', 3)"_s);
+    db->load(u"INSERT INTO \"TALIX_FIS.PARAMETRO_CONTABIL\" (NOME, VALOR_N) VALUES ('p$dias_emissao_titulo_avulso', 3)"_s);
     const QDate today = QDate::currentDate();
     titulo().Insert();
     EXPECT_TRUE(RegistroTituloPagar::habilitarDataEmissao(titulo()));
@@ -200,7 +200,7 @@ TEST_F(PayableRecord, TheIssueDateOfAHandTypedTitleStaysWithinTheAllowedDays)
                                        + today.toString(u"dd/MM/yyyy"_s));
     campo("DATA_EMISSAO").SetAsDateTime(talix::db::naiveDateTime(today.addDays(-3)));
     grava();
-    EXPECT_EQ(db.count(u"select 1 from talix_fin.titulo_pagar where sequencial_titulo_pagar = 8"_s), 1);
+    EXPECT_EQ(db->count(u"select 1 from talix_fin.titulo_pagar where sequencial_titulo_pagar = 8"_s), 1);
     EXPECT_FALSE(RegistroTituloPagar::habilitarDataEmissao(titulo()));
 }
 
@@ -217,7 +217,7 @@ class Deletion : public PayableRecord, public ::testing::WithParamInterface<Dele
 TEST_P(Deletion, FollowsOriginAndApprovals)
 {
     const DeletionCase &c = GetParam();
-    db.load(u"UPDATE \"TALIX.CONFIG_TALIX\" SET APROVACAO_PAGAMENTO = 1"_s);
+    db->load(u"UPDATE \"TALIX.CONFIG_TALIX\" SET APROVACAO_PAGAMENTO = 1"_s);
     if (c.approvals)
         load(c.approvals);
     list.v_origem = c.shown ? u"T"_s : u"O"_s;
@@ -227,12 +227,12 @@ TEST_P(Deletion, FollowsOriginAndApprovals)
         ASSERT_EQ(dialogs.count(), 1);
         EXPECT_EQ(dialogs.last().text, QString::fromUtf8(c.refusal));
         EXPECT_EQ(dialogs.last().type, talix::ui::MsgDlgType::Information);
-        EXPECT_EQ(db.count(u"select 1 from talix_fin.titulo_pagar where sequencial_titulo_pagar = "_s + QString::number(c.key)), 1);
+        EXPECT_EQ(db->count(u"select 1 from talix_fin.titulo_pagar where sequencial_titulo_pagar = "_s + QString::number(c.key)), 1);
     } else {
         titulo().Delete();
         titulo().ApplyUpdates();
         titulo().CommitUpdates();
-        EXPECT_EQ(db.count(u"select 1 from talix_fin.titulo_pagar where sequencial_titulo_pagar = "_s + QString::number(c.key)), 0);
+        EXPECT_EQ(db->count(u"select 1 from talix_fin.titulo_pagar where sequencial_titulo_pagar = "_s + QString::number(c.key)), 0);
     }
 }
 

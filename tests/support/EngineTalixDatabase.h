@@ -91,21 +91,21 @@ public:
             pg().setLockTimeout(milliseconds);
     }
 
-    // The engine refuses, with the message, an insert into the table
-    // ("OWNER.TABLE") whose new row meets the condition (on NEW.column).
-    void refuseInserts(const QString &table, const QString &condition, const QString &message)
+    // The engine refuses, with the message, an INSERT or UPDATE (the statement)
+    // of the table ("OWNER.TABLE") whose new row meets the condition (on NEW.column).
+    void refuse(const QString &statement, const QString &table, const QString &condition, const QString &message)
     {
+        const QString name = QStringLiteral("refuse_%1").arg(++m_refusals);
         if (m_engine == Engine::Sqlite) {
-            handle().execute(QStringLiteral("CREATE TEMP TRIGGER refusal BEFORE INSERT ON \"%1\" WHEN %2"
-                                            " BEGIN SELECT RAISE(ABORT, '%3'); END")
-                                 .arg(table, condition, message));
+            handle().execute(QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE %2 ON \"%3\" WHEN %4"
+                                            " BEGIN SELECT RAISE(ABORT, '%5'); END")
+                                 .arg(name, statement, table, condition, message));
             return;
         }
-        handle().execute(QStringLiteral("CREATE FUNCTION public.refusal() RETURNS trigger LANGUAGE plpgsql AS $$"
-                                        " BEGIN IF %1 THEN RAISE EXCEPTION '%2'; END IF; RETURN NEW; END $$;"
-                                        " CREATE TRIGGER refusal BEFORE INSERT ON %3 FOR EACH ROW"
-                                        " EXECUTE FUNCTION public.refusal()")
-                             .arg(condition, message, table.toLower()));
+        handle().execute(QStringLiteral("CREATE FUNCTION public.%1() RETURNS trigger LANGUAGE plpgsql AS $$"
+                                        " BEGIN IF %2 THEN RAISE EXCEPTION '%3'; END IF; RETURN NEW; END $$;"
+                                        " CREATE TRIGGER %1 BEFORE %4 ON %5 FOR EACH ROW EXECUTE FUNCTION public.%1()")
+                             .arg(name, condition, message, statement, table.toLower()));
     }
 
     // A day in fixture rows: a day number on the file, a date on the server
@@ -143,6 +143,7 @@ private:
 
     Engine m_engine;
     QString m_path;
+    int m_refusals = 0;
 };
 
 } // namespace talix::test

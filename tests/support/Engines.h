@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QVariant>
+#include <QtGlobal>
 
 #include <ostream>
 #include <string>
@@ -11,6 +12,15 @@
 namespace talix::test {
 
 enum class Engine { Sqlite, PostgreSql };
+
+// The engine a test program's window suites run on: the file's, or the test
+// server's when TALIX_TEST_ENGINE=postgresql (the test command runs such
+// programs once on each).
+inline Engine engineUnderTest()
+{
+    return qEnvironmentVariable("TALIX_TEST_ENGINE") == QLatin1String("postgresql") ? Engine::PostgreSql
+                                                                                    : Engine::Sqlite;
+}
 
 inline const char *engineName(Engine engine)
 {

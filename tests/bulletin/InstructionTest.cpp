@@ -9,6 +9,7 @@
 #include "module/session/Globals.h"
 #include "framework/NumEdit.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/OtherStation.h"
 #include "tests/support/UiActions.h"
 #include "platform/db/DateConv.h"
 #include "platform/db/Query.h"
@@ -18,13 +19,8 @@
 #include <QLineEdit>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-
-#include <chrono>
-#include <latch>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -158,30 +154,17 @@ TEST_P(Instruction, ConfirmingWritesTheDiscountAndLowersTheBalance)
 // Two stations on one database: the bulletin's balance moves under an open instruction window.
 class TwoStations : public Instruction {
 protected:
-    TwoStations() : Instruction(file()) {}
-    // On the file's engine a second station needs the database in a file.
-    static QString file()
-    {
-        static QTemporaryDir dir;
-        static int made = 0;
-        return dir.filePath(u"talix-%1.db"_s.arg(++made));
-    }
-    // Runs Oracle SQL on the other station's session.
-    static void run(talix::db::Connection &station, const QString &oracleSql)
-    {
-        for (const auto &statement : station.dialect().translate(oracleSql).statements)
-            station.execute(statement.sql);
-    }
+    TwoStations() : Instruction(talix::test::EngineTalixDatabase::fileForTwoStations()) {}
     // What the other station's confirmation does for bulletin 1: it holds the
     // bulletin, then gives 50,00 of it back.
     static void holdAndGiveBack(talix::db::Connection &station)
     {
-        station.beginTransaction();
-        run(station, u"SELECT ID_BOLETIM_OCORRENCIA_DEV FROM TALIX_VEN.BOLETIM_OCORRENCIA_DEV"
-                     u" WHERE ID_BOLETIM_OCORRENCIA_DEV = 1 FOR UPDATE"_s);
-        run(station, u"INSERT INTO TALIX_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, CODIGO_INSTRUCAO_COBRANCA,"
-                     u" SEQUENCIAL_TITULO_RECEBER, DATA, USUARIO, COMPLEMENTO, ID_BOLETIM_OCORRENCIA_DEV)"
-                     u" VALUES (90, 4, 111, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 1, '50,00', 1)"_s);
+        using talix::test::runOracle;
+        runOracle(station, u"SELECT ID_BOLETIM_OCORRENCIA_DEV FROM TALIX_VEN.BOLETIM_OCORRENCIA_DEV"
+                           u" WHERE ID_BOLETIM_OCORRENCIA_DEV = 1 FOR UPDATE"_s);
+        runOracle(station, u"INSERT INTO TALIX_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, CODIGO_INSTRUCAO_COBRANCA,"
+                           u" SEQUENCIAL_TITULO_RECEBER, DATA, USUARIO, COMPLEMENTO, ID_BOLETIM_OCORRENCIA_DEV)"
+                           u" VALUES (90, 4, 111, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 1, '50,00', 1)"_s);
     }
     static inline const QString kMoved =
         u"O saldo do boletim passou a 57,50 enquanto estas instruções eram compostas: outra estação confirmou uma "
@@ -195,6 +178,7 @@ TEST_P(TwoStations, AConfirmationAfterTheOtherStationsFindsTheBalanceMovedAndWri
     const int before = instructions();
     withWindow(b::kOpen, [&](Window &w) {
         add(w, kAbatimento, u"12,34"_s);
+        other->beginTransaction();
         holdAndGiveBack(*other);
         other->execute(u"COMMIT"_s);
         child<QToolButton>(w, u"B_Grava"_s).click();
@@ -211,33 +195,17 @@ TEST_P(TwoStations, AConfirmationAfterTheOtherStationsFindsTheBalanceMovedAndWri
 // then sees the balance the other used and does not spend it again.
 TEST_P(TwoStations, AConfirmationDuringTheOtherStationsWaitsAndDoesNotSpendItsBalanceAgain)
 {
-    const auto other = db->station();
+    const auto session = db->station();
     const int before = instructions();
-    std::latch holding(1), confirming(1);
-    QString stationError;
-    std::thread station([&] {
-        try {
-            holdAndGiveBack(*other);
-            holding.count_down();
-            confirming.wait();
-            // Long enough for this station's confirmation to be waiting.
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            other->execute(u"COMMIT"_s);
-        } catch (const std::exception &e) {
-            stationError = QString::fromUtf8(e.what());
-            holding.count_down();
-        }
-    });
-    holding.wait();
+    talix::test::OtherStation other(*session, holdAndGiveBack);
     withWindow(b::kOpen, [&](Window &w) {
         add(w, kAbatimento, u"12,34"_s);
-        confirming.count_down();
+        other.release();
         child<QToolButton>(w, u"B_Grava"_s).click();
         EXPECT_EQ(dialogs.last().text, kMoved);
         EXPECT_EQ(w.Q_Instrucao->RecordCount(), 1);
     });
-    confirming.count_down();
-    station.join();
+    const QString stationError = other.finish();
     EXPECT_TRUE(stationError.isEmpty()) << stationError.toStdString();
     EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u"; "_s).toStdString();
     EXPECT_EQ(instructions(), before + 1);
@@ -253,6 +221,7 @@ TEST_P(TwoStations, ALockHeldLongerThanTheWaitEndsWithAMessage)
     const int before = instructions();
     withWindow(b::kOpen, [&](Window &w) {
         add(w, kAbatimento, u"12,34"_s);
+        other->beginTransaction();
         holdAndGiveBack(*other);
         child<QToolButton>(w, u"B_Grava"_s).click();
         EXPECT_TRUE(w.isVisible());

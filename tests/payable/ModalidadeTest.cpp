@@ -3,6 +3,7 @@
 // the bank-slip barcode split by its configured layout, the checks of every
 // barcode edit, the PIX key, the supplier update and the barcode reader.
 #include "tests/payable/PayableWindows.h"
+#include "tests/support/OtherStation.h"
 #include "tests/support/TalixDatabaseFixture.h"
 
 #include "banking/LeitorCodBar.h"
@@ -73,6 +74,8 @@ const QString kBoletoDoTitulo = u"00191373700000100000500940144816060680935031"_
 
 class Modalidade : public PayableWindows {
 public:
+    explicit Modalidade(const QString &path = u":memory:"_s) : PayableWindows(path) {}
+
     void SetUp() override
     {
         PayableWindows::SetUp();
@@ -518,6 +521,42 @@ TEST_P(ModalitySave, ChecksTheRowBeforeWritingIt)
         EXPECT_EQ(modalidades().State(), c.message.isEmpty() ? DataSetState::Browse : DataSetState::Insert);
     });
     EXPECT_EQ(db->scalar(u"select count(*) from talix_fin.titulo_pagar_modalidade"_s).toInt(), c.message.isEmpty() ? 1 : 0);
+}
+
+// Two stations pay title 1 (100,00) at once: while this one saves a modality
+// of 60,00, the other is writing one of 60,00. This one waits for it, counts
+// it, and refuses to pay more than the title is worth.
+class TwoStationsPaying : public Modalidade {
+protected:
+    TwoStationsPaying() : Modalidade(talix::test::EngineTalixDatabase::fileForTwoStations()) {}
+};
+
+TEST_F(TwoStationsPaying, AModalitySavedWhileTheOtherWritesOneWaitsAndCountsIt)
+{
+    const auto session = db->station();
+    std::unique_ptr<talix::test::OtherStation> other;
+    adiciona([&](TF_Titulo_Pagar_Detalhe_Modalidade &w) {
+        escolheBanco(u"1"_s);
+        campo("VALOR").SetAsFloat(60);
+        other = std::make_unique<talix::test::OtherStation>(*session, [](talix::db::Connection &station) {
+            using talix::test::runOracle;
+            runOracle(station, u"SELECT SEQUENCIAL_TITULO_PAGAR FROM TALIX_FIN.TITULO_PAGAR"
+                               u" WHERE SEQUENCIAL_TITULO_PAGAR = 1 FOR UPDATE"_s);
+            runOracle(station, u"INSERT INTO TALIX_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE,"
+                               u" SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, VALOR)"
+                               u" VALUES (900, 1, 1, '01', 60)"_s);
+        });
+        dialogs.clear();
+        other->release();
+        w.B_Grava->click();
+        EXPECT_EQ(dialogs.texts(), QStringList{u"O valor a pagar não pode ser maior que o valor do título!"_s});
+        EXPECT_EQ(modalidades().State(), DataSetState::Insert);
+    });
+    ASSERT_TRUE(other);
+    const QString stationError = other->finish();
+    EXPECT_TRUE(stationError.isEmpty()) << stationError.toStdString();
+    EXPECT_TRUE(collected.errors.isEmpty()) << collected.errors.join(u'\n').toStdString();
+    EXPECT_EQ(db->texts(u"select valor from talix_fin.titulo_pagar_modalidade"_s), QStringList{u"60"_s});
 }
 
 void set(talix::db::Query &m, std::initializer_list<std::pair<const char *, QVariant>> valores)

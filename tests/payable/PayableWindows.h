@@ -23,10 +23,13 @@ public:
 
     // Fixtures build their windows in their constructors, on this database.
     // Without the server they are built on the file's, and SetUp skips.
-    PayableWindows()
+    // On the file's engine the database is in memory, or in the file a test
+    // that needs a second station gives.
+    explicit PayableWindows(const QString &path = QStringLiteral(":memory:"))
         : db(std::make_unique<talix::test::EngineTalixDatabase>(
               talix::test::PgTestDatabase::serverUrl().isEmpty() ? talix::test::Engine::Sqlite
-                                                                 : talix::test::engineUnderTest()))
+                                                                 : talix::test::engineUnderTest(),
+              path))
     {
     }
 

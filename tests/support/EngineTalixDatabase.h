@@ -15,6 +15,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
@@ -45,6 +46,15 @@ public:
     }
 
     Engine engine() const { return m_engine; }
+
+    // A new file for a database that a second station opens too (on the
+    // file's engine a second session needs one); removed when the tests end.
+    static QString fileForTwoStations()
+    {
+        static QTemporaryDir dir;
+        static int made = 0;
+        return dir.filePath(QStringLiteral("talix-%1.db").arg(++made));
+    }
 
     void setServerTime(const QDateTime &now)
     {

@@ -10,7 +10,7 @@
 #include "tests/support/CollectedErrors.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/ModalDriver.h"
-#include "tests/support/TalixDatabaseFixture.h"
+#include "tests/support/EngineTalixDatabase.h"
 #include "tests/support/UiActions.h"
 
 #include <QPushButton>
@@ -36,7 +36,7 @@ INSERT INTO "TALIX_FIN.BANCO" (CODIGO_BANCO, NOME, HOME_PAGE) VALUES
 INSERT INTO "TALIX_FIN.AGENCIA" (SEQUENCIAL_AGENCIA, CODIGO_BANCO, CODIGO_AGENCIA) VALUES (1, 237, '1234'), (2, 1, '0001');
 INSERT INTO "TALIX_FIN.CONTA_CORRENTE" (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, CODIGO_EMPRESA, NUMERO_CONTA)
   VALUES (1, 1, 1, '55555-5'), (2, 2, 1, '11111-1');
-INSERT INTO "TALIX_FIN.HOMOLOGACAO_BOLETO" (ID_HOMOLOGACAO_BOLETO, SEQUENCIAL_CONTA_CORRENTE, DATA_HOMOLOGACAO) VALUES (1, 1, 46300);
+INSERT INTO "TALIX_FIN.HOMOLOGACAO_BOLETO" (ID_HOMOLOGACAO_BOLETO, SEQUENCIAL_CONTA_CORRENTE, DATA_HOMOLOGACAO) VALUES (1, 1, %1);
 INSERT INTO "TALIX_FIN.TIPO_CODBAR" (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)
   VALUES (1, 237, 'BOLETO BRADESCO', 1), (2, 237, 'CONVENIO', 0);
 INSERT INTO "TALIX_FIN.PRODUTO_FINANCEIRO" (ID_PRODUTO_FINANCEIRO, DESCRICAO) VALUES (1, 'CDB'), (2, 'FUNDO DI');
@@ -49,7 +49,8 @@ class Banks : public ::testing::Test {
 public:
     void SetUp() override
     {
-        db.load(QString::fromUtf8(kRows));
+        TALIX_NEED_ENGINE_UNDER_TEST();
+        db.load(QString::fromUtf8(kRows).arg(db.day(QDate(2026, 10, 5))));
         list.show();
     }
     talix::db::Field &campo(const char *nome) { return *list.Q_Banco->FieldByName(QLatin1StringView(nome)); }
@@ -65,7 +66,7 @@ public:
         list.B_Altera->click();
     }
 
-    talix::test::TalixDatabaseFixture db;
+    talix::test::EngineTalixDatabase db;
     talix::test::CollectedErrors collected;
     talix::test::DialogRecorder dialogs;
     talix::test::ModalDriver driver;

@@ -10,7 +10,7 @@
 #include "tests/support/CollectedErrors.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/ModalDriver.h"
-#include "tests/support/TalixDatabaseFixture.h"
+#include "tests/support/EngineTalixDatabase.h"
 #include "tests/support/UiActions.h"
 
 #include <QTabWidget>
@@ -43,6 +43,7 @@ class SlipConfig : public ::testing::Test {
 public:
     void SetUp() override
     {
+        TALIX_NEED_ENGINE_UNDER_TEST();
         db.load(QString::fromUtf8(kRows));
         list.show();
     }
@@ -63,7 +64,7 @@ public:
     int count(const QString &sql) { return db.count(sql); }
     QString errors() const { return collected.errors.join(u'\n'); }
 
-    talix::test::TalixDatabaseFixture db;
+    talix::test::EngineTalixDatabase db;
     talix::test::CollectedErrors collected;
     talix::test::DialogRecorder dialogs;
     talix::test::ModalDriver driver;
@@ -122,7 +123,7 @@ TEST_F(SlipConfig, ANewLayoutRowFollowsTheBarcodeRowsOrder)
             click(w, "b_modifica");
             click(w, "B_Sair");
         });
-        db.execute(u"UPDATE TALIX_SEQUENCE SET LAST_VALUE = 100 WHERE NAME = 'TALIX_FIN.SQ_CONFIG_BOLETO'"_s);
+        db.load(u"UPDATE TALIX_SEQUENCE SET LAST_VALUE = 100 WHERE NAME = 'TALIX_FIN.SQ_CONFIG_BOLETO'"_s);
     }
     EXPECT_TRUE(errors().isEmpty()) << errors().toStdString();
 }
@@ -312,10 +313,9 @@ TEST_F(SlipConfig, ANewTypeWithTwoLayoutRowsReachesTheDatabase)
     EXPECT_TRUE(errors().isEmpty()) << errors().toStdString();
     EXPECT_EQ(db.scalar(u"select descricao from talix_fin.tipo_codbar where id_tipo_codbar = 21"_s).toString(),
               u"BOLETO ITAU"_s);
-    EXPECT_EQ(db.scalar(u"select group_concat(ordem || ' ' || nome_campo || ' ' || descricao || ' ' || posicao || ' ' || tamanho, '|')"
-                        " from (select * from talix_fin.config_boleto where id_tipo_codbar = 21 order by ordem)"_s)
-                  .toString(),
-              u"1 NOSSO_NUMERO NOSSO_NUMERO 20 8|2 VALOR_DOCUMENTO VALOR_DOCUMENTO 10 10"_s);
+    EXPECT_EQ(db.texts(u"select ordem || ' ' || nome_campo || ' ' || descricao || ' ' || posicao || ' ' || tamanho"
+                       " from talix_fin.config_boleto where id_tipo_codbar = 21 order by ordem"_s),
+              (QStringList{u"1 NOSSO_NUMERO NOSSO_NUMERO 20 8"_s, u"2 VALOR_DOCUMENTO VALOR_DOCUMENTO 10 10"_s}));
 }
 
 } // namespace

@@ -26,17 +26,13 @@ public:
     // On the file's engine the database is in memory, or in the file a test
     // that needs a second station gives.
     explicit PayableWindows(const QString &path = QStringLiteral(":memory:"))
-        : db(std::make_unique<talix::test::EngineTalixDatabase>(
-              talix::test::PgTestDatabase::serverUrl().isEmpty() ? talix::test::Engine::Sqlite
-                                                                 : talix::test::engineUnderTest(),
-              path))
+        : db(std::make_unique<talix::test::EngineTalixDatabase>(path))
     {
     }
 
     void SetUp() override
     {
-        if (talix::test::engineUnderTest() == talix::test::Engine::PostgreSql)
-            TALIX_NEED_PG_SERVER();
+        TALIX_NEED_ENGINE_UNDER_TEST();
         db->setServerTime(QDateTime(kToday, QTime(10, 0), Qt::UTC));
         load(talix::test::kPayableRows);
     }

@@ -36,6 +36,14 @@ struct ServerDatabaseHolder {
 
 class EngineTalixDatabase : private detail::ServerDatabaseHolder, public FixtureDatabase {
 public:
+    // On the engine under test (on the file's when no server is named, for the
+    // fixture's SetUp to skip: TALIX_NEED_ENGINE_UNDER_TEST); on the file's in
+    // memory, or in the file given.
+    explicit EngineTalixDatabase(const QString &path = QStringLiteral(":memory:"))
+        : EngineTalixDatabase(PgTestDatabase::serverUrl().isEmpty() ? Engine::Sqlite : engineUnderTest(), path)
+    {
+    }
+
     // Call TALIX_NEED_PG_SERVER() before making one on the server.
     explicit EngineTalixDatabase(Engine engine, const QString &path = QStringLiteral(":memory:"))
         : ServerDatabaseHolder(engine), FixtureDatabase(connect(server, path)), m_engine(engine), m_path(path)
@@ -157,3 +165,10 @@ private:
 };
 
 } // namespace talix::test
+
+// In a SetUp whose fixture runs on the engine under test.
+#define TALIX_NEED_ENGINE_UNDER_TEST()                                                                         \
+    do {                                                                                                       \
+        if (::talix::test::engineUnderTest() == ::talix::test::Engine::PostgreSql)                             \
+            TALIX_NEED_PG_SERVER();                                                                            \
+    } while (false)

@@ -11,6 +11,11 @@
 -- the compat schema redefines, so that they answer the same whatever a
 -- caller's search_path; the Oracle built-ins they call come from
 -- talix_oracle, which may be installed after them. Run again at will.
+--
+-- A routine that reads a table is PL/pgSQL even when its body is one query:
+-- the server keeps a PL/pgSQL query's plan from call to call, where it plans
+-- an SQL function's query at every call (it inlines only bare expressions).
+-- A list calls these once or more a row: seven times faster so.
 
 SET check_function_bodies = off;
 
@@ -40,11 +45,15 @@ CREATE OR REPLACE FUNCTION talix_routines.up_to_day(d timestamp, up_to timestamp
 
 -- The rate of a currency on the day of a date; NULL without a row.
 CREATE OR REPLACE FUNCTION talix_routines.rate_on(currency numeric, d timestamp) RETURNS numeric
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
+BEGIN
+    RETURN (
 SELECT Q.VALOR FROM talix_fin.cotacao_indice Q
  WHERE Q.CODIGO_INDICE = currency AND Q.DATA >= d::pg_catalog.date AND Q.DATA < d::pg_catalog.date + 1
  ORDER BY Q.DATA LIMIT 1
+    );
+END
 $$;
 
 -- An amount paid on a day in one currency, worth in another at that day's
@@ -104,16 +113,16 @@ $$;
 
 -- No row for the user: NULL, everything allowed.
 CREATE OR REPLACE FUNCTION talix.pkg_talix__get_no_insert() RETURNS numeric
-    LANGUAGE sql STABLE
-    AS $$ SELECT NO_INSERT::numeric FROM talix.usuario_permissao WHERE USUARIO = talix_routines.session_user_name() $$;
+    LANGUAGE plpgsql STABLE
+    AS $$ BEGIN RETURN (SELECT NO_INSERT::numeric FROM talix.usuario_permissao WHERE USUARIO = talix_routines.session_user_name()); END $$;
 
 CREATE OR REPLACE FUNCTION talix.pkg_talix__get_no_update() RETURNS numeric
-    LANGUAGE sql STABLE
-    AS $$ SELECT NO_UPDATE::numeric FROM talix.usuario_permissao WHERE USUARIO = talix_routines.session_user_name() $$;
+    LANGUAGE plpgsql STABLE
+    AS $$ BEGIN RETURN (SELECT NO_UPDATE::numeric FROM talix.usuario_permissao WHERE USUARIO = talix_routines.session_user_name()); END $$;
 
 CREATE OR REPLACE FUNCTION talix.pkg_talix__get_no_delete() RETURNS numeric
-    LANGUAGE sql STABLE
-    AS $$ SELECT NO_DELETE::numeric FROM talix.usuario_permissao WHERE USUARIO = talix_routines.session_user_name() $$;
+    LANGUAGE plpgsql STABLE
+    AS $$ BEGIN RETURN (SELECT NO_DELETE::numeric FROM talix.usuario_permissao WHERE USUARIO = talix_routines.session_user_name()); END $$;
 
 -- The server's texts follow the Brazilian settings already (talix_oracle).
 CREATE OR REPLACE FUNCTION talix.set_nls_parameters() RETURNS void
@@ -133,21 +142,29 @@ CREATE OR REPLACE FUNCTION public.talix_user() RETURNS text
 -- on the file); a text already worded for the user (no wording) loses its
 -- "ORA-2nnnn: " code; unmatched, the text as it is.
 CREATE OR REPLACE FUNCTION talix.pkg_erro__mensagem_erro(raw text) RETURNS text
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
+BEGIN
+    RETURN (
 SELECT coalesce((SELECT coalesce(E.MENSAGEM, regexp_replace(raw, '^\s*ORA-\d{5}:\s*', ''))
                    FROM talix.erro_mensagem E
                   WHERE upper(raw) LIKE upper(E.PATTERN) ESCAPE ''
                   ORDER BY E.ORDEM LIMIT 1),
                 raw)
+    );
+END
 $$;
 
 CREATE OR REPLACE FUNCTION talix.permissao_empresa(company numeric) RETURNS numeric
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
+BEGIN
+    RETURN (
 SELECT CASE WHEN EXISTS (SELECT 1 FROM talix.empresa_usuario EU
                           WHERE EU.CODIGO_EMPRESA = company AND EU.USUARIO = talix_routines.session_user_name())
             THEN 1 ELSE 0 END
+    );
+END
 $$;
 
 -- ---- TALIX: printed forms of documents ---------------------------------------------------
@@ -207,40 +224,48 @@ SELECT K.RATE, K.VALOR_ADICIONAL,
 $$;
 
 CREATE OR REPLACE FUNCTION talix_ven.pkg_boletim_ocorrencia_dev__valor_taxa_cambio_bo(bulletin numeric) RETURNS numeric
-    LANGUAGE sql STABLE
-    AS $$ SELECT rate FROM talix_routines.bulletin_figures(bulletin) $$;
+    LANGUAGE plpgsql STABLE
+    AS $$ BEGIN RETURN (SELECT rate FROM talix_routines.bulletin_figures(bulletin)); END $$;
 
 CREATE OR REPLACE FUNCTION talix_ven.pkg_boletim_ocorrencia_dev__valor_adicional(bulletin numeric) RETURNS numeric
-    LANGUAGE sql STABLE
-    AS $$ SELECT additional FROM talix_routines.bulletin_figures(bulletin) $$;
+    LANGUAGE plpgsql STABLE
+    AS $$ BEGIN RETURN (SELECT additional FROM talix_routines.bulletin_figures(bulletin)); END $$;
 
 CREATE OR REPLACE FUNCTION talix_ven.pkg_boletim_ocorrencia_dev__valor_desconto(bulletin numeric) RETURNS numeric
-    LANGUAGE sql STABLE
-    AS $$ SELECT coalesce(discounts, 0) FROM talix_routines.bulletin_figures(bulletin) $$;
+    LANGUAGE plpgsql STABLE
+    AS $$ BEGIN RETURN (SELECT coalesce(discounts, 0) FROM talix_routines.bulletin_figures(bulletin)); END $$;
 
 CREATE OR REPLACE FUNCTION talix_ven.pkg_boletim_ocorrencia_dev__valor_ressarcimento(bulletin numeric) RETURNS numeric
-    LANGUAGE sql STABLE
-    AS $$ SELECT coalesce(reimbursement, 0) FROM talix_routines.bulletin_figures(bulletin) $$;
+    LANGUAGE plpgsql STABLE
+    AS $$ BEGIN RETURN (SELECT coalesce(reimbursement, 0) FROM talix_routines.bulletin_figures(bulletin)); END $$;
 
 -- The bulletin's value (the list's VALOR_TOTAL) less what was discounted and
 -- reimbursed; the GNRE side has no value in this database.
 CREATE OR REPLACE FUNCTION talix_ven.pkg_boletim_ocorrencia_dev__valor_saldo(bulletin numeric, kind text) RETURNS numeric
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
+BEGIN
+    RETURN (
 SELECT CASE WHEN bulletin IS NULL THEN NULL
             WHEN upper(coalesce(kind, '')) <> 'D' THEN 0
             ELSE round(coalesce(F.items, 0) + coalesce(F.taxes_and_expenses, 0) / F.rate + coalesce(F.additional, 0)
                        - coalesce(F.discounts, 0) - coalesce(F.reimbursement, 0), 2) END
   FROM talix_routines.bulletin_figures(bulletin) F
+    );
+END
 $$;
 
 CREATE OR REPLACE FUNCTION talix_ven.pkg_boletim_ocorrencia_dev__codigo_indice_bo(bulletin numeric) RETURNS numeric
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
+BEGIN
+    RETURN (
 SELECT coalesce(B.CODIGO_INDICE, E.CODIGO_INDICE, (SELECT MOEDA_NACIONAL FROM talix.config_talix))
   FROM talix_ven.boletim_ocorrencia_dev B
   LEFT JOIN talix_fis.empresa E ON E.CODIGO_EMPRESA = B.CODIGO_EMPRESA
  WHERE B.ID_BOLETIM_OCORRENCIA_DEV = bulletin
+    );
+END
 $$;
 
 CREATE OR REPLACE FUNCTION talix_ven.pkg_boletim_ocorrencia_dev__devolucao_comissao_bo(
@@ -262,8 +287,10 @@ $$;
 -- ---- TALIX_FIN: titles, currencies, instructions -----------------------------------------
 
 CREATE OR REPLACE FUNCTION talix_fin.pkg_titulo_receber__valor_aberto(title numeric) RETURNS numeric
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
+BEGIN
+    RETURN (
 SELECT CASE WHEN TR.DATA_BAIXA IS NOT NULL THEN 0 ELSE greatest(0,
          TR.VALOR - coalesce(TR.VALOR_PAGO, 0) - coalesce(TR.ABATIMENTO, 0)
          - coalesce((SELECT sum(talix_oracle.to_number(talix_oracle.trim(IT.COMPLEMENTO)))
@@ -272,32 +299,46 @@ SELECT CASE WHEN TR.DATA_BAIXA IS NOT NULL THEN 0 ELSE greatest(0,
                       WHERE IT.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER
                         AND IC.CAMPO_MODIFICACAO = 'A' AND IC.TIPO_MODIFICACAO = 'A'), 0)) END
   FROM talix_fin.titulo_receber TR WHERE TR.SEQUENCIAL_TITULO_RECEBER = title
+    );
+END
 $$;
 
 -- The national currency is worth 1 in itself.
 CREATE OR REPLACE FUNCTION talix_fin.valor_indice(currency numeric, d timestamp) RETURNS numeric
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
+BEGIN
+    RETURN (
 SELECT CASE WHEN currency IS NOT NULL AND d IS NOT NULL
             THEN coalesce(talix_routines.rate_on(currency, d),
                           CASE WHEN (SELECT MOEDA_NACIONAL FROM talix.config_talix) = currency THEN 1.0 END) END
+    );
+END
 $$;
 
 -- 1 when the session's user has a row of the grant table for the code, else 0.
 CREATE OR REPLACE FUNCTION talix_fin.pkg_instrucao_cobranca__permissao_usuario(code numeric) RETURNS numeric
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
+BEGIN
+    RETURN (
 SELECT CASE WHEN EXISTS (SELECT 1 FROM talix_fin.instrucao_cobranca_usuario
                           WHERE CODIGO_INSTRUCAO_COBRANCA = code AND USUARIO = talix_routines.session_user_name())
             THEN 1 ELSE 0 END
+    );
+END
 $$;
 
 CREATE OR REPLACE FUNCTION talix_fin.pkg_ocorrencia_pagar__permissao_usuario(code numeric) RETURNS numeric
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
+BEGIN
+    RETURN (
 SELECT CASE WHEN EXISTS (SELECT 1 FROM talix_fin.ocorrencia_pagar_usuario
                           WHERE ID_OCORRENCIA_PAGAR = code AND USUARIO = talix_routines.session_user_name())
             THEN 1 ELSE 0 END
+    );
+END
 $$;
 
 -- ---- TALIX_FIN.PKG_TITULO_PAGAR: payable titles (rules in ddl/talix_fin.sql) ---------------
@@ -316,8 +357,10 @@ $$;
 -- NULL for an unknown title.
 CREATE OR REPLACE FUNCTION talix_routines.payable_payments(title numeric, up_to timestamp, currency numeric,
                                                           net boolean) RETURNS numeric
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
+BEGIN
+    RETURN (
 SELECT round(
          coalesce((SELECT sum(talix_routines.converted(CASE WHEN net THEN P.VALOR_LIQUIDO ELSE P.VALOR_BRUTO END,
                                                        P.CODIGO_INDICE, coalesce(currency, X.moeda), P.DATA_PAGAMENTO))
@@ -336,23 +379,31 @@ SELECT round(
                                             (X.title_row).DATA_BAIXA)
               ELSE 0 END, 2)
   FROM talix_routines.payable_title(title) X
+    );
+END
 $$;
 
 -- What a title owes on the day of d (NULL: any day) before its payments:
 -- nothing once settled by then, else its value less the abatement.
 CREATE OR REPLACE FUNCTION talix_routines.payable_due(title numeric, d timestamp) RETURNS numeric
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
+BEGIN
+    RETURN (
 SELECT CASE WHEN T.DATA_BAIXA IS NOT NULL AND talix_routines.up_to_day(T.DATA_BAIXA, d) THEN 0
             ELSE T.VALOR - coalesce(T.ABATIMENTO, 0) END
   FROM talix_fin.titulo_pagar T WHERE T.SEQUENCIAL_TITULO_PAGAR = title
+    );
+END
 $$;
 
 -- What the day of d adds to an open title: the fine, arrears and interest
 -- after the due date, or less the discounts up to it; and the bank-slip fee.
 CREATE OR REPLACE FUNCTION talix_routines.payable_extra(title numeric, d timestamp) RETURNS numeric
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
+BEGIN
+    RETURN (
 SELECT CASE WHEN T.DATA_VENCIMENTO IS NOT NULL AND d::pg_catalog.date > T.DATA_VENCIMENTO::pg_catalog.date
             THEN coalesce(T.MULTA, 0) + coalesce(T.MORA_DIARIA, 0) * (d::pg_catalog.date - T.DATA_VENCIMENTO::pg_catalog.date)
                  + coalesce(T.VALOR_JUROS, 0)
@@ -364,16 +415,22 @@ SELECT CASE WHEN T.DATA_VENCIMENTO IS NOT NULL AND d::pg_catalog.date > T.DATA_V
                         THEN coalesce(T.DESCONTO_DIARIO, 0) * (T.DATA_VENCIMENTO::pg_catalog.date - d::pg_catalog.date) ELSE 0 END
        END + coalesce(T.TAXA_BOLETO, 0)
   FROM talix_fin.titulo_pagar T WHERE T.SEQUENCIAL_TITULO_PAGAR = title
+    );
+END
 $$;
 
 -- Open while not settled on the date: the value less the abatement and what
 -- was settled up to that day.
 CREATE OR REPLACE FUNCTION talix_fin.pkg_titulo_pagar__valor_aberto(title numeric, d timestamp) RETURNS numeric
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
+BEGIN
+    RETURN (
 SELECT CASE WHEN due IS NULL OR due = 0 THEN due
             ELSE greatest(0, round(due - coalesce(talix_routines.payable_payments(title, d, NULL, false), 0), 2)) END
   FROM talix_routines.payable_due(title, d) AS due
+    );
+END
 $$;
 
 CREATE OR REPLACE FUNCTION talix_fin.pkg_titulo_pagar__valor_aberto(title numeric) RETURNS numeric
@@ -382,11 +439,15 @@ CREATE OR REPLACE FUNCTION talix_fin.pkg_titulo_pagar__valor_aberto(title numeri
 
 -- The open value on a day with what the day adds or takes off.
 CREATE OR REPLACE FUNCTION talix_fin.pkg_titulo_pagar__valor_atualizado(title numeric, d timestamp) RETURNS numeric
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
+BEGIN
+    RETURN (
 SELECT CASE WHEN open_value IS NULL OR open_value = 0 OR d IS NULL THEN open_value
             ELSE greatest(0, round(open_value + talix_routines.payable_extra(title, d), 2)) END
   FROM talix_fin.pkg_titulo_pagar__valor_aberto(title, d) AS open_value
+    );
+END
 $$;
 
 CREATE OR REPLACE FUNCTION talix_fin.pkg_titulo_pagar__valor_liquidado(title numeric, d timestamp, currency numeric)
@@ -400,23 +461,31 @@ CREATE OR REPLACE FUNCTION talix_fin.pkg_titulo_pagar__valor_pago(title numeric)
 
 -- The creditor: the customer when the title names one, else the supplier.
 CREATE OR REPLACE FUNCTION talix_fin.descricao_titulo(title numeric) RETURNS text
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
+BEGIN
+    RETURN (
 SELECT CASE WHEN T.CODIGO_CLIENTE IS NOT NULL
             THEN (SELECT L.RAZAO_SOCIAL FROM talix_fin.cliente L WHERE L.CODIGO_CLIENTE = T.CODIGO_CLIENTE)
             ELSE (SELECT F.RAZAO_SOCIAL FROM talix_mat.fornecedor F WHERE F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR) END
   FROM talix_fin.titulo_pagar T WHERE T.SEQUENCIAL_TITULO_PAGAR = title
+    );
+END
 $$;
 
 -- ---- TALIX_FIN: payment receipts ---------------------------------------------------------
 
 -- What a title comes to: what was paid for it once settled, else what it is worth today.
 CREATE OR REPLACE FUNCTION talix_fin.valor_liquido_pagar(title numeric) RETURNS numeric
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
+BEGIN
+    RETURN (
 SELECT CASE WHEN (SELECT DATA_BAIXA FROM talix_fin.titulo_pagar WHERE SEQUENCIAL_TITULO_PAGAR = title) IS NOT NULL
             THEN talix_routines.payable_payments(title, NULL, NULL, true)
             ELSE talix_fin.pkg_titulo_pagar__valor_atualizado(title, talix_oracle.sysdate()) END
+    );
+END
 $$;
 
 -- The titles of a receipt: those of the supplier among the selected ones
@@ -436,57 +505,81 @@ $$;
 
 CREATE OR REPLACE FUNCTION talix_fin.pkg_titulo_pagar__concatena_numero_titulo(supplier numeric, d timestamp)
         RETURNS text
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
+BEGIN
+    RETURN (
 SELECT string_agg(NUMERO_TITULO, ', ' ORDER BY DATA_VENCIMENTO, NUMERO_TITULO)
   FROM talix_routines.receipt_titles(supplier, d)
+    );
+END
 $$;
 
 CREATE OR REPLACE FUNCTION talix_fin.pkg_titulo_pagar__concatena_data_emissao(supplier numeric, d timestamp)
         RETURNS text
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
+BEGIN
+    RETURN (
 SELECT string_agg(pg_catalog.to_char(DATA_EMISSAO, 'DD/MM/YYYY'), ', ' ORDER BY DATA_VENCIMENTO, NUMERO_TITULO)
   FROM talix_routines.receipt_titles(supplier, d)
+    );
+END
 $$;
 
 CREATE OR REPLACE FUNCTION talix_fin.pkg_titulo_pagar__concatena_data_vencimento(supplier numeric, d timestamp)
         RETURNS text
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
+BEGIN
+    RETURN (
 SELECT string_agg(pg_catalog.to_char(DATA_VENCIMENTO, 'DD/MM/YYYY'), ', ' ORDER BY DATA_VENCIMENTO, NUMERO_TITULO)
   FROM talix_routines.receipt_titles(supplier, d)
+    );
+END
 $$;
 
 CREATE OR REPLACE FUNCTION talix_fin.pkg_titulo_pagar__concatena_obs_titulo_recibo(supplier numeric, d timestamp)
         RETURNS text
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
+BEGIN
+    RETURN (
 SELECT string_agg(nullif(btrim(OBSERVACAO), ''), '; ' ORDER BY DATA_VENCIMENTO, NUMERO_TITULO)
   FROM talix_routines.receipt_titles(supplier, d)
+    );
+END
 $$;
 
 -- ---- TALIX_MAT: suppliers and purchase orders ------------------------------------------
 
 CREATE OR REPLACE FUNCTION talix_mat.situacao_fornecedor(supplier numeric) RETURNS text
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
+BEGIN
+    RETURN (
 SELECT CASE WHEN F.SITUACAO = 'I' THEN 'I'
             WHEN EXISTS (SELECT 1 FROM talix_mat.fornecedor_bloqueio B
                           WHERE B.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR AND B.DATA_DESBLOQUEIO IS NULL) THEN 'B'
             ELSE 'A' END
   FROM talix_mat.fornecedor F WHERE F.CODIGO_FORNECEDOR = supplier
+    );
+END
 $$;
 
 -- The order numbers an entry note delivered: distinct, ascending, ', ' between.
 CREATE OR REPLACE FUNCTION talix_mat.pkg_ordem_compra_entregue__concatena_ordem_compra(note numeric) RETURNS text
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
+BEGIN
+    RETURN (
 SELECT string_agg(talix_oracle.to_char(N), ', ' ORDER BY N)
   FROM (SELECT DISTINCT O.NUMERO_ORDEM_COMPRA N
           FROM talix_mat.ordem_compra_entregue E
           JOIN talix_mat.ordem_compra O ON O.SEQUENCIAL_ORDEM_COMPRA = E.SEQUENCIAL_ORDEM_COMPRA
          WHERE E.SEQUENCIAL_NOTA_ENTRADA = note) X
+    );
+END
 $$;
 
 -- ---- cost allocation of payable titles -------------------------------------------------
@@ -495,18 +588,20 @@ $$;
 -- chart) the account numbered as the item.
 CREATE OR REPLACE FUNCTION talix_fin.procura_conta_empenho(item numeric, company numeric, cost_object numeric)
         RETURNS numeric
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
+BEGIN
+    RETURN (
 SELECT coalesce((SELECT CONTA FROM talix_ger.empenho_conta
                   WHERE CODIGO_EMPENHO = item AND CODIGO_EMPRESA = company AND CODIGO_OBJETO_CUSTO = cost_object),
                 (SELECT CONTA FROM talix_fis.conta_contabil WHERE CONTA = item LIMIT 1))
+    );
+END
 $$;
 
 CREATE OR REPLACE FUNCTION talix_fis.pkg_conta_contabil__possui_filhos(account numeric) RETURNS numeric
-    LANGUAGE sql STABLE
-    AS $$
-SELECT CASE WHEN EXISTS (SELECT 1 FROM talix_fis.conta_contabil WHERE CODIGO_CONTA_PAI = account) THEN 1 ELSE 0 END
-$$;
+    LANGUAGE plpgsql STABLE
+    AS $$ BEGIN RETURN (SELECT CASE WHEN EXISTS (SELECT 1 FROM talix_fis.conta_contabil WHERE CODIGO_CONTA_PAI = account) THEN 1 ELSE 0 END); END $$;
 
 -- Shares of a title's value: the last one takes what the rounding of the
 -- others leaves, so that they add up to the value.

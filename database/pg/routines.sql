@@ -199,28 +199,31 @@ $$;
 CREATE OR REPLACE FUNCTION talix_routines.bulletin_figures(
         bulletin numeric, OUT rate numeric, OUT additional numeric, OUT items numeric,
         OUT taxes_and_expenses numeric, OUT discounts numeric, OUT reimbursement numeric)
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
-SELECT K.RATE, K.VALOR_ADICIONAL,
-       (SELECT sum(round(CASE WHEN coalesce(I.CODIGO_UNIDADE_MEDIDA, 'KG') = 'KG' THEN I.PESO ELSE I.QUANTIDADE END
-                         * (I.VALOR_UNITARIO / K.RATE), 2))
-          FROM talix_ven.boletim_ocorrencia_dev_item I WHERE I.ID_BOLETIM_OCORRENCIA_DEV = bulletin),
-       (SELECT sum(coalesce(IE.VALOR_ICMS_ST, 0)) + sum(coalesce(IE.DESPESAS_ACESSORIAS, 0))
-          FROM talix_mat.item_entrada IE WHERE IE.SEQUENCIAL_NOTA_ENTRADA = K.SEQUENCIAL_NOTA_ENTRADA),
-       (SELECT sum(talix_oracle.to_number(talix_oracle.trim(IT.COMPLEMENTO)))
-          FROM talix_fin.instrucao_titulo IT
-          JOIN talix_fin.instrucao_cobranca IC ON IC.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO_COBRANCA
-         WHERE IT.ID_BOLETIM_OCORRENCIA_DEV = bulletin
-           AND IC.CAMPO_MODIFICACAO = 'A' AND IC.TIPO_MODIFICACAO = 'A'
-           AND IT.CODIGO_INSTRUCAO_COBRANCA IS DISTINCT FROM
-               (SELECT P.INSTRUCAO_COB_CANCELAMENTO FROM talix_ven.parametros P
-                 WHERE P.CODIGO_EMPRESA = K.CODIGO_EMPRESA)),
-       (SELECT sum(T.VALOR) FROM talix_fin.titulo_pagar T
-         WHERE T.ID_BOLETIM_OCORRENCIA_GNRE = bulletin OR T.ID_BOLETIM_OCORRENCIA_DEV = bulletin)
-  FROM (SELECT B.VALOR_ADICIONAL, B.SEQUENCIAL_NOTA_ENTRADA, B.CODIGO_EMPRESA,
-               CASE WHEN coalesce(B.TAXA_CAMBIO, 0) = 0 THEN 1.0 ELSE B.TAXA_CAMBIO END RATE
-          FROM (SELECT 1) one LEFT JOIN talix_ven.boletim_ocorrencia_dev B
-            ON B.ID_BOLETIM_OCORRENCIA_DEV = bulletin) K
+BEGIN
+    SELECT K.RATE, K.VALOR_ADICIONAL,
+           (SELECT sum(round(CASE WHEN coalesce(I.CODIGO_UNIDADE_MEDIDA, 'KG') = 'KG' THEN I.PESO ELSE I.QUANTIDADE END
+                             * (I.VALOR_UNITARIO / K.RATE), 2))
+              FROM talix_ven.boletim_ocorrencia_dev_item I WHERE I.ID_BOLETIM_OCORRENCIA_DEV = bulletin),
+           (SELECT sum(coalesce(IE.VALOR_ICMS_ST, 0)) + sum(coalesce(IE.DESPESAS_ACESSORIAS, 0))
+              FROM talix_mat.item_entrada IE WHERE IE.SEQUENCIAL_NOTA_ENTRADA = K.SEQUENCIAL_NOTA_ENTRADA),
+           (SELECT sum(talix_oracle.to_number(talix_oracle.trim(IT.COMPLEMENTO)))
+              FROM talix_fin.instrucao_titulo IT
+              JOIN talix_fin.instrucao_cobranca IC ON IC.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO_COBRANCA
+             WHERE IT.ID_BOLETIM_OCORRENCIA_DEV = bulletin
+               AND IC.CAMPO_MODIFICACAO = 'A' AND IC.TIPO_MODIFICACAO = 'A'
+               AND IT.CODIGO_INSTRUCAO_COBRANCA IS DISTINCT FROM
+                   (SELECT P.INSTRUCAO_COB_CANCELAMENTO FROM talix_ven.parametros P
+                     WHERE P.CODIGO_EMPRESA = K.CODIGO_EMPRESA)),
+           (SELECT sum(T.VALOR) FROM talix_fin.titulo_pagar T
+             WHERE T.ID_BOLETIM_OCORRENCIA_GNRE = bulletin OR T.ID_BOLETIM_OCORRENCIA_DEV = bulletin)
+      INTO rate, additional, items, taxes_and_expenses, discounts, reimbursement
+      FROM (SELECT B.VALOR_ADICIONAL, B.SEQUENCIAL_NOTA_ENTRADA, B.CODIGO_EMPRESA,
+                   CASE WHEN coalesce(B.TAXA_CAMBIO, 0) = 0 THEN 1.0 ELSE B.TAXA_CAMBIO END RATE
+              FROM (SELECT 1) one LEFT JOIN talix_ven.boletim_ocorrencia_dev B
+                ON B.ID_BOLETIM_OCORRENCIA_DEV = bulletin) K;
+END
 $$;
 
 CREATE OR REPLACE FUNCTION talix_ven.pkg_boletim_ocorrencia_dev__valor_taxa_cambio_bo(bulletin numeric) RETURNS numeric

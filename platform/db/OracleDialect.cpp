@@ -376,8 +376,8 @@ void dropGroupConstants(Tokens &tokens)
     const int count = static_cast<int>(sig.size());
     const auto tok = [&](int k) -> const SqlToken & { return tokens[static_cast<size_t>(sig[k])]; };
     struct List {
-        int first, last;                           // token indexes of its first and last item's ends
-        std::vector<std::pair<int, int>> items;  // token ranges
+        int first, last;                         // its first and its last token
+        std::vector<std::pair<int, int>> items;  // each item's first and last token
         std::vector<bool> constant;
     };
     std::vector<List> lists;

@@ -2,6 +2,7 @@
 // and the sqlite3 shell's run of the same statement.
 #pragma once
 
+#include "bench/ShellScript.h"
 #include "database/TalixDatabase.h"
 #include "platform/Errors.h"
 
@@ -44,11 +45,5 @@ scaleDatabase(const QString &file, QDate today, const std::function<void(talix::
 // Milliseconds the sqlite3 shell takes to run the script on the file.
 inline double shellMs(const QString &script, const QString &file)
 {
-    QElapsedTimer t;
-    t.start();
-    QProcess p;
-    p.setStandardInputFile(script);
-    p.start(QStringLiteral("sqlite3"), {file});
-    p.waitForFinished(-1);
-    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+    return scriptMs(QStringLiteral("sqlite3"), {file}, script);
 }

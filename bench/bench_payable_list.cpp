@@ -8,6 +8,7 @@
 #include "bench/Report.h"
 #include "bench/Memory.h"
 #include "bench/ScaleDatabase.h"
+#include "bench/ShellScript.h"
 #include "payable/U_Titulo_Pagar.h"
 
 #include "database/DemoData.h"
@@ -30,22 +31,6 @@ namespace {
 
 const QDate kToday(2026, 12, 15);
 constexpr qint64 kPayables = 200000;
-
-// A parameter's value as the shell's ".parameter set" takes it.
-QString shellValue(const talix::db::Param &p)
-{
-    const QVariant v = p.Value();
-    if (v.isNull())
-        return u"NULL"_s;
-    switch (p.DataType()) {
-    case talix::db::FieldType::DateTime:
-        return QString::number(talix::db::dateTimeToDays(v.toDateTime()), 'g', 17);
-    case talix::db::FieldType::String:
-        return u"'"_s + v.toString().replace(u'\'', u"''"_s) + u"'"_s;
-    default:
-        return v.toString();
-    }
-}
 
 } // namespace
 
@@ -70,13 +55,9 @@ int main(int argc, char **argv)
     // The shell's side: the statement as the list ran it, with its parameters.
     const talix::db::Query &q = *list.Q_TituloPagar;
     const auto translated = connection->dialect().translate(q.SQL().Text()).statements.front();
-    QString setup = u".load "_s + QCoreApplication::applicationDirPath() + u"/../bin/talix\n"_s;
-    for (int i = 0; i < translated.parameters.size(); ++i)
-        setup += u".parameter set ?"_s + QString::number(i + 1) + u' '
-            + shellValue(*q.ParamByName(translated.parameters[i])) + u'\n';
     QTemporaryFile script;
     script.open();
-    script.write((setup + u".output /dev/null\n"_s + translated.sql + u";\n"_s).toUtf8());
+    script.write(sqliteShellScript(translated, q.Params()).toUtf8());
     script.flush();
     auto shell = [&] { return shellMs(script.fileName(), file); };
     // The statement alone, and with its routine calls as constants.

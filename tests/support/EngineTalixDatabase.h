@@ -7,6 +7,7 @@
 #include "database/ServerSchema.h"
 #include "database/TalixDatabase.h"
 #include "database/TalixServer.h"
+#include "tests/support/PgTalixDatabase.h"
 #include "platform/db/DateConv.h"
 #include "platform/db/SqliteConnection.h"
 #include "tests/support/Engines.h"
@@ -30,7 +31,7 @@ struct ServerDatabaseHolder {
         if (engine == Engine::PostgreSql)
             server.emplace();
     }
-    std::optional<PgTestDatabase> server;
+    std::optional<PgTalixDatabase> server;
 };
 } // namespace detail
 
@@ -48,8 +49,6 @@ public:
     explicit EngineTalixDatabase(Engine engine, const QString &path = QStringLiteral(":memory:"))
         : ServerDatabaseHolder(engine), FixtureDatabase(connect(server, path)), m_engine(engine), m_path(path)
     {
-        if (m_engine == Engine::PostgreSql)
-            database::createServerDatabase(pg());
         setSessionUser(QStringLiteral("TALIX"));
     }
 
@@ -74,12 +73,10 @@ public:
 
     void setSessionUser(const QString &name)
     {
-        if (m_engine == Engine::Sqlite) {
+        if (m_engine == Engine::Sqlite)
             database::setSessionUser(sqlite(), name);
-        } else {
-            database::install(pg());
+        else
             database::setSessionUser(pg(), name);
-        }
     }
 
     // Rows for the file's engine, in one transaction; keys are checked at the commit.
@@ -143,17 +140,16 @@ public:
             database::setSessionUser(*c, QStringLiteral("TALIX"));
             return c;
         }
-        auto c = server->connect();
-        database::install(*c);
+        auto c = server->session();
         database::setSessionUser(*c, QStringLiteral("TALIX"));
         return c;
     }
 
 private:
-    static std::unique_ptr<db::Connection> connect(const std::optional<PgTestDatabase> &server, const QString &path)
+    static std::unique_ptr<db::Connection> connect(const std::optional<PgTalixDatabase> &server, const QString &path)
     {
         if (server)
-            return server->connect();
+            return server->session();
         return database::create(path);
     }
     db::SqliteConnection &sqlite() { return static_cast<db::SqliteConnection &>(handle()); }

@@ -701,7 +701,7 @@ BEGIN
 END
 $$;
 
--- The table's key is the file's row id: the next ones, in the order recorded.
+-- The table's key is numbered by the table, in the order recorded.
 CREATE OR REPLACE FUNCTION talix_fis.pkg_inconsistencia_contabil__grava_inconsistencia() RETURNS void
     LANGUAGE plpgsql
     AS $$
@@ -709,11 +709,10 @@ BEGIN
     PERFORM talix_routines.may_change();
     PERFORM talix_routines.pending_inconsistencies();
     INSERT INTO talix_fis.inconsistencia_contabilizacao
-        (ID_INCONSISTENCIA, CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO)
-    SELECT (SELECT coalesce(max(ID_INCONSISTENCIA), 0) FROM talix_fis.inconsistencia_contabilizacao)
-               + row_number() OVER (ORDER BY P.ordem),
-           P.codigo_empresa, P.data, P.chave, P.especie, P.documento, P.descricao_erro
-      FROM pg_temp.talix_pending_inconsistency P;
+        (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO)
+    SELECT P.codigo_empresa, P.data, P.chave, P.especie, P.documento, P.descricao_erro
+      FROM pg_temp.talix_pending_inconsistency P
+     ORDER BY P.ordem;
     DELETE FROM pg_temp.talix_pending_inconsistency;
 END
 $$;

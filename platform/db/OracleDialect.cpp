@@ -21,6 +21,7 @@ struct EngineForms {
     bool dottedNameQuoted;
     QString packageJoin;  // between a package and its routine
     QChar parameterMark;
+    QString sequenceRoutines;  // the schema of NEXTVAL and CURRVAL as calls
     QHash<QString, QString> pseudoColumns;  // SYSDATE and the like, as calls
     QHash<QString, QString> functions;      // Oracle functions the engine says otherwise
     // DECODE as a CASE: the server has no DECODE for every mix of types (a
@@ -34,19 +35,22 @@ struct EngineForms {
     // Constants in GROUP BY, which Oracle takes (they change no group) and the
     // server refuses (text, NULL) or reads as column positions (numbers).
     bool constantsInGroupBy = true;
+    // Oracle stores unquoted names in upper case, so "NAME" is the name NAME;
+    // the server stores them in lower case.
+    bool quotedNamesInLowerCase = false;
 };
 
 const EngineForms &formsOf(OracleDialect::Target target)
 {
     static const EngineForms sqlite{
-        true, u"."_s, u'?',
+        true, u"."_s, u'?', QString(),
         {{u"SYSDATE"_s, u"sysdate()"_s}, {u"SYSTIMESTAMP"_s, u"sysdate()"_s}, {u"USER"_s, u"user()"_s},
          {u"UID"_s, u"uid()"_s}},
         {},
         false,
         false};
     static const EngineForms server{
-        false, u"__"_s, u'$',
+        false, u"__"_s, u'$', u"talix_oracle."_s,
         {{u"SYSDATE"_s, u"talix_oracle.sysdate()"_s}, {u"SYSTIMESTAMP"_s, u"talix_oracle.sysdate()"_s},
          {u"USER"_s, u"talix_oracle.session_user_name()"_s}, {u"UID"_s, u"talix_oracle.uid()"_s}},
         // The server parses GREATEST, LEAST and TRIM as its own (which skip NULLs
@@ -56,7 +60,8 @@ const EngineForms &formsOf(OracleDialect::Target target)
         true,
         true,
         true,
-        false};
+        false,
+        true};
     return target == OracleDialect::Target::Sqlite ? sqlite : server;
 }
 
@@ -196,7 +201,7 @@ Tokens rewriteNames(const Tokens &in, const QSet<QString> &schemas,
             QString sequence = names.mid(0, names.size() - 1).join(u'.');
             if (!forms.dottedNameQuoted)
                 sequence = sequence.toLower();
-            out.push_back({SqlToken::Name, last.toLower() + u"('"_s + sequence + u"')"_s});
+            out.push_back({SqlToken::Name, forms.sequenceRoutines + last.toLower() + u"('"_s + sequence + u"')"_s});
         } else if (parts.size() >= 2 && followedByParen) {
             if (!forms.dottedNameQuoted && parts.size() == 2 && schemas.contains(names.first()))
                 for (int k = i; k <= j; ++k)
@@ -236,6 +241,14 @@ Tokens rewriteNames(const Tokens &in, const QSet<QString> &schemas,
 }
 
 QString joinTokens(const Tokens &tokens);
+
+// A quoted name in Oracle's upper case, as the engine stores the same name unquoted.
+void quotedNamesInLowerCase(Tokens &tokens)
+{
+    for (SqlToken &t : tokens)
+        if (t.kind == SqlToken::QuotedName && t.text == t.text.toUpper())
+            t.text = t.text.toLower();
+}
 
 // ---- ROWNUM as LIMIT ------------------------------------------------------------------------
 
@@ -812,6 +825,8 @@ EngineStatement OracleDialect::translateStatement(const QString &sql) const
 {
     const EngineForms &forms = formsOf(m_target);
     Tokens tokens = rewriteNames(tokenizeSql(sql), m_schemas, m_isRoutine, forms);
+    if (forms.quotedNamesInLowerCase)
+        quotedNamesInLowerCase(tokens);
     rownumAsLimit(tokens);
     if (!forms.rowLocks)
         dropRowLock(tokens);

@@ -5,7 +5,7 @@
 #include "tests/support/CollectedErrors.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/ModalDriver.h"
-#include "tests/support/TalixDatabaseFixture.h"
+#include "tests/support/EngineTalixDatabase.h"
 #include "tests/support/UiActions.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/UpdateSQL.h"
@@ -72,6 +72,7 @@ class DetailGridTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        TALIX_NEED_ENGINE_UNDER_TEST();
         db.load(u"INSERT INTO \"TALIX_FIN.BANCO\" (CODIGO_BANCO, NOME) VALUES (1, 'Banco do Brasil'), (341, 'Itaú');"
                 u"INSERT INTO \"TALIX.USUARIO\" (CODIGO_USUARIO, USERNAME) VALUES (1, 'TALIX'), (2, 'VISITANTE');"
                 u"INSERT INTO \"TALIX.USUARIO_PERMISSAO\" (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('VISITANTE', 1, 1, 1)"_s);
@@ -87,7 +88,7 @@ protected:
     {
         return db.scalar(u"select nome from talix_fin.banco where codigo_banco = "_s + QString::number(code)).toString();
     }
-    talix::test::TalixDatabaseFixture db;
+    talix::test::EngineTalixDatabase db;
     talix::db::Query banks{nullptr};
     talix::db::UpdateSQL update;
     talix::db::DataSource source{nullptr, &banks};
@@ -143,7 +144,7 @@ TYPED_TEST(DetailGrid, AFailedSaveRollsBackAndKeepsTheTypedRowInEdit)
     EXPECT_EQ(typed, u"341"_s);
     EXPECT_EQ(state, talix::db::DataSetState::Edit);
     ASSERT_EQ(collected.errors.size(), 1);
-    EXPECT_TRUE(collected.errors[0].contains(u"UNIQUE"_s));
+    EXPECT_TRUE(collected.errors[0].contains(u"unique"_s, Qt::CaseInsensitive));
     EXPECT_FALSE(this->db.database.InTransaction());
     EXPECT_EQ(this->bankName(1), u"Banco do Brasil"_s);
     EXPECT_EQ(this->dialogs.last().text, u"Dados alterados. Deseja gravar o registro?"_s);
@@ -191,7 +192,7 @@ TYPED_TEST(DetailGrid, EscWithTheTypedTextStillInTheEditAsksAndSavesIt)
 
 TYPED_TEST(DetailGrid, ReadOnlySessionsDisableAllButTheExitAndNewGivesEverythingBack)
 {
-    talix::database::setSessionUser(this->db.connection(), u"VISITANTE"_s);
+    this->db.setSessionUser(u"VISITANTE"_s);
     BankDetail<TypeParam> detail(this->source);
     detail.B_Novo->setEnabled(false);  // a state of its own before any read-only session
     auto lookAndLeave = [&](QDialog &) {
@@ -210,7 +211,7 @@ TYPED_TEST(DetailGrid, ReadOnlySessionsDisableAllButTheExitAndNewGivesEverything
     detail.AlteraRegistro(this->banks);  // a second read-only session in a row
     EXPECT_EQ(this->dialogs.count(), 0);  // closing asks nothing
 
-    talix::database::setSessionUser(this->db.connection(), u"TALIX"_s);
+    this->db.setSessionUser(u"TALIX"_s);
     this->driver.on(u"F_BankDetail"_s, [&](QDialog &) {
         EXPECT_TRUE(detail.B_Grava->isEnabled());
         EXPECT_TRUE(detail.Grava1->isEnabled());

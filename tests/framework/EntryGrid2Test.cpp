@@ -9,7 +9,7 @@
 #include "tests/support/PdfText.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/ModalDriver.h"
-#include "tests/support/TalixDatabaseFixture.h"
+#include "tests/support/EngineTalixDatabase.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/GridColumn.h"
 
@@ -68,6 +68,7 @@ class EntryGrid2 : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        TALIX_NEED_ENGINE_UNDER_TEST();
         db.load(u"INSERT INTO \"TALIX_FIN.CLIENTE\" (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES"
                 u" (3, 'Casa do Sabor'), (1, 'Bom Preço'), (2, 'Atacadão'), (4, 'Pão d''Ouro');"
                 u"INSERT INTO \"TALIX.USUARIO\" (CODIGO_USUARIO, USERNAME) VALUES (1, 'TALIX'), (2, 'CONSULTA');"
@@ -94,7 +95,7 @@ protected:
         child<QToolButton>(dialog, button).click();
     }
 
-    talix::test::TalixDatabaseFixture db;
+    talix::test::EngineTalixDatabase db;
     talix::test::DialogRecorder dialogs;
     talix::test::ModalDriver driver;
     ClientList list;
@@ -106,7 +107,7 @@ TEST_F(EntryGrid2, ReadOnlyUserSeesVisualizaAndKeepsTheButton)
     EXPECT_TRUE(list.B_Novo->isEnabled());
     EXPECT_FALSE(list.B_Print->isEnabled());  // generation 2 prints only when a window enables it
 
-    talix::database::setSessionUser(db.connection(), u"CONSULTA"_s);
+    db.setSessionUser(u"CONSULTA"_s);
     ClientList restricted;
     restricted.show();
     EXPECT_EQ(restricted.B_Altera->text(), u"&Visualiza"_s);
@@ -251,7 +252,7 @@ TEST_F(EntryGrid2, ConditionsThatFailOrReachBeyondTheListAreRefused)
     const QString narrowed = list.clients.SQL().Text();
     dialogs.clear();
     filter([&](TF_FiltroGlobal &f) {
-        memo(f).setPlainText(u"razao_social like '%"_s + QString(100000, u'a') + u"%'"_s);
+        memo(f).setPlainText(u"to_number(razao_social) = 1"_s);
         f.B_OK->click();
     });
     ASSERT_EQ(dialogs.count(), 1);
@@ -263,10 +264,8 @@ TEST_F(EntryGrid2, ConditionsThatFailOrReachBeyondTheListAreRefused)
 
     // A condition that would advance a sequence or change the session's company
     // is refused however it is tried, and nothing changes.
-    const auto sequence = [&] {
-        return db.scalar(u"select last_value from talix_sequence where name = 'TALIX_FIN.SQ_INSTRUCAO_TITULO'"_s).toInt();
-    };
-    const int sequenceBefore = sequence();
+    const auto sequence = [&] { return db.sequenceValue(u"TALIX_FIN.SQ_INSTRUCAO_TITULO"_s); };
+    const double sequenceBefore = sequence();
     for (const QString &condition : {u"codigo_cliente < talix_fin.sq_instrucao_titulo.nextval"_s,
                                      u"talix.pkg_talix.set_empresa(codigo_cliente) is null"_s}) {
         SCOPED_TRACE(condition.toStdString());

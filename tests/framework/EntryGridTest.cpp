@@ -6,7 +6,7 @@
 #include "platform/report/ReportViewer.h"
 #include "tests/support/ColumnValues.h"
 #include "tests/support/ModalDriver.h"
-#include "tests/support/TalixDatabaseFixture.h"
+#include "tests/support/EngineTalixDatabase.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/GridColumn.h"
 #include "platform/db/DataSource.h"
@@ -51,13 +51,14 @@ class EntryGrid : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        TALIX_NEED_ENGINE_UNDER_TEST();
         db.load(u"INSERT INTO \"TALIX_FIN.CLIENTE\" (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES"
                 u" (3, 'Casa do Sabor'), (1, 'Bom Preço'), (2, 'Atacadão');"
                 u"INSERT INTO \"TALIX.USUARIO\" (CODIGO_USUARIO, USERNAME) VALUES (1, 'TALIX'), (2, 'VISITANTE');"
                 u"INSERT INTO \"TALIX.USUARIO_PERMISSAO\" (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('VISITANTE', 1, 1, 1)"_s);
     }
     QStringList names(talix::db::Query &q) { return talix::test::columnTexts(q, u"RAZAO_SOCIAL"_s); }
-    talix::test::TalixDatabaseFixture db;
+    talix::test::EngineTalixDatabase db;
 };
 
 TEST_F(EntryGrid, ButtonsFollowRowsAndPermissions)
@@ -72,7 +73,7 @@ TEST_F(EntryGrid, ButtonsFollowRowsAndPermissions)
     EXPECT_TRUE(list.Imprime1->isEnabled());
     list.close();
 
-    talix::database::setSessionUser(db.connection(), u"VISITANTE"_s);
+    db.setSessionUser(u"VISITANTE"_s);
     ClientList restricted;
     restricted.MainTable->ParamByName(u"minimo"_s)->SetAsInteger(99);  // nothing to list
     restricted.show();

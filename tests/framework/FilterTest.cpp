@@ -1,7 +1,7 @@
 #include "framework/C_Filter.h"
 
 #include "tests/support/ModalDriver.h"
-#include "tests/support/TalixDatabaseFixture.h"
+#include "tests/support/EngineTalixDatabase.h"
 #include "tests/support/UiActions.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
@@ -68,8 +68,9 @@ protected:
         pending.Open();
         source.SetDataSet(&pending);
     }
+    void SetUp() override { TALIX_NEED_ENGINE_UNDER_TEST(); }
 
-    talix::test::TalixDatabaseFixture db;
+    talix::test::EngineTalixDatabase db;
     talix::db::Query pending{nullptr};
     talix::db::DataSource source;
     talix::test::ModalDriver driver;

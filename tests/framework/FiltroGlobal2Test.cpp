@@ -5,7 +5,7 @@
 #include "tests/support/ColumnValues.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/ModalDriver.h"
-#include "tests/support/TalixDatabaseFixture.h"
+#include "tests/support/EngineTalixDatabase.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBNavigator.h"
 
@@ -133,13 +133,14 @@ class FiltroGlobal2 : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        TALIX_NEED_ENGINE_UNDER_TEST();
         db.load(u"CREATE TABLE \"TALIX.TESTE_FILTRO\" (CODIGO NUMBER, NOME VARCHAR2(60), EMISSAO DATE, VALOR NUMBER);"
                 u"INSERT INTO \"TALIX.TESTE_FILTRO\" VALUES"
-                u" (1, 'Bom Preço', julianday('2026-01-05') - julianday('1899-12-30'), 50),"
-                u" (2, 'Bom Gosto', julianday('2026-01-10') - julianday('1899-12-30'), 100),"
-                u" (3, 'Casa D''Água', julianday('2026-01-15') - julianday('1899-12-30'), 250.5),"
-                u" (4, 'Atacadão', julianday('2026-01-20') - julianday('1899-12-30'), NULL),"
-                u" (5, 'Mercado Sul', julianday('2026-02-01') - julianday('1899-12-30'), 300)"_s);
+                u" (1, 'Bom Preço', "_s + db.day(QDate(2026, 1, 5)) + u", 50),"
+                u" (2, 'Bom Gosto', "_s + db.day(QDate(2026, 1, 10)) + u", 100),"
+                u" (3, 'Casa D''Água', "_s + db.day(QDate(2026, 1, 15)) + u", 250.5),"
+                u" (4, 'Atacadão', "_s + db.day(QDate(2026, 1, 20)) + u", NULL),"
+                u" (5, 'Mercado Sul', "_s + db.day(QDate(2026, 2, 1)) + u", 300)"_s);
     }
 
     static QList<int> codigos(VendasList &list)
@@ -171,7 +172,7 @@ protected:
         });
     }
 
-    talix::test::TalixDatabaseFixture db;
+    talix::test::EngineTalixDatabase db;
     talix::test::ModalDriver driver;
     talix::test::DialogRecorder recorder;
 };

@@ -1,4 +1,5 @@
 #include "module/session/U_Datamodule_Library.h"
+#include "tests/support/EngineTalixDatabase.h"
 #include "tests/support/TalixDatabaseFixture.h"
 
 #include "platform/Errors.h"
@@ -19,14 +20,15 @@ class SessionUtilities : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        TALIX_NEED_ENGINE_UNDER_TEST();
         db.load(u"INSERT INTO \"TALIX_FIN.INDICE\" (CODIGO_INDICE, DESCRICAO) VALUES (1, 'REAL');"
                 u"INSERT INTO \"TALIX_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, CODIGO_INDICE) VALUES (1, 'Empresa Um Ltda', 1);"
                 u"INSERT INTO \"TALIX_FIN.CLIENTE\" (CODIGO_CLIENTE, RAZAO_SOCIAL, NOME_FANTAZIA) VALUES (5, 'Cliente Cinco', 'Cinco');"
                 u"INSERT INTO \"TALIX_VEN.ENTIDADE\" (ID_ENTIDADE, NOME, ATIVA) VALUES (8, 'Entidade', 1);"
                 u"INSERT INTO \"TALIX.USUARIO\" (CODIGO_USUARIO, USERNAME) VALUES (3, 'TALIX');"_s);
-        talix::database::setSessionUser(db.connection(), u"talix"_s);
+        db.setSessionUser(u"talix"_s);
     }
-    talix::test::TalixDatabaseFixture db;
+    talix::test::EngineTalixDatabase db;
 };
 
 TEST_F(SessionUtilities, AnswerTheSessionQuestions)
@@ -38,7 +40,7 @@ TEST_F(SessionUtilities, AnswerTheSessionQuestions)
     EXPECT_EQ(NomeEmpresa(99), u""_s);
     EXPECT_FALSE(LogotipoEmpresa().has_value());  // no logo, no error
     const QDateTime server(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC);
-    db.connection().setServerTime(server);
+    db.setServerTime(server);
     EXPECT_LE(std::abs(DataHoraServidor().secsTo(server)), 2);
     EXPECT_EQ(BuscaCampo(u"TALIX_FIN.CLIENTE"_s, u"NOME_FANTAZIA"_s, u"CODIGO_CLIENTE"_s, u""_s, 5).toString(), u"Cinco"_s);
     EXPECT_TRUE(BuscaCampo(u"TALIX_FIN.CLIENTE"_s, u"NOME_FANTAZIA"_s, u"CODIGO_CLIENTE"_s, u""_s, 6).isNull());
@@ -83,7 +85,8 @@ TEST_F(SessionUtilities, ASequenceWithoutADatabaseIsNoMissingSequence)
     }
 }
 
-// Another station confirming on the same file holds the write lock.
+// Another station confirming on the same file holds the write lock (the
+// server's sequences never wait).
 class SequenceUnderAnotherStationsLock : public ::testing::Test {
 protected:
     void SetUp() override

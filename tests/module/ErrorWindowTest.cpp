@@ -4,7 +4,7 @@
 #include "tests/support/PdfText.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/ModalDriver.h"
-#include "tests/support/TalixDatabaseFixture.h"
+#include "tests/support/EngineTalixDatabase.h"
 #include "platform/ui/DBGrid.h"
 
 #include "platform/Errors.h"
@@ -26,7 +26,9 @@ namespace {
 
 class ErrorWindow : public ::testing::Test {
 protected:
-    talix::test::TalixDatabaseFixture db;
+    void SetUp() override { TALIX_NEED_ENGINE_UNDER_TEST(); }
+
+    talix::test::EngineTalixDatabase db;
     talix::test::ModalDriver driver;
     TF_Erro window;
 };
@@ -99,12 +101,13 @@ TEST_F(ErrorWindow, WhenTheWordingCannotBeReadThatErrorLeaves)
 
 TEST(InconsistencyReport, PrintsCompanyPeriodAndTheWholeDescription)
 {
-    talix::test::TalixDatabaseFixture db;
+    TALIX_NEED_ENGINE_UNDER_TEST();
+    talix::test::EngineTalixDatabase db;
     db.load(u"INSERT INTO \"TALIX_FIN.INDICE\" (CODIGO_INDICE, DESCRICAO) VALUES (1, 'REAL');"
             u"INSERT INTO \"TALIX_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, CODIGO_INDICE) VALUES (1, 'Empresa Um', 1);"
             u"INSERT INTO \"TALIX_FIS.INCONSISTENCIA_CONTABILIZACAO\" (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO)"
-            u" VALUES (1, 46371, 'TP-9', 'TP', '42', 'Conta contábil não informada para o histórico 12')"_s);
-    db.connection().setServerTime(QDateTime(QDate(2026, 12, 15), QTime(8, 0), Qt::UTC));
+            u" VALUES (1, "_s + db.day(QDate(2026, 12, 15)) + u", 'TP-9', 'TP', '42', 'Conta contábil não informada para o histórico 12')"_s);
+    db.setServerTime(QDateTime(QDate(2026, 12, 15), QTime(8, 0), Qt::UTC));
     TF_ProcessarContabilizacaoInconsistencia list;
     list.Q_Inconsistencia->Open();
     QTemporaryDir dir;

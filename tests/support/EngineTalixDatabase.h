@@ -97,6 +97,15 @@ public:
 
     void execute(const QString &oracleSql) { database.execute(oracleSql); }
 
+    // The last number a sequence ("OWNER.SEQ") gave, read without moving it.
+    double sequenceValue(const QString &sequence)
+    {
+        return scalar(m_engine == Engine::Sqlite
+                          ? QStringLiteral("select last_value from talix_sequence where name = '%1'").arg(sequence)
+                          : QStringLiteral("select last_value from %1").arg(sequence.toLower()))
+            .toDouble();
+    }
+
     // How long this session waits for a lock another station holds.
     void setLockWait(int milliseconds)
     {

@@ -2,6 +2,7 @@
 // out so that two engines' results compare as text.
 #pragma once
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QVariant>
 #include <QtGlobal>
@@ -20,6 +21,15 @@ inline Engine engineUnderTest()
 {
     return qEnvironmentVariable("TALIX_TEST_ENGINE") == QLatin1String("postgresql") ? Engine::PostgreSql
                                                                                     : Engine::Sqlite;
+}
+
+// --engine=postgresql on a test program's command line (the test command's
+// "/OnServer" runs) sets the engine under test for its tests.
+inline void takeEngineArgument(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (QByteArrayView(argv[i]) == "--engine=postgresql")
+            qputenv("TALIX_TEST_ENGINE", "postgresql");
 }
 
 inline const char *engineName(Engine engine)

@@ -38,6 +38,35 @@ CREATE OR REPLACE TRIGGER dual_one_row BEFORE INSERT OR DELETE ON talix_oracle.d
 CREATE OR REPLACE TRIGGER dual_not_emptied BEFORE TRUNCATE ON talix_oracle.dual
     FOR EACH STATEMENT EXECUTE FUNCTION talix_oracle.dual_keeps_one_row();
 
+-- ---- sequences -----------------------------------------------------------------------------
+
+-- SEQ.NEXTVAL and SEQ.CURRVAL, refused in Oracle's words (the module tells a
+-- missing sequence by its code).
+CREATE OR REPLACE FUNCTION talix_oracle.nextval(sequence_name text) RETURNS bigint
+    LANGUAGE plpgsql
+    AS $$
+BEGIN
+    IF to_regclass(sequence_name) IS NULL THEN
+        RAISE EXCEPTION 'ORA-02289: sequence does not exist: %', upper(sequence_name) USING ERRCODE = '42P01';
+    END IF;
+    RETURN pg_catalog.nextval(sequence_name::regclass);
+END
+$$;
+
+CREATE OR REPLACE FUNCTION talix_oracle.currval(sequence_name text) RETURNS bigint
+    LANGUAGE plpgsql
+    AS $$
+BEGIN
+    IF to_regclass(sequence_name) IS NULL THEN
+        RAISE EXCEPTION 'ORA-02289: sequence does not exist: %', upper(sequence_name) USING ERRCODE = '42P01';
+    END IF;
+    RETURN pg_catalog.currval(sequence_name::regclass);
+EXCEPTION WHEN object_not_in_prerequisite_state THEN
+    RAISE EXCEPTION 'ORA-08002: sequence %.CURRVAL is not yet defined in this session', upper(sequence_name)
+        USING ERRCODE = '55000';
+END
+$$;
+
 -- ---- session values ------------------------------------------------------------------------
 
 -- talix.clock: an interval added to the server's clock, so that a test or the

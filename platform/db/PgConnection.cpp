@@ -156,7 +156,7 @@ private:
         prepareForBoundTypes();
         const auto work = [this] {
             return m_session.run(m_name, m_params.count(), m_params.values(), m_params.lengths(),
-                                 m_params.formats());
+                                 m_params.formats(), m_text);
         };
         m_result = m_readOnly ? m_session.readingOnly(work) : work();
         const int columns = libpq().PQnfields(m_result.get());

@@ -4,8 +4,8 @@
 #include "platform/db/LibPq.h"
 #include "platform/db/EngineErrors.h"
 
-
 #include <QByteArrayView>
+#include <QHash>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +32,24 @@ bool isBusy(QByteArrayView sqlState)
 {
     // lock_not_available (lock_timeout ran out), deadlock_detected, serialization_failure
     return sqlState == "55P03" || sqlState == "40P01" || sqlState == "40001";
+}
+
+// The Oracle code of a server refusal: messages are worded for the user by
+// Oracle's codes, which the server's own refusals lack.
+QString oracleCode(QByteArrayView sqlState, const QString &statement, const QString &detail)
+{
+    static const QHash<QByteArray, QString> codes = {
+        {"23505", u"ORA-00001"_s}, {"23502", u"ORA-01400"_s}, {"23514", u"ORA-02290"_s},
+        {"22001", u"ORA-12899"_s}, {"22003", u"ORA-01438"_s}, {"22012", u"ORA-01476"_s},
+        {"42P01", u"ORA-00942"_s}, {"42703", u"ORA-00904"_s}, {"42501", u"ORA-01031"_s},
+        {"57014", u"ORA-01013"_s}};
+    if (sqlState == "23503") {
+        // A row names a key that is missing, or a key still named by rows goes.
+        const bool keyGoes = statement.trimmed().startsWith(u"DELETE"_s, Qt::CaseInsensitive)
+            || detail.contains(u"still referenced"_s);
+        return keyGoes ? u"ORA-02292"_s : u"ORA-02291"_s;
+    }
+    return codes.value(sqlState.toByteArray());
 }
 
 } // namespace
@@ -94,7 +112,7 @@ PgSession::~PgSession()
     libpq().PQfinish(m_connection);
 }
 
-PgResult PgSession::checked(pg_result *result, const QString &statement) const
+PgResult PgSession::checked(pg_result *result, const QString &statement, const QString &ran) const
 {
     PgResult owned(result);
     if (result && succeeded(result))
@@ -105,8 +123,13 @@ PgResult PgSession::checked(pg_result *result, const QString &statement) const
         throw busyError(code);
     const char *primary = result ? libpq().PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
     QString message = QString::fromUtf8(primary ? QByteArray(primary) : QByteArray(libpq().PQerrorMessage(m_connection)).trimmed());
-    if (const char *detail = result ? libpq().PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL) : nullptr)
-        message += u'\n' + QString::fromUtf8(detail);
+    const char *detailField = result ? libpq().PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL) : nullptr;
+    const QString detail = QString::fromUtf8(detailField);
+    if (sqlState && !message.startsWith(u"ORA-"_s))
+        if (const QString oracle = oracleCode(sqlState, statement.isEmpty() ? ran : statement, detail); !oracle.isEmpty())
+            message = oracle + u": "_s + message;
+    if (detailField)
+        message += u'\n' + detail;
     if (!statement.isEmpty())
         message += u'\n' + statement;
     throw DatabaseError(message, code);
@@ -114,7 +137,7 @@ PgResult PgSession::checked(pg_result *result, const QString &statement) const
 
 void PgSession::execute(const QByteArray &sql) const
 {
-    checked(libpq().PQexec(m_connection, sql.constData()));
+    checked(libpq().PQexec(m_connection, sql.constData()), {}, QString::fromUtf8(sql));
 }
 
 PgResult PgSession::query(const QByteArray &sql, const std::vector<QByteArray> &parameters) const
@@ -141,9 +164,10 @@ PgResult PgSession::describe(const QByteArray &name) const
 }
 
 PgResult PgSession::run(const QByteArray &name, int count, const char *const *values, const int *lengths,
-                        const int *formats) const
+                        const int *formats, const QString &statement) const
 {
-    return checked(libpq().PQexecPrepared(m_connection, name.constData(), count, values, lengths, formats, 0));
+    return checked(libpq().PQexecPrepared(m_connection, name.constData(), count, values, lengths, formats, 0), {},
+                   statement);
 }
 
 void PgSession::deallocate(const QByteArray &name)

@@ -43,8 +43,9 @@ public:
     void prepare(const QByteArray &name, const QByteArray &sql, const std::vector<unsigned> &types,
                  const QString &statement);
     PgResult describe(const QByteArray &name) const;
+    // statement: the text the prepared one was made from.
     PgResult run(const QByteArray &name, int count, const char *const *values, const int *lengths,
-                 const int *formats) const;
+                 const int *formats, const QString &statement) const;
     // A fresh name for a prepared statement.
     QByteArray newStatementName() { return "talix_" + QByteArray::number(++m_statements); }
     // Drops a prepared statement, or keeps its name until the failed transaction
@@ -58,8 +59,9 @@ public:
 
 private:
     explicit PgSession(pg_conn *connection) : m_connection(connection) {}
-    // The result when it succeeded, else the server's refusal thrown.
-    PgResult checked(pg_result *result, const QString &statement = {}) const;
+    // The result when it succeeded, else the server's refusal thrown, with
+    // the statement shown; ran is the SQL that failed when none is shown.
+    PgResult checked(pg_result *result, const QString &statement = {}, const QString &ran = {}) const;
     void dropStale();
 
     pg_conn *m_connection;

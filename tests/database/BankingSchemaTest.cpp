@@ -5,7 +5,7 @@
 // column name, the copy of a type to another bank as set statements, and the
 // statement texts and financial products of a bank.
 #include "tests/database/OracleQuery.h"
-#include "tests/support/TalixDatabaseFixture.h"
+#include "tests/support/EngineTalixDatabase.h"
 
 #include "platform/Errors.h"
 
@@ -33,7 +33,7 @@ INSERT INTO "TALIX_FIN.CONTA_CORRENTE" (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AG
   SEQ_CONTA_CORRESPONDENTE) VALUES (1, 1, 1, '12345', 'BB Movimento', NULL), (2, 2, 1, '67890', 'Itaú Cobrança', 1),
                                    (3, 3, 1, '55555', 'Bradesco Aplicação', NULL);
 INSERT INTO "TALIX_FIN.HOMOLOGACAO_BOLETO" (ID_HOMOLOGACAO_BOLETO, SEQUENCIAL_CONTA_CORRENTE, CARTEIRA, DATA_HOMOLOGACAO)
-  VALUES (1, 2, '109', 46300);
+  VALUES (1, 2, '109', to_date('05/10/2026'));
 INSERT INTO "TALIX_FIN.TIPO_CODBAR" (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)
   VALUES (10, 341, 'Boleto Itaú', 1), (11, 341, 'Boleto Itaú sem registro', 0);
 INSERT INTO "TALIX_FIN.CONFIG_BOLETO" (SEQUENCIAL_CONFIG_BOLETO, CODIGO_BANCO, ID_TIPO_CODBAR, TIPO, ORDEM, DESCRICAO,
@@ -134,7 +134,11 @@ END;
 
 class BankingSchema : public ::testing::Test {
 protected:
-    void SetUp() override { db.load(QString::fromUtf8(kFixture)); }
+    void SetUp() override
+    {
+        TALIX_NEED_ENGINE_UNDER_TEST();
+        db.load(QString::fromUtf8(kFixture));
+    }
 
     static std::unique_ptr<talix::db::Query> open(const QString &sql, const QVariantMap &params = {})
     {
@@ -169,7 +173,7 @@ protected:
         return rows.join(u'|');
     }
 
-    talix::test::TalixDatabaseFixture db;
+    talix::test::EngineTalixDatabase db;
 };
 
 TEST_F(BankingSchema, TheBankListReadsEveryColumnAndTheBanksAccount)
@@ -306,7 +310,7 @@ TEST_F(BankingSchema, TheColumnCatalogueAnswersInUpperCaseOnly)
     auto columns = open(u"SELECT /*PRG# 3496*/ COLUMN_NAME\n  FROM ALL_TAB_COLUMNS\n"
                         " WHERE OWNER = 'TALIX_FIN' AND TABLE_NAME = 'TITULO_PAGAR_MODALIDADE'"_s);
     EXPECT_EQ(columns->RecordCount(),
-              db.scalar(u"SELECT count(*) FROM pragma_table_info('TALIX_FIN.TITULO_PAGAR_MODALIDADE')"_s).toInt());
+              open(u"SELECT * FROM TALIX_FIN.TITULO_PAGAR_MODALIDADE WHERE 1 = 0"_s)->FieldCount());
     EXPECT_TRUE(columns->Locate(u"COLUMN_NAME"_s, u"CODIGO_BARRA_BOLETO"_s));
 
     const struct {

@@ -1,5 +1,5 @@
 #include "tests/support/CostShares.h"
-#include "tests/support/TalixDatabaseFixture.h"
+#include "tests/support/EngineTalixDatabase.h"
 
 #include "platform/Errors.h"
 #include "platform/db/Query.h"
@@ -35,10 +35,14 @@ INSERT INTO "TALIX_GER.TABELA_RATEIO_ITEM" (ID_TABELA_RATEIO_ITEM, ID_TABELA_RAT
 
 class CostRoutines : public ::testing::Test {
 protected:
-    CostRoutines() { db.load(QString::fromUtf8(kFixture)); }
+    void SetUp() override
+    {
+        TALIX_NEED_ENGINE_UNDER_TEST();
+        db.load(QString::fromUtf8(kFixture));
+    }
     QVariant call(const QString &expression) { return db.scalar(u"select "_s + expression + u" from dual"_s); }
     static QStringList shares(int title) { return talix::test::costShares(title); }
-    talix::test::TalixDatabaseFixture db;
+    talix::test::EngineTalixDatabase db;
 };
 
 TEST_F(CostRoutines, TheAccountOfABudgetItemAndWhetherAnAccountHasChildren)

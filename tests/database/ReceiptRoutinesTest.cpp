@@ -1,4 +1,4 @@
-#include "tests/support/TalixDatabaseFixture.h"
+#include "tests/support/EngineTalixDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -17,25 +17,26 @@ INSERT INTO "TALIX_MAT.FORNECEDOR" (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE
   VALUES (10, 'ALFA', 10, 'A'), (11, 'BETA', 11, 'A');
 INSERT INTO "TALIX_FIN.TITULO_PAGAR" (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, NUMERO_TITULO, DATA_EMISSAO,
     DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, VALOR_PAGO, DATA_BAIXA, CODIGO_INDICE, OBSERVACAO)
-  VALUES (1, 10, 'NF-1', 46300, 46360, 46360, 100, 95, 46370, 1, 'Frete de novembro'),
-         (2, 10, 'NF-2', 46301, 46390, 46390, 200, 0, NULL, 1, NULL),
-         (3, 10, 'NF-3', 46302, 46420, 46420, 300, 0, NULL, 1, 'Fora do recibo'),
-         (4, 11, 'BOL-4', 46303, 46380, 46380, 400, 0, NULL, 1, NULL);
+  VALUES (1, 10, 'NF-1', to_date('05/10/2026'), to_date('04/12/2026'), to_date('04/12/2026'), 100, 95, to_date('14/12/2026'), 1, 'Frete de novembro'),
+         (2, 10, 'NF-2', to_date('06/10/2026'), to_date('03/01/2027'), to_date('03/01/2027'), 200, 0, NULL, 1, NULL),
+         (3, 10, 'NF-3', to_date('07/10/2026'), to_date('02/02/2027'), to_date('02/02/2027'), 300, 0, NULL, 1, 'Fora do recibo'),
+         (4, 11, 'BOL-4', to_date('08/10/2026'), to_date('24/12/2026'), to_date('24/12/2026'), 400, 0, NULL, 1, NULL);
 INSERT INTO "TALIX_FIN.PAGAMENTO_TITULO" (SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA_PAGAMENTO,
     VALOR_BRUTO, DESCONTO1, VALOR_LIQUIDO, CODIGO_INDICE)
-  VALUES (1, 1, 46370, 100, 5, 95, 1);
+  VALUES (1, 1, to_date('14/12/2026'), 100, 5, 95, 1);
 INSERT INTO "TALIX.CLAUSULA_IN" (CHAVE, NUMERO) VALUES (0, 1), (0, 2), (0, 4), (7, 3);
 )SQL";
 
 class ReceiptRoutines : public ::testing::Test {
 protected:
-    ReceiptRoutines()
+    void SetUp() override
     {
+        TALIX_NEED_ENGINE_UNDER_TEST();
         db.load(QString::fromUtf8(kFixture));
-        db.connection().setServerTime(QDateTime(QDate(2026, 12, 15), QTime(9, 0), Qt::UTC));
+        db.setServerTime(QDateTime(QDate(2026, 12, 15), QTime(9, 0), Qt::UTC));
     }
     QString call(const QString &expression) { return db.scalar(u"select "_s + expression + u" from dual"_s).toString(); }
-    talix::test::TalixDatabaseFixture db;
+    talix::test::EngineTalixDatabase db;
 };
 
 // What a receipt lists of a supplier's selected titles, all of them or those paid on its day.

@@ -156,18 +156,29 @@ TEST_F(PgConnectionTest, TimestampsOfTheServerReadAsTheDaysTheyShow)
     }
 }
 
-TEST_F(PgConnectionTest, RefusalsCarryTheServersText)
+// Behind Oracle's code, which the messages for the user are chosen by.
+TEST_F(PgConnectionTest, RefusalsCarryTheServersTextBehindOraclesCode)
 {
-    connection->execute(u"CREATE TABLE t (a int PRIMARY KEY); INSERT INTO t VALUES (1)"_s);
+    connection->execute(u"CREATE TABLE t (a int PRIMARY KEY, b varchar(2) NOT NULL DEFAULT 'x' CHECK (b <> 'no'));"
+                        u" CREATE TABLE c (a int REFERENCES t); INSERT INTO t VALUES (1); INSERT INTO c VALUES (1)"_s);
     const struct {
         const char *sql;
         const char *text;
         const char *sqlState;
     } cases[] = {
-        {"SELECT * FROM missing_table", "relation \"missing_table\" does not exist", "42P01"},
+        {"SELECT * FROM missing_table", "ORA-00942: relation \"missing_table\" does not exist", "42P01"},
+        {"SELECT missing_column FROM t", "ORA-00904: column \"missing_column\" does not exist", "42703"},
         {"INSERT INTO t VALUES (1)",
-         "duplicate key value violates unique constraint \"t_pkey\"\nKey (a)=(1) already exists.", "23505"},
-        {"SELECT 1/0", "division by zero", "22012"},
+         "ORA-00001: duplicate key value violates unique constraint \"t_pkey\"\nKey (a)=(1) already exists.", "23505"},
+        {"INSERT INTO t VALUES (2, NULL)", "ORA-01400: null value in column \"b\"", "23502"},
+        {"INSERT INTO t VALUES (2, 'abc')", "ORA-12899: value too long for type character varying(2)", "22001"},
+        {"INSERT INTO t VALUES (2, 'no')", "ORA-02290: new row for relation \"t\" violates check constraint", "23514"},
+        {"INSERT INTO c VALUES (2)", "ORA-02291: insert or update on table \"c\" violates foreign key", "23503"},
+        {"DELETE FROM t WHERE a = 1", "ORA-02292: update or delete on table \"t\" violates foreign key", "23503"},
+        {"UPDATE t SET a = 3", "ORA-02292: update or delete on table \"t\" violates foreign key", "23503"},
+        {"SELECT 1/0", "ORA-01476: division by zero", "22012"},
+        {"SELECT 1::numeric(2)  * 1000::numeric(4) :: numeric(3)", "ORA-01438: numeric field overflow", "22003"},
+        {"SELECT 'x'::int", "invalid input syntax for type integer", "22P02"},  // no code of Oracle's
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.sql);

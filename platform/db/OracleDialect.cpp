@@ -22,6 +22,7 @@ struct EngineForms {
     QString packageJoin;  // between a package and its routine
     QChar parameterMark;
     QString sequenceRoutines;  // the schema of NEXTVAL and CURRVAL as calls
+    QString rowId;             // ROWID's value in the engine's terms; empty: ROWID itself
     QHash<QString, QString> pseudoColumns;  // SYSDATE and the like, as calls
     QHash<QString, QString> functions;      // Oracle functions the engine says otherwise
     // DECODE as a CASE: the server has no DECODE for every mix of types (a
@@ -43,14 +44,14 @@ struct EngineForms {
 const EngineForms &formsOf(OracleDialect::Target target)
 {
     static const EngineForms sqlite{
-        true, u"."_s, u'?', QString(),
+        true, u"."_s, u'?', QString(), QString(),
         {{u"SYSDATE"_s, u"sysdate()"_s}, {u"SYSTIMESTAMP"_s, u"sysdate()"_s}, {u"USER"_s, u"user()"_s},
          {u"UID"_s, u"uid()"_s}},
         {},
         false,
         false};
     static const EngineForms server{
-        false, u"__"_s, u'$', u"talix_oracle."_s,
+        false, u"__"_s, u'$', u"talix_oracle."_s, u"ctid::text"_s,
         {{u"SYSDATE"_s, u"talix_oracle.sysdate()"_s}, {u"SYSTIMESTAMP"_s, u"talix_oracle.sysdate()"_s},
          {u"USER"_s, u"talix_oracle.session_user_name()"_s}, {u"UID"_s, u"talix_oracle.uid()"_s}},
         // The server parses GREATEST, LEAST and TRIM as its own (which skip NULLs
@@ -225,6 +226,17 @@ Tokens rewriteNames(const Tokens &in, const QSet<QString> &schemas,
                 out.push_back({SqlToken::Space, u" "_s});
                 out.push_back({SqlToken::Name, names[1]});
             }
+        } else if (!forms.rowId.isEmpty() && parts.size() <= 2 && parts.back()->kind == SqlToken::Name && last == u"ROWID"
+                   && !followedByParen) {
+            // The row's address, named ROWID where it is a whole column of the result.
+            const QString table = parts.size() == 2 ? parts.front()->text + u'.' : QString();
+            out.push_back({SqlToken::Name, table + forms.rowId});
+            const auto before = std::find_if(out.rbegin() + 1, out.rend(), [](const SqlToken &o) { return !o.isBlank(); });
+            const bool wholeColumn = before != out.rend()
+                && (before->isName(u"SELECT") || before->isName(u"DISTINCT") || before->isSymbol(u","))
+                && after < n && (in[after].isSymbol(u",") || in[after].isName(u"FROM"));
+            if (wholeColumn)
+                out.push_back({SqlToken::Name, u" AS rowid"_s});
         } else if (parts.size() == 1 && t.kind == SqlToken::Name && !followedByParen && forms.pseudoColumns.contains(last)) {
             out.push_back({SqlToken::Name, forms.pseudoColumns.value(last)});
         } else if (parts.size() == 1 && t.kind == SqlToken::Name && followedByParen && forms.functions.contains(last)) {

@@ -6,7 +6,7 @@
 #include "tests/support/CollectedErrors.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/ModalDriver.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/EngineTestDatabase.h"
 #include "tests/support/UiActions.h"
 
 #include "platform/Errors.h"
@@ -107,8 +107,9 @@ void duploClique(DBGrid &grid, int row)
 // apostrophe in the name, two inactive.
 class Pesquisa : public ::testing::Test {
 protected:
-    Pesquisa()
+    void SetUp() override
     {
+        TALIX_NEED_ENGINE_UNDER_TEST();
         db.exec(u"create table cliente (codigo integer, nome varchar(60), cidade varchar(40), ativo integer);"
                 u"insert into cliente values (1, 'Ana Souza', 'Recife', 1), (2, 'Bruno Lima', 'Natal', 1),"
                 u" (3, 'Carla D''Avila', 'Recife', 0), (4, 'Daniel Alves', 'Olinda', 1), (5, 'Eduarda Ana', 'Natal', 0);"
@@ -118,7 +119,7 @@ protected:
 
     static QString clientes() { return u"select codigo as \"Código\", nome as \"Nome\", cidade as \"Cidade\" from cliente"_s; }
 
-    talix::test::TestDatabase db;
+    talix::test::EngineTestDatabase db;
     talix::test::DialogRecorder dialogs;
     talix::test::CollectedErrors collected;
     ModalDriver driver;  // last: destroyed first, so its checks run while the dialogs still exist

@@ -170,10 +170,3 @@ private:
 };
 
 } // namespace talix::test
-
-// In a SetUp whose fixture runs on the engine under test.
-#define TALIX_NEED_ENGINE_UNDER_TEST()                                                                         \
-    do {                                                                                                       \
-        if (::talix::test::engineUnderTest() == ::talix::test::Engine::PostgreSql)                             \
-            TALIX_NEED_PG_SERVER();                                                                            \
-    } while (false)

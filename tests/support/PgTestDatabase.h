@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/db/PgConnection.h"
+#include "tests/support/Engines.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -58,4 +59,11 @@ private:
                 FAIL() << "TALIX_REQUIRE_PG=1, but TALIX_PG_URL names no PostgreSQL server";                   \
             GTEST_SKIP() << "no PostgreSQL server: set TALIX_PG_URL (tools/pg-server start prints one)";       \
         }                                                                                                      \
+    } while (false)
+
+// In a SetUp whose fixture runs on the engine under test.
+#define TALIX_NEED_ENGINE_UNDER_TEST()                                                                         \
+    do {                                                                                                       \
+        if (::talix::test::engineUnderTest() == ::talix::test::Engine::PostgreSql)                             \
+            TALIX_NEED_PG_SERVER();                                                                            \
     } while (false)

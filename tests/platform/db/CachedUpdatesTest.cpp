@@ -1,4 +1,4 @@
-#include "tests/support/TestDatabase.h"
+#include "tests/support/EngineTestDatabase.h"
 
 #include "platform/Errors.h"
 #include "platform/db/UpdateSQL.h"
@@ -17,6 +17,7 @@ class CachedUpdates : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        TALIX_NEED_ENGINE_UNDER_TEST();
         db.exec(u"create table conta (id number primary key, nome varchar2(20) not null, saldo number);"
                 u"insert into conta values (1, 'um', 10), (2, 'dois', 20), (3, 'tres', 30);"_s);
         q.SQL().Add(u"select id, nome, saldo from conta order by id"_s);
@@ -39,7 +40,7 @@ protected:
         return rows.join(u' ');
     }
 
-    talix::test::TestDatabase db;
+    talix::test::EngineTestDatabase db;
     Query q{nullptr};
     UpdateSQL upd;
 };
@@ -193,7 +194,8 @@ TEST_F(CachedUpdates, ScrollingPostsATypedRowAndCancelsAnUntouchedOne)
 
 TEST(InMemoryTable, CommentOnlyUpdateObjectKeepsRowsOutOfTheDatabase)
 {
-    talix::test::TestDatabase db;
+    TALIX_NEED_ENGINE_UNDER_TEST();
+    talix::test::EngineTestDatabase db;
     Query criteria(nullptr, u"Data_base"_s);
     criteria.SQL().SetLines({u"select  rpad(' ',2) conector, "_s, u"           rpad(' ',30) campo,"_s,
                              u"           rpad(' ',40) valor1"_s, u"    from dual"_s, u"where 1 = 0"_s});

@@ -1,3 +1,4 @@
+#include "tests/support/EngineTestDatabase.h"
 #include "tests/support/TestDatabase.h"
 
 #include "platform/Errors.h"
@@ -64,9 +65,15 @@ TEST(DatabaseTest, OpensItsOwnConnectionAndRunsAfterConnect)
     database.SetHandle(nullptr);
 }
 
-TEST(DatabaseTest, TransactionIsSharedByEveryDatasetAndRollsBack)
+// On the engine under test.
+class Transactions : public ::testing::Test {
+protected:
+    void SetUp() override { TALIX_NEED_ENGINE_UNDER_TEST(); }
+    talix::test::EngineTestDatabase db;
+};
+
+TEST_F(Transactions, AreSharedByEveryDatasetAndRollBack)
 {
-    talix::test::TestDatabase db;
     db.exec(u"create table t(a number)"_s);
     {
         talix::db::Transaction tx(db.database);
@@ -81,9 +88,8 @@ TEST(DatabaseTest, TransactionIsSharedByEveryDatasetAndRollsBack)
     EXPECT_EQ(db.scalar(u"select count(*) from t"_s).toInt(), 0);
 }
 
-TEST(DatabaseTest, SavesRunInOneTransactionThatFailuresRollBack)
+TEST_F(Transactions, SavesRunInOneThatFailuresRollBack)
 {
-    talix::test::TestDatabase db;
     db.exec(u"create table t(a number check (a > 0))"_s);
     auto insert = [&](int a) {
         db.database.execute(u"insert into t values ("_s + QString::number(a) + u")"_s);
@@ -188,9 +194,8 @@ TEST(DatabaseTest, BlocksRunRoutinesAndTheirCommitActsOnTheSession)
     EXPECT_EQ(db.scalar(u"select count(*) from talix.log"_s).toInt(), 1);
 }
 
-TEST(DatabaseTest, AFailingBlockLeavesNothingHalfWritten)
+TEST_F(Transactions, AFailingBlockLeavesNothingHalfWritten)
 {
-    talix::test::TestDatabase db;
     db.exec(u"create table t(a number not null)"_s);
     EXPECT_THROW(db.database.execute(u"BEGIN INSERT INTO t VALUES (1); INSERT INTO t VALUES (NULL); END;"_s),
                  talix::DatabaseError);

@@ -109,6 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"select talix_fin.sq_x.currval from dual", "select talix_oracle.currval('talix_fin.sq_x') from dual"},
         TextCase{"select user \"USER\", uid, sysdate from dual",
                  "select talix_oracle.session_user_name() \"user\", talix_oracle.uid(), talix_oracle.sysdate() from dual"},
+        // The row's address: a column named ROWID in the result, a text elsewhere.
+        TextCase{"select rowid, nome, c.rowid from cliente c where rowid = :r order by rowid",
+                 "select ctid::text AS rowid, nome, c.ctid::text AS rowid from cliente c where ctid::text = $1 order by ctid::text"},
         // A quoted name in upper case is Oracle's unquoted name; in mixed case it is itself.
         TextCase{"select \"RAZAO_SOCIAL\", x \"Código Fornecedor\" from t order by \"VALOR TOTAL\"",
                  "select \"razao_social\", x \"Código Fornecedor\" from t order by \"valor total\""},

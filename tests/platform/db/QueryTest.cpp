@@ -1,4 +1,4 @@
-#include "tests/support/TestDatabase.h"
+#include "tests/support/EngineTestDatabase.h"
 
 #include "platform/Errors.h"
 #include "platform/db/DataSource.h"
@@ -17,12 +17,14 @@ class QueryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        TALIX_NEED_ENGINE_UNDER_TEST();
         db.exec(u"create table \"TALIX_FIN.TITULO\" (ID NUMBER primary key, NOME VARCHAR2(40), VALOR NUMBER, "
                 u"VENC DATE, OBS CLOB, QTD INTEGER);"
-                u"insert into \"TALIX_FIN.TITULO\" values (1, 'Alfa', 100.5, 46000.5, 'memo 1', 3);"
-                u"insert into \"TALIX_FIN.TITULO\" values (2, 'beta', NULL, 46001, NULL, NULL);"
-                u"insert into \"TALIX_FIN.TITULO\" values (3, 'Gama', 1234.567, NULL, 'x', 1);"_s);
-        db.connection().dialect().setSchemas({u"TALIX_FIN"_s});
+                u"insert into \"TALIX_FIN.TITULO\" values (1, 'Alfa', 100.5, "_s
+                + db.day(QDate(2025, 12, 9), QTime(12, 0)) + u", 'memo 1', 3);"
+                  u"insert into \"TALIX_FIN.TITULO\" values (2, 'beta', NULL, "_s
+                + db.day(QDate(2025, 12, 10)) + u", NULL, NULL);"
+                  u"insert into \"TALIX_FIN.TITULO\" values (3, 'Gama', 1234.567, NULL, 'x', 1);"_s);
     }
 
     std::unique_ptr<Query> open(const QString &sql)
@@ -33,7 +35,7 @@ protected:
         return q;
     }
 
-    talix::test::TestDatabase db;
+    talix::test::EngineTestDatabase db{{u"TALIX_FIN"_s}};
 };
 
 TEST_F(QueryTest, FieldsTakeTheirTypesFromTheDeclaredColumns)
@@ -236,7 +238,8 @@ TEST_F(QueryTest, CalculatedFieldsFollowTheRowAndItsEdits)
 TEST_F(QueryTest, CalculatedFieldsWithoutAHandlerReadNullOnEveryRow)
 {
     db.exec(u"insert into \"TALIX_FIN.TITULO\" (ID, NOME, VALOR, VENC, QTD) with recursive n(i) as "
-            u"(select 4 union all select i + 1 from n where i < 3000) select i, 'n', i * 1.5, 46000, i from n"_s);
+            u"(select 4 union all select i + 1 from n where i < 3000) select i, 'n', i * 1.5, "_s
+            + db.day(QDate(2025, 12, 9)) + u", i from n"_s);
     Query q(nullptr);
     q.DeclareField(u"ROTULO"_s, FieldType::String, true);
     q.DeclareField(u"DOBRO"_s, FieldType::Float, true);
@@ -420,11 +423,11 @@ TEST_F(QueryTest, AWideRowOfMostlyNullsKeepsOnlyItsValues)
 // one-byte count, and far beyond it.
 TEST_F(QueryTest, TextsAndBlobsOfAnyLengthReadBackWhole)
 {
-    db.exec(u"create table \"TALIX_FIN.TEXTO\" (ID NUMBER primary key, TEXTO VARCHAR2(4000), DADOS BLOB);"_s);
+    db.exec(u"create table \"TALIX_FIN.TEXTO\" (ID NUMBER primary key, TEXTO VARCHAR2(80000), DADOS BLOB);"_s);
     const int lengths[] = {1, 127, 128, 129, 255, 300, 70000};
+    const QString zeros = db.engine() == talix::test::Engine::Sqlite ? u"zeroblob(%1)"_s : u"pg_catalog.decode(repeat('00', %1), 'hex')"_s;
     for (int n : lengths)
-        db.exec(u"insert into \"TALIX_FIN.TEXTO\" values (%1, substr(replace(hex(zeroblob(%1)), '00', 'a'), 1, %1),"
-                u" zeroblob(%1));"_s.arg(n));
+        db.exec(u"insert into \"TALIX_FIN.TEXTO\" values (%1, rpad('a', %1, 'a'), "_s.arg(n) + zeros.arg(n) + u");"_s);
     auto q = open(u"select id, texto, dados from talix_fin.texto order by id"_s);
     ASSERT_EQ(q->RecordCount(), static_cast<int>(std::size(lengths)));
     for (int n : lengths) {
@@ -459,7 +462,7 @@ TEST_F(QueryTest, EngineErrorsCarryTheEngineText)
         q.Open();
         FAIL() << "opened";
     } catch (const talix::DatabaseError &e) {
-        EXPECT_TRUE(e.message().contains(u"no such column: nada"_s)) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(u"nada"_s)) << e.message().toStdString();  // in the engine's words
     }
     EXPECT_FALSE(q.Active());
 

@@ -1,7 +1,7 @@
 #include "database/DemoData.h"
 #include "bulletin/U_BoletimDevolucaoFinanceira.h"
 #include "tests/support/BulletinRows.h"
-#include "tests/support/TalixDatabaseFixture.h"
+#include "tests/support/EngineTalixDatabase.h"
 
 #include "platform/db/DateConv.h"
 
@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -20,9 +21,17 @@ namespace {
 const QDate kToday(2026, 12, 15);
 const QString kBulletinList = TF_BoletimDevolucaoFinanceira::SqlBoletins().join(u'\n');
 
-// The list's query outside the window, on the bulletin rows or, for its scale, on the demo data.
-class BulletinQuery : public ::testing::Test {
+// The list's query outside the window, on the bulletin rows or, for its scale, on
+// the demo data; on either engine.
+class BulletinQuery : public ::testing::TestWithParam<talix::test::Engine> {
 protected:
+    void SetUp() override
+    {
+        if (GetParam() == talix::test::Engine::PostgreSql)
+            TALIX_NEED_PG_SERVER();
+        db.emplace(GetParam());
+    }
+
     std::unique_ptr<talix::db::Query> bulletinList(int customer, QDate from, QDate to, const QString &situation)
     {
         auto q = std::make_unique<talix::db::Query>(nullptr);
@@ -35,7 +44,7 @@ protected:
         return q;
     }
 
-    talix::test::TalixDatabaseFixture db;
+    std::optional<talix::test::EngineTalixDatabase> db;
 };
 
 struct Figures {
@@ -50,9 +59,9 @@ struct Figures {
 };
 
 // Every bulletin of the last 60 days once, under its situation, with the figures worked out beside the rows.
-TEST_F(BulletinQuery, ListsEachBulletinsValueDiscountReimbursementAndBalance)
+TEST_P(BulletinQuery, ListsEachBulletinsValueDiscountReimbursementAndBalance)
 {
-    talix::test::loadBulletinRows(db.connection(), kToday);
+    db->load(talix::test::datedFrom(db->day(kToday), talix::test::kBulletinRows));
     namespace b = talix::test::bulletin;
     const std::map<int, Figures> expected = {
         {b::kOpen, {107.5, 0, 0, 107.5, u"P"_s}},
@@ -86,13 +95,13 @@ TEST_F(BulletinQuery, ListsEachBulletinsValueDiscountReimbursementAndBalance)
 }
 
 // On the demo data, at its scale: every bulletin once, its balance what the routines give.
-TEST_F(BulletinQuery, OnTheDemoDataFiguresAgreeWithTheRoutines)
+TEST_P(BulletinQuery, OnTheDemoDataFiguresAgreeWithTheRoutines)
 {
-    talix::database::generateDemo(db.connection(), kToday, 7);
+    talix::database::generateDemo(db->connection(), kToday, 7);
     auto open = bulletinList(0, kToday.addDays(-60), kToday, u"P"_s);
     auto closed = bulletinList(0, kToday.addDays(-60), kToday, u"F"_s);
     EXPECT_EQ(open->RecordCount() + closed->RecordCount(),
-              db.count(u"select * from talix_ven.boletim_ocorrencia_dev"_s));
+              db->count(u"select * from talix_ven.boletim_ocorrencia_dev"_s));
     for (auto *q : {open.get(), closed.get()}) {
         for (q->First(); !q->Eof(); q->Next()) {
             const double value = q->FieldByName(u"VALOR_TOTAL"_s)->AsFloat();
@@ -106,6 +115,8 @@ TEST_F(BulletinQuery, OnTheDemoDataFiguresAgreeWithTheRoutines)
     // Today's pending bulletins of every customer: the demo's first screen is never empty.
     EXPECT_GE(bulletinList(0, kToday, kToday, u"P"_s)->RecordCount(), 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, BulletinQuery, TALIX_BOTH_ENGINES);
 
 TEST(DemoFile, OpensInTheSqliteShellWithTheExtensionAndAnswersTheList)
 {

@@ -53,6 +53,7 @@ public:
     }
 
     Engine engine() const { return m_engine; }
+    db::Connection &connection() { return handle(); }
 
     // A new file for a database that a second station opens too (on the
     // file's engine a second session needs one); removed when the tests end.

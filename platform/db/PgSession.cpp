@@ -42,7 +42,9 @@ QString oracleCode(QByteArrayView sqlState, const QString &statement, const QStr
         {"23505", u"ORA-00001"_s}, {"23502", u"ORA-01400"_s}, {"23514", u"ORA-02290"_s},
         {"22001", u"ORA-12899"_s}, {"22003", u"ORA-01438"_s}, {"22012", u"ORA-01476"_s},
         {"42P01", u"ORA-00942"_s}, {"42703", u"ORA-00904"_s}, {"42501", u"ORA-01031"_s},
-        {"57014", u"ORA-01013"_s}};
+        {"57014", u"ORA-01013"_s},
+        // A write from inside a query, which runs read-only.
+        {"25006", u"ORA-14551"_s}};
     if (sqlState == "23503") {
         // A row names a key that is missing, or a key still named by rows goes.
         const bool keyGoes = statement.trimmed().startsWith(u"DELETE"_s, Qt::CaseInsensitive)

@@ -11,6 +11,16 @@ using namespace Qt::StringLiterals;
 
 namespace talix::db {
 
+namespace {
+
+// What a write meets in SQL that may only read, in Oracle's words.
+DatabaseError readOnlyRefusal()
+{
+    return DatabaseError(u"ORA-01456: may not perform insert/delete/update operation inside a READ ONLY transaction"_s);
+}
+
+} // namespace
+
 FieldType fieldTypeFromDeclared(const QString &declaredType)
 {
     const QString t = declaredType.toUpper();
@@ -73,6 +83,8 @@ void Query::openCursor()
     m_cursor = db.openCursor(m_sql.Text(), &m_params,
                              m_readOnlySql ? Database::Access::ReadOnly : Database::Access::ReadWrite);
     const int columns = m_cursor->columnCount();
+    if (columns == 0 && m_readOnlySql)
+        throw readOnlyRefusal();  // a write, not run
     if (columns == 0)
         throw Error(u"A instrução não retorna linhas; use ExecSQL"_s);
     m_columnTypes.assign(static_cast<size_t>(columns), FieldType::Unknown);
@@ -133,7 +145,7 @@ void Query::closeCursor()
 void Query::ExecSQL()
 {
     if (m_readOnlySql)
-        throw DatabaseError(u"ORA-01456: may not perform insert/delete/update operation inside a READ ONLY transaction"_s);
+        throw readOnlyRefusal();
     m_rowsAffected = database().execute(m_sql.Text(), &m_params);
 }
 

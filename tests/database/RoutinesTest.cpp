@@ -1,5 +1,6 @@
 #include "tests/support/Engines.h"
 #include "tests/support/ServerRows.h"
+#include "tests/support/EngineTalixDatabase.h"
 #include "tests/support/TalixDatabaseFixture.h"
 
 #include "platform/Errors.h"
@@ -95,17 +96,28 @@ void expectBothWays(const char *expression, const QVariant &expected)
 }
 
 // A database with the rows of a fixture.
+// On the engine under test.
 class FixtureRows : public ::testing::Test {
 protected:
-    explicit FixtureRows(const char *rows) { db.load(QString::fromUtf8(rows)); }
-    talix::test::TalixDatabaseFixture db;
+    explicit FixtureRows(const char *rows) : m_rows(rows) {}
+    void SetUp() override
+    {
+        TALIX_NEED_ENGINE_UNDER_TEST();
+        db.load(QString::fromUtf8(m_rows));
+    }
+    talix::test::EngineTalixDatabase db;
+
+private:
+    const char *m_rows;
 };
 
 class Routines : public FixtureRows {
 protected:
-    // The file's own counter of instructions, past the fixture's.
-    Routines() : FixtureRows(kFixture)
+    Routines() : FixtureRows(kFixture) {}
+    // The counter of instructions, past the fixture's.
+    void SetUp() override
     {
+        FixtureRows::SetUp();
         db.load(u"UPDATE TALIX_SEQUENCE SET LAST_VALUE = 5 WHERE NAME = 'TALIX_FIN.SQ_INSTRUCAO_TITULO'"_s);
     }
 };
@@ -276,7 +288,7 @@ TEST_F(Routines, SessionCompanyAndPermissionsBelongToTheConnection)
     EXPECT_EQ(call(u"talix.pkg_talix.get_empresa"_s).toInt(), 1);
     db.execute(u"BEGIN TALIX.PKG_TALIX.SET_EMPRESA(:empresa); END;"_s.replace(u":empresa"_s, u"2"_s));
     EXPECT_EQ(call(u"talix.pkg_talix.get_empresa"_s).toInt(), 2);
-    talix::database::setSessionUser(db.connection(), u"ana"_s);
+    db.setSessionUser(u"ana"_s);
     EXPECT_EQ(call(u"uid"_s).toInt(), 2);
     EXPECT_EQ(call(u"NVL(talix.pkg_talix.get_NO_INSERT,0)"_s).toInt(), 0);
     EXPECT_EQ(call(u"NVL(talix.pkg_talix.get_NO_UPDATE,0)"_s).toInt(), 1);
@@ -288,7 +300,8 @@ TEST_F(Routines, SessionCompanyAndPermissionsBelongToTheConnection)
 // user was set, as a test's fixture writes them.
 TEST(SessionUser, TheIdFollowsTheUsersRowWrittenAfterTheUserIsSet)
 {
-    talix::test::TalixDatabaseFixture db;  // its session user TALIX is set before any row
+    TALIX_NEED_ENGINE_UNDER_TEST();
+    talix::test::EngineTalixDatabase db;  // its session user TALIX is set before any row
     const auto uid = [&db] { return db.scalar(u"select uid from dual"_s).toInt(); };
     EXPECT_EQ(db.scalar(u"select user from dual"_s).toString(), u"TALIX"_s);
     EXPECT_EQ(uid(), 0);  // not registered yet
@@ -297,7 +310,7 @@ TEST(SessionUser, TheIdFollowsTheUsersRowWrittenAfterTheUserIsSet)
             u" VALUES (70, 'Administrador', 'TALIX', 1);"_s);
     EXPECT_EQ(uid(), 7);
     EXPECT_EQ(db.scalar(u"select f.codigo_funcionario from talix_rh.funcionario f where f.username = user"_s).toInt(), 70);
-    talix::database::setSessionUser(db.connection(), u"bia"_s);
+    db.setSessionUser(u"bia"_s);
     EXPECT_EQ(uid(), 8);
     db.execute(u"update talix.usuario set codigo_usuario = 9 where username = 'BIA'"_s);
     EXPECT_EQ(uid(), 9);
@@ -341,7 +354,7 @@ TEST_F(Routines, SequencesGiveNextValuesAndRefuseUnknownNames)
 TEST_F(Routines, AReadOnlyQueryReadsButNothingItCallsChangesData)
 {
     const auto lastValue = [&] {
-        return db.scalar(u"select last_value from talix_sequence where name = 'TALIX_FIN.SQ_INSTRUCAO_TITULO'"_s).toInt();
+        return db.sequenceValue(u"TALIX_FIN.SQ_INSTRUCAO_TITULO"_s);
     };
     const auto openReadOnly = [](const QString &sql) {
         talix::db::Query q(nullptr);
@@ -371,6 +384,8 @@ TEST_F(Routines, AReadOnlyQueryReadsButNothingItCallsChangesData)
     };
     for (const auto &c : refused) {
         SCOPED_TRACE(c.sql);
+        if (QByteArrayView(c.sql).startsWith("pragma") && db.engine() != Engine::Sqlite)
+            continue;  // the file's own statement
         try {
             openReadOnly(QString::fromUtf8(c.sql));
             ADD_FAILURE() << "opened";
@@ -388,7 +403,7 @@ TEST_F(Routines, AReadOnlyQueryReadsButNothingItCallsChangesData)
 
 TEST_F(Routines, CommissionReturnIsRecordedWithUserAndValues)
 {
-    db.connection().setServerTime(QDateTime(QDate(2026, 12, 15), QTime(9, 0), Qt::UTC));
+    db.setServerTime(QDateTime(QDate(2026, 12, 15), QTime(9, 0), Qt::UTC));
     db.execute(u"BEGIN talix_ven.pkg_boletim_ocorrencia_dev.devolucao_comissao_bo(1, 25.5, 30); END;"_s);
     talix::db::Query q(nullptr);
     q.SQL().Add(u"select id_boletim_ocorrencia_dev, valor_new, valor_old, usuario, data"
@@ -622,7 +637,7 @@ INSTANTIATE_TEST_SUITE_P(
 // opens it again for that amount.
 TEST_F(PayableRoutines, TheOpenValueFollowsThePaymentsAsTheyAreRecordedAndReversed)
 {
-    db.connection().setServerTime(QDateTime(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC));
+    db.setServerTime(QDateTime(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC));
     const auto open = [] { return call(u"talix_fin.pkg_titulo_pagar.valor_aberto(1, sysdate)"_s).toDouble(); };
     EXPECT_DOUBLE_EQ(open(), 300.0);
     db.execute(u"insert into talix_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar,"

@@ -41,26 +41,40 @@ CREATE OR REPLACE TRIGGER dual_not_emptied BEFORE TRUNCATE ON talix_oracle.dual
 -- ---- sequences -----------------------------------------------------------------------------
 
 -- SEQ.NEXTVAL and SEQ.CURRVAL, refused in Oracle's words (the module tells a
--- missing sequence by its code).
-CREATE OR REPLACE FUNCTION talix_oracle.nextval(sequence_name text) RETURNS bigint
-    LANGUAGE plpgsql
+-- missing sequence by its code). A name without its owner is found in the
+-- search path, else as the one sequence of that name in any schema, as
+-- Oracle's public synonyms find it.
+CREATE OR REPLACE FUNCTION talix_oracle.sequence_named(sequence_name text) RETURNS regclass
+    LANGUAGE plpgsql STABLE
     AS $$
+DECLARE
+    found regclass := to_regclass(sequence_name);
+    candidates oid[];
 BEGIN
-    IF to_regclass(sequence_name) IS NULL THEN
+    IF found IS NULL AND position('.' IN sequence_name) = 0 THEN
+        SELECT array_agg(c.oid) INTO candidates
+          FROM pg_catalog.pg_class c
+         WHERE c.relkind = 'S' AND c.relname = lower(sequence_name);
+        IF cardinality(candidates) = 1 THEN
+            found := candidates[1];
+        END IF;
+    END IF;
+    IF found IS NULL THEN
         RAISE EXCEPTION 'ORA-02289: sequence does not exist: %', upper(sequence_name) USING ERRCODE = '42P01';
     END IF;
-    RETURN pg_catalog.nextval(sequence_name::regclass);
+    RETURN found;
 END
 $$;
+
+CREATE OR REPLACE FUNCTION talix_oracle.nextval(sequence_name text) RETURNS bigint
+    LANGUAGE sql
+    AS $$ SELECT pg_catalog.nextval(talix_oracle.sequence_named(sequence_name)) $$;
 
 CREATE OR REPLACE FUNCTION talix_oracle.currval(sequence_name text) RETURNS bigint
     LANGUAGE plpgsql
     AS $$
 BEGIN
-    IF to_regclass(sequence_name) IS NULL THEN
-        RAISE EXCEPTION 'ORA-02289: sequence does not exist: %', upper(sequence_name) USING ERRCODE = '42P01';
-    END IF;
-    RETURN pg_catalog.currval(sequence_name::regclass);
+    RETURN pg_catalog.currval(talix_oracle.sequence_named(sequence_name));
 EXCEPTION WHEN object_not_in_prerequisite_state THEN
     RAISE EXCEPTION 'ORA-08002: sequence %.CURRVAL is not yet defined in this session', upper(sequence_name)
         USING ERRCODE = '55000';

@@ -1,7 +1,7 @@
 #include "platform/report/BandedReport.h"
 #include "platform/report/ReportViewer.h"
 #include "tests/support/PdfText.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/EngineTestDatabase.h"
 
 #include <QImage>
 #include <QPainter>
@@ -20,6 +20,7 @@ class Listing : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        TALIX_NEED_ENGINE_UNDER_TEST();
         db.exec(u"create table t (id number, nome varchar2(40), valor number);"
                 u"with recursive n(i) as (select 1 union all select i + 1 from n where i < 120)"
                 u" insert into t select i, 'Cliente ' || i, i * 10.5 from n;"_s);
@@ -48,7 +49,7 @@ protected:
         report.dataSet = &q;
     }
 
-    talix::test::TestDatabase db;
+    talix::test::EngineTestDatabase db;
     talix::db::Query q{nullptr};
     BandedReport report;
 };

@@ -21,6 +21,7 @@ protected:
 
     void SetUp() override
     {
+        TALIX_NEED_ENGINE_UNDER_TEST();
         db.exec(u"create table titulo (id number, pedido varchar2(20), nota number, valor number, sel number);"
                 u"insert into titulo values (1, '20/7', 100, 10.5, 0), (2, '10/3', 0, 20, 0), (3, '20/7', 101, 30, 1),"
                 u" (4, '30/9', 0, 40, 0), (5, '10/3', 102, 50, 0), (6, '30/9', 103, 60, 0);"_s);
@@ -229,7 +230,8 @@ TEST_F(Grid, BestFitWidensANarrowColumnToItsWidestText)
 
 TEST(GridScale, TwentyThousandRowsAreReadOnlyAsTheyShow)
 {
-    test::TestDatabase db;
+    TALIX_NEED_ENGINE_UNDER_TEST();
+    test::EngineTestDatabase db;
     db.exec(u"create table big (id number, valor number);"
             u"with recursive n(i) as (select 1 union all select i + 1 from n where i < 20000)"
             u" insert into big select i, i from n;"_s);

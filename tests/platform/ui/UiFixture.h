@@ -1,4 +1,4 @@
-// Shared ground of the platform UI tests: an in-memory database, a dialog
+// Shared ground of the platform UI tests: a database on the engine under test, a dialog
 // recorder, the module's application object whose exception handler keeps the
 // texts it receives, and a window shown and active as the user has it.
 #pragma once
@@ -6,7 +6,7 @@
 #include "tests/support/CollectedErrors.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/ModalDriver.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/EngineTestDatabase.h"
 #include "tests/support/UiActions.h"
 #include "tests/support/UiTestEnvironment.h"
 
@@ -32,7 +32,7 @@ protected:
         return q;
     }
 
-    TestDatabase db;
+    EngineTestDatabase db;
     DialogRecorder dialogs;
     CollectedErrors collected;
 };

@@ -4,6 +4,7 @@
 #include "module/session/U_Datamodule_Library.h"
 
 #include "database/TalixDatabase.h"
+#include "tests/support/EngineTalixDatabase.h"
 #include "platform/db/DateConv.h"
 #include "tests/support/BulletinRows.h"
 #include "tests/support/DialogRecorder.h"
@@ -54,14 +55,14 @@ const Module &module()
     return m;
 }
 
-// A host: its database, its session rows, and the library's dialogs and modal
-// windows answered by the test.
+// A host: its database on the engine under test, its session rows, and the
+// library's dialogs and modal windows answered by the test.
 class Host : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        connection = talix::database::create(u":memory:"_s);
-        talix::database::setSessionUser(*connection, u"TALIX"_s);
+        TALIX_NEED_ENGINE_UNDER_TEST();
+        db.emplace();
         previousMessages = module().hooks->installMessageService(&dialogs);
         previousModal = module().hooks->installModalHook(&driver);
     }
@@ -74,20 +75,22 @@ protected:
 
     void sessionRow(const QString &name, const QString &value, int order)
     {
-        talix::database::addSessionRow(*connection, name, value, order);
+        talix::database::addSessionRow(db->connection(), name, value, order);
     }
     void dbSync()
     {
-        module().dbSync(nullptr, reinterpret_cast<TalixEngineHandle *>(
-                                     static_cast<talix::db::Connection *>(connection.get())), nullptr);
+        module().dbSync(nullptr, reinterpret_cast<TalixEngineHandle *>(&db->connection()), nullptr);
     }
     TDataModule_Library *dataModule() { return static_cast<TDataModule_Library *>(module().hooks->dataModule()); }
     int sessionRows()
     {
-        return talix::database::scalar(*connection, u"SELECT count(*) FROM \"TALIX.TALIX_SESSION\""_s).toInt();
+        return db->scalar(u"select count(*) from talix.talix_session"_s).toInt();
     }
 
-    std::unique_ptr<talix::db::SqliteConnection> connection;
+    // Rows written for the file's engine, dated from `today` (TODAY - 1 is yesterday).
+    void load(const char *rows, QDate today) { db->load(talix::test::datedFrom(db->day(today), rows)); }
+
+    std::optional<talix::test::EngineTalixDatabase> db;
     talix::test::DialogRecorder dialogs;
     talix::test::ModalDriver driver;
     void *previousMessages = nullptr;
@@ -126,7 +129,7 @@ class Clock : public Host, public ::testing::WithParamInterface<ClockCase> {};
 TEST_P(Clock, ModalEntryChecksTheServerClock)
 {
     const ClockCase &c = GetParam();
-    connection->setServerTime(talix::db::naiveNow().addSecs(c.minutes * 60));
+    db->setServerTime(talix::db::naiveNow().addSecs(c.minutes * 60));
     dbSync();
     driver.onOptional(u"F_BoletimDevolucaoFinanceira"_s, [](QDialog &window) { window.close(); });
     module().entry(nullptr, c.modal ? 1 : 0);
@@ -209,10 +212,8 @@ bool showsText(QWidget &window, const char *grid, const QString &text)
 TEST_F(Host, ABulletinSettledFromTheListToZero)
 {
     const QDate today = QDate::currentDate();
-    talix::test::loadBulletinRows(*connection, today);
-    auto scalar = [this](const QString &oracle) {
-        return talix::database::scalar(*connection, connection->dialect().translate(oracle).statements.front().sql);
-    };
+    load(talix::test::kBulletinRows, today);
+    auto scalar = [this](const QString &oracle) { return db->scalar(oracle); };
     // Today's bulletin 1 of "Bom Preço", nothing settled yet: 107,50 to give back.
     const QString bulletin = QString::number(talix::test::bulletin::kOpen);
     const QString amount = u"107,50"_s;
@@ -299,12 +300,8 @@ TEST_F(Host, ABulletinSettledFromTheListToZero)
 TEST_F(Host, APayableTitleFoundChangedAndSaved)
 {
     const QDate today = QDate::currentDate();
-    talix::database::loadInTransaction(*connection, [&] {
-        connection->execute(talix::test::datedFrom(today, talix::test::kPayableRows));
-    });
-    auto scalar = [this](const QString &oracle) {
-        return talix::database::scalar(*connection, connection->dialect().translate(oracle).statements.front().sql);
-    };
+    load(talix::test::kPayableRows, today);
+    auto scalar = [this](const QString &oracle) { return db->scalar(oracle); };
     sessionRow(u"*BDE*USER NAME"_s, u"TALIX"_s, 1);
     sessionRow(u"*BDE*DEFAULT COMPANY"_s, u"1"_s, 2);
     dbSync();
@@ -340,10 +337,8 @@ TEST_F(Host, APayableTitleFoundChangedAndSaved)
 // bank and saved reaches the database.
 TEST_F(Host, ABarcodeTypeWithItsLayoutAddedFromTheBankRegistry)
 {
-    talix::database::loadInTransaction(*connection, [&] {
-        connection->execute(u"INSERT INTO \"TALIX.USUARIO\" (CODIGO_USUARIO, USERNAME) VALUES (1, 'TALIX');"
-                            u"INSERT INTO \"TALIX_FIN.BANCO\" (CODIGO_BANCO, NOME) VALUES (237, 'BANCO BRADESCO S.A.')"_s);
-    });
+    db->load(u"INSERT INTO \"TALIX.USUARIO\" (CODIGO_USUARIO, USERNAME) VALUES (1, 'TALIX');"
+             u"INSERT INTO \"TALIX_FIN.BANCO\" (CODIGO_BANCO, NOME) VALUES (237, 'BANCO BRADESCO S.A.')"_s);
     sessionRow(u"*BDE*USER NAME"_s, u"TALIX"_s, 1);
     dbSync();
     const auto layoutRow = [&](const QString &campo, const QString &posicao, const QString &tamanho) {
@@ -379,14 +374,12 @@ TEST_F(Host, ABarcodeTypeWithItsLayoutAddedFromTheBankRegistry)
     module().banks(nullptr, 1);
 
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
-    const auto scalar = [this](const QString &engine) { return talix::database::scalar(*connection, engine); };
-    EXPECT_EQ(scalar(u"SELECT DESCRICAO FROM \"TALIX_FIN.TIPO_CODBAR\" WHERE CODIGO_BANCO = 237"_s).toString(),
+    EXPECT_EQ(db->scalar(u"SELECT DESCRICAO FROM TALIX_FIN.TIPO_CODBAR WHERE CODIGO_BANCO = 237"_s).toString(),
               u"BOLETO BRADESCO"_s);
-    EXPECT_EQ(scalar(u"SELECT group_concat(ORDEM || ' ' || NOME_CAMPO || ' ' || POSICAO || ' ' || TAMANHO, '|') FROM"
-                     u" (SELECT C.* FROM \"TALIX_FIN.CONFIG_BOLETO\" C JOIN \"TALIX_FIN.TIPO_CODBAR\" T"
-                     u" ON T.ID_TIPO_CODBAR = C.ID_TIPO_CODBAR WHERE T.CODIGO_BANCO = 237 ORDER BY C.ORDEM)"_s)
-                  .toString(),
-              u"1 NOSSO_NUMERO 20 11|2 VALOR_DOCUMENTO 10 10"_s);
+    EXPECT_EQ(db->texts(u"SELECT C.ORDEM || ' ' || C.NOME_CAMPO || ' ' || C.POSICAO || ' ' || C.TAMANHO"
+                        u" FROM TALIX_FIN.CONFIG_BOLETO C JOIN TALIX_FIN.TIPO_CODBAR T"
+                        u" ON T.ID_TIPO_CODBAR = C.ID_TIPO_CODBAR WHERE T.CODIGO_BANCO = 237 ORDER BY C.ORDEM"_s),
+              (QStringList{u"1 NOSSO_NUMERO 20 11"_s, u"2 VALOR_DOCUMENTO 10 10"_s}));
 }
 
 } // namespace

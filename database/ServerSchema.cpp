@@ -8,7 +8,6 @@
 #include "platform/db/FileSqlOnServer.h"
 #include "platform/db/SqlTokenizer.h"
 
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;

@@ -23,19 +23,7 @@
 
 namespace talix::test {
 
-namespace detail {
-// The server's database, made before the connection to it and dropped after.
-struct ServerDatabaseHolder {
-    explicit ServerDatabaseHolder(Engine engine)
-    {
-        if (engine == Engine::PostgreSql)
-            server.emplace();
-    }
-    std::optional<PgTalixDatabase> server;
-};
-} // namespace detail
-
-class EngineTalixDatabase : private detail::ServerDatabaseHolder, public FixtureDatabase {
+class EngineTalixDatabase : private ServerDatabaseOf<PgTalixDatabase>, public FixtureDatabase {
 public:
     // On the engine under test (on the file's when no server is named, for the
     // fixture's SetUp to skip: TALIX_NEED_ENGINE_UNDER_TEST); on the file's in
@@ -47,7 +35,7 @@ public:
 
     // Call TALIX_NEED_PG_SERVER() before making one on the server.
     explicit EngineTalixDatabase(Engine engine, const QString &path = QStringLiteral(":memory:"))
-        : ServerDatabaseHolder(engine), FixtureDatabase(connect(server, path)), m_engine(engine), m_path(path)
+        : ServerDatabaseOf(engine), FixtureDatabase(connect(server, path)), m_engine(engine), m_path(path)
     {
         setSessionUser(QStringLiteral("TALIX"));
     }

@@ -18,19 +18,7 @@
 
 namespace talix::test {
 
-namespace detail {
-// The server's database, made before the connection to it and dropped after.
-struct EmptyServerDatabase {
-    explicit EmptyServerDatabase(Engine engine)
-    {
-        if (engine == Engine::PostgreSql)
-            server.emplace();
-    }
-    std::optional<PgTestDatabase> server;
-};
-} // namespace detail
-
-class EngineTestDatabase : private detail::EmptyServerDatabase, public FixtureDatabase {
+class EngineTestDatabase : private ServerDatabaseOf<PgTestDatabase>, public FixtureDatabase {
 public:
     // On the engine under test, or on the file's when no server is named (for
     // the fixture's SetUp to skip: TALIX_NEED_ENGINE_UNDER_TEST).
@@ -40,7 +28,7 @@ public:
     }
 
     EngineTestDatabase(Engine engine, const QStringList &owners)
-        : EmptyServerDatabase(engine), FixtureDatabase(connect(server, owners)), m_engine(engine), m_owners(owners)
+        : ServerDatabaseOf(engine), FixtureDatabase(connect(server, owners)), m_engine(engine), m_owners(owners)
     {
     }
 

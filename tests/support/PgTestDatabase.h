@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace talix::test {
@@ -47,6 +49,18 @@ private:
 
     std::unique_ptr<db::PgConnection> m_server;
     QString m_name;
+};
+
+// A fixture's database on the server when the engine is the server's: made
+// before the connection to it, dropped after (a base comes first).
+template <class Server>
+struct ServerDatabaseOf {
+    explicit ServerDatabaseOf(Engine engine)
+    {
+        if (engine == Engine::PostgreSql)
+            server.emplace();
+    }
+    std::optional<Server> server;
 };
 
 } // namespace talix::test

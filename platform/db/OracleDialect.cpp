@@ -44,25 +44,28 @@ struct EngineForms {
 const EngineForms &formsOf(OracleDialect::Target target)
 {
     static const EngineForms sqlite{
-        true, u"."_s, u'?', QString(), QString(),
-        {{u"SYSDATE"_s, u"sysdate()"_s}, {u"SYSTIMESTAMP"_s, u"sysdate()"_s}, {u"USER"_s, u"user()"_s},
-         {u"UID"_s, u"uid()"_s}},
-        {},
-        false,
-        false};
+        .dottedNameQuoted = true,
+        .packageJoin = u"."_s,
+        .parameterMark = u'?',
+        .pseudoColumns = {{u"SYSDATE"_s, u"sysdate()"_s}, {u"SYSTIMESTAMP"_s, u"sysdate()"_s}, {u"USER"_s, u"user()"_s},
+                          {u"UID"_s, u"uid()"_s}},
+        .rowLocks = false};
     static const EngineForms server{
-        false, u"__"_s, u'$', u"talix_oracle."_s, u"ctid::text"_s,
-        {{u"SYSDATE"_s, u"talix_oracle.sysdate()"_s}, {u"SYSTIMESTAMP"_s, u"talix_oracle.sysdate()"_s},
-         {u"USER"_s, u"talix_oracle.session_user_name()"_s}, {u"UID"_s, u"talix_oracle.uid()"_s}},
+        .dottedNameQuoted = false,
+        .packageJoin = u"__"_s,
+        .parameterMark = u'$',
+        .sequenceRoutines = u"talix_oracle."_s,
+        .rowId = u"ctid::text"_s,
+        .pseudoColumns = {{u"SYSDATE"_s, u"talix_oracle.sysdate()"_s}, {u"SYSTIMESTAMP"_s, u"talix_oracle.sysdate()"_s},
+                          {u"USER"_s, u"talix_oracle.session_user_name()"_s}, {u"UID"_s, u"talix_oracle.uid()"_s}},
         // The server parses GREATEST, LEAST and TRIM as its own (which skip NULLs
         // or give empty text); orafce's NVL overloads leave NVL(NULL, 2) ambiguous.
-        {{u"GREATEST"_s, u"oracle.greatest"_s}, {u"LEAST"_s, u"oracle.least"_s}, {u"TRIM"_s, u"talix_oracle.trim"_s},
-         {u"NVL"_s, u"coalesce"_s}},
-        true,
-        true,
-        true,
-        false,
-        true};
+        .functions = {{u"GREATEST"_s, u"oracle.greatest"_s}, {u"LEAST"_s, u"oracle.least"_s},
+                      {u"TRIM"_s, u"talix_oracle.trim"_s}, {u"NVL"_s, u"coalesce"_s}},
+        .decodeAsCase = true,
+        .namedDerivedTables = true,
+        .constantsInGroupBy = false,
+        .quotedNamesInLowerCase = true};
     return target == OracleDialect::Target::Sqlite ? sqlite : server;
 }
 
@@ -401,7 +404,6 @@ void dropGroupConstants(Tokens &tokens)
     const int count = static_cast<int>(sig.size());
     const auto tok = [&](int k) -> const SqlToken & { return tokens[static_cast<size_t>(sig[k])]; };
     struct List {
-        int first, last;                         // its first and its last token
         std::vector<std::pair<int, int>> items;  // each item's first and last token
         std::vector<bool> constant;
     };
@@ -438,11 +440,8 @@ void dropGroupConstants(Tokens &tokens)
         close(j - 1);
         const bool some = std::find(list.constant.begin(), list.constant.end(), true) != list.constant.end();
         const bool all = std::find(list.constant.begin(), list.constant.end(), false) == list.constant.end();
-        if (some && !all && !list.items.empty()) {
-            list.first = list.items.front().first;
-            list.last = list.items.back().second;
+        if (some && !all)
             lists.push_back(std::move(list));
-        }
         k = j - 1;
     }
     for (auto l = lists.rbegin(); l != lists.rend(); ++l) {
@@ -454,8 +453,9 @@ void dropGroupConstants(Tokens &tokens)
                 kept.insert(kept.end(), {{SqlToken::Symbol, u","_s}, {SqlToken::Space, u" "_s}});
             kept.insert(kept.end(), tokens.begin() + l->items[i].first, tokens.begin() + l->items[i].second + 1);
         }
-        tokens.erase(tokens.begin() + l->first, tokens.begin() + l->last + 1);
-        tokens.insert(tokens.begin() + l->first, kept.begin(), kept.end());
+        const int first = l->items.front().first;
+        tokens.erase(tokens.begin() + first, tokens.begin() + l->items.back().second + 1);
+        tokens.insert(tokens.begin() + first, kept.begin(), kept.end());
     }
 }
 

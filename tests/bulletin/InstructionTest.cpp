@@ -166,6 +166,14 @@ protected:
                            u" SEQUENCIAL_TITULO_RECEBER, DATA, USUARIO, COMPLEMENTO, ID_BOLETIM_OCORRENCIA_DEV)"
                            u" VALUES (90, 4, 111, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 1, '50,00', 1)"_s);
     }
+    // This station composes an abatement while the other holds the bulletin
+    // in a transaction it has not committed yet.
+    void composeWhileTheOtherHolds(Window &w, talix::db::Connection &other)
+    {
+        add(w, kAbatimento, u"12,34"_s);
+        other.beginTransaction();
+        holdAndGiveBack(other);
+    }
     static inline const QString kMoved =
         u"O saldo do boletim passou a 57,50 enquanto estas instruções eram compostas: outra estação confirmou uma "
         u"devolução. Nada foi gravado. Feche esta janela e abra-a novamente para compor a devolução sobre o saldo "
@@ -177,9 +185,7 @@ TEST_P(TwoStations, AConfirmationAfterTheOtherStationsFindsTheBalanceMovedAndWri
     const auto other = db->station();
     const int before = instructions();
     withWindow(b::kOpen, [&](Window &w) {
-        add(w, kAbatimento, u"12,34"_s);
-        other->beginTransaction();
-        holdAndGiveBack(*other);
+        composeWhileTheOtherHolds(w, *other);
         other->execute(u"COMMIT"_s);
         child<QToolButton>(w, u"B_Grava"_s).click();
         EXPECT_EQ(dialogs.last().text, kMoved);
@@ -220,9 +226,7 @@ TEST_P(TwoStations, ALockHeldLongerThanTheWaitEndsWithAMessage)
     const auto other = db->station();
     const int before = instructions();
     withWindow(b::kOpen, [&](Window &w) {
-        add(w, kAbatimento, u"12,34"_s);
-        other->beginTransaction();
-        holdAndGiveBack(*other);
+        composeWhileTheOtherHolds(w, *other);
         child<QToolButton>(w, u"B_Grava"_s).click();
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(w.Q_Instrucao->RecordCount(), 1);
